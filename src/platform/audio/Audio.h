@@ -1,0 +1,105 @@
+#pragma once
+// The audio model: clips and sources. Playing state advances with real time even with no
+// device; a device backend (OpenAL on desktop) mirrors the voices when present.
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace ws {
+
+struct AudioClip {
+  std::string name;
+  int sampleRate = 44100;
+  int channels = 1;
+  std::vector<float> samples;  // interleaved
+  float length() const { return sampleRate > 0 && channels > 0 ? float(samples.size()) / float(sampleRate * channels) : 0.0f; }
+};
+using AudioClipRef = std::shared_ptr<const AudioClip>;
+
+// Name -> clip, filled by content at start-up.
+class AudioClips {
+ public:
+  static void add(AudioClipRef clip);
+  static AudioClipRef get(const std::string& name);
+  static void clear();
+};
+
+class AudioSource;
+
+// What a sound device does with the model's voices.
+class AudioBackend {
+ public:
+  virtual ~AudioBackend() = default;
+  virtual void startVoice(uint64_t voice, const AudioClip& clip, bool loop, float volume, float pitch) = 0;
+  virtual void stopVoice(uint64_t voice) = 0;
+  virtual void setVoiceParams(uint64_t voice, float volume, float pitch) = 0;
+  virtual void setPaused(bool paused) = 0;
+  virtual void update() {}
+};
+
+class AudioSource : public Component {
+  WS_COMPONENT(AudioSource)
+ public:
+  AudioClipRef clip;
+  bool loop = false;
+  bool playOnAwake = false;
+  bool mute = false;
+  float volume = 1.0f;
+  float pitch = 1.0f;
+
+  void play();
+  void playOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
+  void stop();
+  void pause();
+  bool isPlaying() const;
+  float time() const;
+
+  void onEnable() override;
+  void onDisable() override;
+  void onDestroy() override;
+
+ private:
+  friend class AudioSystem;
+  uint64_t mainVoice_ = 0;
+  bool paused_ = false;
+  float lastVolume_ = -1, lastPitch_ = -1;
+};
+
+class AudioSystem {
+ public:
+  void setBackend(std::unique_ptr<AudioBackend> b) { backend_ = std::move(b); }
+  AudioBackend* backend() const { return backend_.get(); }
+  // Global pause (the window lost focus).
+  void setPaused(bool p);
+  bool paused() const { return paused_; }
+  float masterVolume = 1.0f;
+
+  uint64_t startVoice(AudioSource* src, const AudioClipRef& clip, bool loop, float volume, float pitch);
+  void stopVoice(uint64_t id);
+  bool voicePlaying(uint64_t id) const;
+  float voiceTime(uint64_t id) const;
+  void stopAllOf(AudioSource* src);
+  size_t playingCount() const;
+  // Names of clips started since the last call (tests listen with this).
+  std::vector<std::string> takeStarted();
+  void advance(float realDt);
+
+ private:
+  struct Voice {
+    Handle<AudioSource> source;
+    AudioClipRef clip;
+    bool loop;
+    float volume, pitch;
+    double position = 0;
+  };
+  std::map<uint64_t, Voice> voices_;
+  uint64_t next_ = 1;
+  bool paused_ = false;
+  std::unique_ptr<AudioBackend> backend_;
+  std::vector<std::string> started_;
+};
+
+}  // namespace ws

@@ -1,0 +1,31 @@
+#pragma once
+// Plain triangle mesh data: what content generators produce and the renderer uploads.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace ws {
+
+struct MeshData {
+  std::string name;
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<glm::vec4> colors;  // per-vertex colour, multiplied with the material colour
+  std::vector<glm::vec2> uvs;
+  std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed, y up)
+
+  size_t vertexCount() const { return positions.size(); }
+  size_t triangleCount() const { return indices.size() / 3; }
+  // Appends another mesh transformed by m (positions) and its normal matrix.
+  void append(const MeshData& other, const glm::mat4& m);
+  void recalculateNormals();
+  glm::vec3 boundsMin() const;
+  glm::vec3 boundsMax() const;
+};
+
+using MeshPtr = std::shared_ptr<const MeshData>;
+
+}  // namespace ws
