@@ -131,6 +131,53 @@ MeshData cylinder(float r, float h, int segs, const glm::vec4& color) {
 
 MeshData cone(float r, float h, int segs, const glm::vec4& color) { return lathe({{r, 0}, {0, h}}, segs, color); }
 
+MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radii, int segs, const glm::vec4& color) {
+  MeshData m;
+  const int rings = int(std::min(path.size(), radii.size()));
+  if (rings < 2 || segs < 3) return m;
+  // A lathe bent along the path: each ring uses the frame (n, t, b) with
+  // b = n x t, which matches the lathe's (x, y, z) so the same winding holds.
+  glm::vec3 prevN(1, 0, 0);
+  for (int k = 0; k < rings; ++k) {
+    glm::vec3 t = k + 1 < rings ? path[k + 1] - path[k] : path[k] - path[k - 1];
+    if (k > 0 && k + 1 < rings) t = path[k + 1] - path[k - 1];
+    t = glm::normalize(t);
+    glm::vec3 n = prevN - t * glm::dot(prevN, t);
+    if (glm::length(n) < 1e-4f) n = glm::cross(t, glm::vec3(0, 0, 1));
+    n = glm::normalize(n);
+    prevN = n;
+    const glm::vec3 b = glm::cross(n, t);
+    for (int j = 0; j < segs; ++j) {
+      const float a = 2.0f * kPi * float(j) / float(segs);
+      pushVertex(m, path[k] + radii[k] * (std::cos(a) * n + std::sin(a) * b), glm::vec3(0), color,
+                 {float(j) / float(segs), float(k) / float(rings - 1)});
+    }
+  }
+  auto at = [&](int j, int k) { return uint32_t(k * segs + (j % segs)); };
+  for (int k = 0; k + 1 < rings; ++k)
+    for (int j = 0; j < segs; ++j) {
+      if (radii[k + 1] > 0) m.indices.insert(m.indices.end(), {at(j, k), at(j, k + 1), at(j + 1, k + 1)});
+      if (radii[k] > 0) m.indices.insert(m.indices.end(), {at(j, k), at(j + 1, k + 1), at(j + 1, k)});
+    }
+  m.recalculateNormals();
+  auto cap = [&](int k, bool start) {
+    if (radii[k] <= 0) return;
+    glm::vec3 t = glm::normalize(start ? path[1] - path[0] : path[k] - path[k - 1]);
+    if (start) t = -t;
+    const uint32_t c = pushVertex(m, path[k], t, color);
+    const uint32_t base = uint32_t(m.positions.size());
+    for (int j = 0; j < segs; ++j) pushVertex(m, m.positions[at(j, k)], t, color);
+    for (int j = 0; j < segs; ++j) {
+      const uint32_t a = base + uint32_t(j), b = base + uint32_t((j + 1) % segs);
+      if (start) m.indices.insert(m.indices.end(), {c, a, b});
+      else m.indices.insert(m.indices.end(), {c, b, a});
+    }
+  };
+  cap(0, true);
+  cap(rings - 1, false);
+  return m;
+}
+
 MeshData ellipsoid(const glm::vec3& radii, int segs, int rings, const glm::vec4& color) {
   std::vector<glm::vec2> prof;
   for (int k = 0; k <= rings; ++k) {

@@ -41,6 +41,10 @@ MeshData lathe(const std::vector<glm::vec2>& profile, int segments, const glm::v
                bool capTop = true);
 MeshData cylinder(float radius, float height, int segments, const glm::vec4& color);  // y 0..height
 MeshData cone(float radius, float height, int segments, const glm::vec4& color);      // apex at y = height
+// Tube along a path: one ring of `segments` vertices per path point with the
+// given radius (0 closes to a point); open ends are capped.
+MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radii, int segments,
+              const glm::vec4& color);
 // Ellipsoid centred on the origin with smooth normals.
 MeshData ellipsoid(const glm::vec3& radii, int segments, int rings, const glm::vec4& color);
 // Subdivided icosahedron of radius 1 with outward triangles.

@@ -13,16 +13,15 @@ float smooth(float e0, float e1, float x) {
   return t * t * (3.0f - 2.0f * t);
 }
 
-// Signed distance to the rectangle the birds fly over (negative inside).
+glm::vec3 mix3(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+}  // namespace
+
 float flightAreaDistance(float x, float z) {
   const glm::vec2 c(345.0f, 315.0f), h(345.0f, 375.0f);
   const glm::vec2 d = glm::abs(glm::vec2(x, z) - c) - h;
   return glm::length(glm::max(d, glm::vec2(0))) + std::min(std::max(d.x, d.y), 0.0f);
 }
-
-glm::vec3 mix3(const glm::vec3& a, const glm::vec3& b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
-
-}  // namespace
 
 float HeightField::at(int ix, int iz) const {
   ix = std::clamp(ix, 0, width - 1);

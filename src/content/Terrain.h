@@ -37,6 +37,10 @@ struct HeightField {
 // Where the player's stand is; the ground is flat within about 40 units.
 inline constexpr glm::vec2 kPlayerSpot{345.0f, 300.0f};
 
+// Signed distance from (x, z) to the rectangle birds fly over, x 0..690 and
+// z -60..690 (negative inside).
+float flightAreaDistance(float x, float z);
+
 // Covers x -100..800, z -150..800 with 5-unit cells: flat round the player,
 // rolling ground where the birds fly (x 0..690, z -60..690), a lake, and
 // hills rising beyond the flight area as the horizon.

@@ -16,6 +16,7 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/Props.h"
 #include "content/Terrain.h"
 #include "platform/render/ImageData.h"
 
@@ -112,6 +113,43 @@ ImageData renderMeshes(const std::vector<std::pair<MeshData, glm::mat4>>& meshes
 
 ImageData renderMesh(const MeshData& m, const View& v) { return renderMeshes({{m, glm::mat4(1)}}, v); }
 
+// Lays images out in rows of `perRow`.
+ImageData sheet(const std::vector<ImageData>& imgs, int perRow) {
+  if (imgs.empty()) return {};
+  int cw = 0, ch = 0;
+  for (auto& i : imgs) cw = std::max(cw, i.width), ch = std::max(ch, i.height);
+  const int rows = (int(imgs.size()) + perRow - 1) / perRow;
+  ImageData out("sheet", cw * std::min(perRow, int(imgs.size())), ch * rows);
+  for (size_t n = 0; n < imgs.size(); ++n) {
+    const int ox = int(n % perRow) * cw, oy = int(n / perRow) * ch;
+    for (int y = 0; y < imgs[n].height; ++y)
+      std::memcpy(out.at(ox, oy + y), imgs[n].at(0, y), size_t(imgs[n].width) * 4);
+  }
+  return out;
+}
+
+void dumpProps() {
+  size_t verts = 0;
+  for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
+    std::vector<ImageData> cells;
+    for (int k = 0; k < kPropKindCount; ++k) {
+      View v;
+      v.size = 220;
+      v.dir = glm::vec3(0.5f, -0.3f, 0.8f);
+      Prop p = makeProp(PropKind(k), look, 0);
+      verts += p.mesh.vertexCount();
+      cells.push_back(renderMesh(p.mesh, v));
+    }
+    writePng(sheet(cells, 6), std::string("props_") + lookName(look));
+    const HeightField hf = makeHuntingGround(1);
+    auto layout = sceneryLayout(hf, look, 1);
+    size_t lv = 0;
+    for (auto& pl : layout) lv += makeProp(pl.kind, look, pl.variant).mesh.vertexCount();
+    std::printf("layout %s: %zu props, %zu vertices\n", lookName(look), layout.size(), lv);
+  }
+  std::printf("props: %zu vertices for all kinds x looks\n", verts);
+}
+
 void dumpTerrain() {
   const HeightField hf = makeHuntingGround(1);
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -151,5 +189,6 @@ int main(int argc, char** argv) {
   std::vector<std::string> what(argv + 2, argv + argc);
   auto want = [&](const char* w) { return what.empty() || std::find(what.begin(), what.end(), w) != what.end(); };
   if (want("terrain")) dumpTerrain();
+  if (want("props")) dumpProps();
   return 0;
 }
