@@ -1,0 +1,38 @@
+#include "app/Game.h"
+
+#include <spdlog/spdlog.h>
+
+#include "app/scenes/Scenes.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+
+namespace ws {
+
+Game::Game(const GameOptions& o) : options_(o) {
+  if (o.memoryStore) {
+    setStore(makeMemoryStore());
+  } else {
+    std::filesystem::path dir = o.dataDir.empty() ? defaultDataDir() : o.dataDir;
+    setStore(openSqliteStore(dir / "progress.db"));
+  }
+  world_ = std::make_unique<World>(o.seed);
+  scenes::installEngine(*world_, o.headless);
+  registerScenes(*world_);
+}
+
+Game::~Game() {
+  world_.reset();
+}
+
+void Game::start() {
+  world_->loadScene(options_.firstScene.empty() ? std::string(kStartScene) : options_.firstScene);
+  world_->frame(0.0);
+}
+
+void registerScenes(World& w) {
+  // Build index order: the start-up scene is 0 and the main menu 1.
+  w.registerScene(Game::kStartScene, scenes::buildStart);
+  w.registerScene("MainMenu 1", scenes::buildMainMenu);
+}
+
+}  // namespace ws

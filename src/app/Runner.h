@@ -1,0 +1,25 @@
+#pragma once
+// Runs the game: headless at a fixed step (optionally driven by a scenario) or in a window.
+#include <string>
+
+namespace ws {
+
+struct RunOptions {
+  bool headless = false;
+  std::string dataDir;
+  uint64_t seed = 1;
+  double step = 1.0 / 60.0;
+  std::string scenario;
+  std::string dumpState;
+  std::string screenshot;
+  bool stats = false;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  double runSeconds = -1;  // headless without a scenario: how long to run
+};
+
+int runHeadless(const RunOptions& o);
+int runWindowed(const RunOptions& o);
+
+}  // namespace ws
