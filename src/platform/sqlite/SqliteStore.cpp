@@ -1,0 +1,401 @@
+#include "platform/sqlite/SqliteStore.h"
+
+#include <sqlite3.h>
+#include <spdlog/spdlog.h>
+
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <limits>
+#include <utility>
+
+#include "platform/store/WrittenKeys.h"
+
+namespace fs = std::filesystem;
+
+namespace ws {
+namespace {
+
+// Marks a file as ours ("WSPR") so a stranger's database is not mistaken for progress.
+constexpr int32_t kApplicationId = 0x57535052;
+constexpr int32_t kSchemaVersion = 1;
+// Long enough to ride out another instance's commit, short enough not to stall the game.
+constexpr int kBusyTimeoutMs = 1000;
+
+constexpr const char* kCreateSchema =
+    "CREATE TABLE ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE strings(key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL) WITHOUT ROWID;"
+    "PRAGMA application_id = 1465077842;"  // kApplicationId
+    "PRAGMA user_version = 1;";            // kSchemaVersion
+static_assert(kApplicationId == 1465077842);
+
+constexpr const char* kPutInt =
+    "INSERT INTO ints(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+constexpr const char* kPutString =
+    "INSERT INTO strings(key, value) VALUES(?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value";
+
+enum class Verdict { Ok, Damaged, Unavailable };
+
+// What to do about a failed open: set the file aside only when the file itself
+// is at fault. Locks, rights, a full disk or no memory leave it alone.
+Verdict classify(int rc, bool fileExisted) {
+  switch (rc & 0xff) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+    case SQLITE_NOMEM:
+    case SQLITE_FULL:
+      return Verdict::Unavailable;
+    case SQLITE_CANTOPEN:
+      return fileExisted ? Verdict::Damaged : Verdict::Unavailable;
+    default:
+      return Verdict::Damaged;
+  }
+}
+
+struct Statement {
+  sqlite3_stmt* stmt = nullptr;
+  ~Statement() { sqlite3_finalize(stmt); }
+};
+
+struct OpenedFile {
+  sqlite3* db = nullptr;
+  sqlite3_stmt* putInt = nullptr;
+  sqlite3_stmt* putString = nullptr;
+  std::map<std::string, int32_t> ints;
+  std::map<std::string, std::string> strings;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int col) {
+  auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
+  if (!text) return {};
+  return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
+}
+
+class Opener {
+public:
+  explicit Opener(const fs::path& file) : file_(file) {
+    std::error_code ec;
+    existed_ = fs::is_regular_file(file_, ec);
+  }
+  ~Opener() {
+    sqlite3_finalize(out_.putInt);
+    sqlite3_finalize(out_.putString);
+    sqlite3_close_v2(out_.db);
+  }
+
+  Verdict run() {
+    // A file that isn't SQLite at all is judged before SQLite opens it, so its
+    // -wal/-shm companions are set aside exactly as they were found.
+    if (existed_ && !hasSqliteHeader()) return damaged("not an SQLite database");
+    int rc = sqlite3_open_v2(file_.c_str(), &out_.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "open");
+    sqlite3_extended_result_codes(out_.db, 1);
+    sqlite3_busy_timeout(out_.db, kBusyTimeoutMs);
+
+    // The first statement is what reads the header: garbage shows up here.
+    std::string check;
+    if (rc = quickCheck(check); rc != SQLITE_OK) return fail(rc, "integrity check");
+    if (check != "ok") return damaged("integrity check reports: " + check);
+    // Decide whose file this is before changing anything in it.
+    if (Verdict v = checkOwner(nullptr); v != Verdict::Ok) return v;
+
+    std::string mode;
+    if (rc = queryText("PRAGMA journal_mode = WAL", mode); rc != SQLITE_OK) return fail(rc, "journal mode");
+    if (mode != "wal") spdlog::warn("store: {} runs in journal mode '{}', not WAL", file_.string(), mode);
+    if (rc = sqlite3_exec(out_.db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr); rc != SQLITE_OK)
+      return fail(rc, "synchronous mode");
+
+    if (Verdict v = ensureSchema(); v != Verdict::Ok) return v;
+    if (rc = sqlite3_prepare_v2(out_.db, kPutInt, -1, &out_.putInt, nullptr); rc != SQLITE_OK)
+      return fail(rc, "prepare int write");
+    if (rc = sqlite3_prepare_v2(out_.db, kPutString, -1, &out_.putString, nullptr); rc != SQLITE_OK)
+      return fail(rc, "prepare string write");
+    return load();
+  }
+
+  OpenedFile take() { return std::exchange(out_, OpenedFile{}); }
+  const std::string& problem() const { return problem_; }
+
+private:
+  bool hasSqliteHeader() const {
+    static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
+    std::error_code ec;
+    if (fs::file_size(file_, ec) == 0 && !ec) return true;  // empty: a new database
+    std::FILE* f = std::fopen(file_.c_str(), "rb");
+    if (!f) return true;  // let SQLite report why it can't be read
+    char head[sizeof kMagic] = {};
+    size_t n = std::fread(head, 1, sizeof head, f);
+    std::fclose(f);
+    return n == sizeof head && std::memcmp(head, kMagic, sizeof head) == 0;
+  }
+
+  Verdict fail(int rc, const std::string& step) {
+    problem_ = step + ": " + (out_.db ? sqlite3_errmsg(out_.db) : sqlite3_errstr(rc));
+    return classify(rc, existed_);
+  }
+  Verdict damaged(std::string why) {
+    problem_ = std::move(why);
+    return Verdict::Damaged;
+  }
+
+  int queryText(const char* sql, std::string& out) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(out_.db, sql, -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(s.stmt);
+    if (rc == SQLITE_ROW) {
+      out = columnText(s.stmt, 0);
+      return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  // "ok", or the first few problems found, joined.
+  int quickCheck(std::string& out) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(out_.db, "PRAGMA quick_check(4)", -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    out.clear();
+    while ((rc = sqlite3_step(s.stmt)) == SQLITE_ROW) out += (out.empty() ? "" : "; ") + columnText(s.stmt, 0);
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  int queryInt(const char* sql, int64_t& out) {
+    Statement s;
+    int rc = sqlite3_prepare_v2(out_.db, sql, -1, &s.stmt, nullptr);
+    if (rc != SQLITE_OK) return rc;
+    rc = sqlite3_step(s.stmt);
+    if (rc == SQLITE_ROW) {
+      out = sqlite3_column_int64(s.stmt, 0);
+      return SQLITE_OK;
+    }
+    return rc == SQLITE_DONE ? SQLITE_OK : rc;
+  }
+
+  Verdict ensureSchema() {
+    // One transaction, so a process killed while creating the schema leaves
+    // either an empty file or a complete one.
+    int rc = sqlite3_exec(out_.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "begin");
+    Verdict v = checkOrCreate();
+    if (v != Verdict::Ok) {
+      sqlite3_exec(out_.db, "ROLLBACK", nullptr, nullptr, nullptr);
+      return v;
+    }
+    rc = sqlite3_exec(out_.db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "commit");
+    return Verdict::Ok;
+  }
+
+  // Ours, or empty (sets *fresh), or somebody else's (damaged).
+  Verdict checkOwner(bool* fresh) {
+    int64_t appId = 0, version = 0, objects = 0;
+    int rc = queryInt("PRAGMA application_id", appId);
+    if (rc == SQLITE_OK) rc = queryInt("PRAGMA user_version", version);
+    if (rc == SQLITE_OK) rc = queryInt("SELECT count(*) FROM sqlite_schema", objects);
+    if (rc != SQLITE_OK) return fail(rc, "read schema");
+    if (fresh) *fresh = appId == 0 && version == 0 && objects == 0;
+    if (appId == kApplicationId && version == kSchemaVersion) return Verdict::Ok;
+    if (appId == 0 && version == 0 && objects == 0) return Verdict::Ok;
+    return damaged("not a progress file of this game (application id " + std::to_string(appId) + ", version " +
+                   std::to_string(version) + ", " + std::to_string(objects) + " schema objects)");
+  }
+
+  Verdict checkOrCreate() {
+    // Checked again under the write lock: another instance may have created it meanwhile.
+    bool fresh = false;
+    if (Verdict v = checkOwner(&fresh); v != Verdict::Ok) return v;
+    if (!fresh) return Verdict::Ok;
+    int rc = sqlite3_exec(out_.db, kCreateSchema, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "create schema");
+    return Verdict::Ok;
+  }
+
+  Verdict load() {
+    Statement ints;
+    int rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "read ints");
+    while ((rc = sqlite3_step(ints.stmt)) == SQLITE_ROW) {
+      int64_t v = sqlite3_column_int64(ints.stmt, 1);
+      if (sqlite3_column_type(ints.stmt, 1) != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+          v > std::numeric_limits<int32_t>::max())
+        return damaged("int value of '" + columnText(ints.stmt, 0) + "' is not a 32-bit integer");
+      out_.ints[columnText(ints.stmt, 0)] = static_cast<int32_t>(v);
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "read ints");
+
+    Statement strings;
+    rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr);
+    if (rc != SQLITE_OK) return fail(rc, "read strings");
+    while ((rc = sqlite3_step(strings.stmt)) == SQLITE_ROW) {
+      if (sqlite3_column_type(strings.stmt, 1) != SQLITE_TEXT)
+        return damaged("string value of '" + columnText(strings.stmt, 0) + "' is not text");
+      out_.strings[columnText(strings.stmt, 0)] = columnText(strings.stmt, 1);
+    }
+    if (rc != SQLITE_DONE) return fail(rc, "read strings");
+    return Verdict::Ok;
+  }
+
+  fs::path file_;
+  bool existed_ = false;
+  OpenedFile out_;
+  std::string problem_;
+};
+
+std::string utcStamp() {
+  std::time_t now = std::time(nullptr);
+  std::tm t{};
+  gmtime_r(&now, &t);
+  char buf[32];
+  std::strftime(buf, sizeof buf, "%Y%m%dT%H%M%SZ", &t);
+  return buf;
+}
+
+fs::path withSuffix(const fs::path& p, const std::string& suffix) { return fs::path(p.native() + suffix); }
+
+// Renames file, file-wal and file-shm to file.broken-<UTC stamp>[-n]{,-wal,-shm}.
+bool moveAside(const fs::path& file, fs::path& movedTo, std::string& problem) {
+  const std::string base = ".broken-" + utcStamp();
+  std::error_code ec;
+  fs::path target = withSuffix(file, base);
+  for (int n = 1; fs::exists(target, ec) || fs::exists(withSuffix(target, "-wal"), ec); ++n)
+    target = withSuffix(file, base + "-" + std::to_string(n));
+  fs::rename(file, target, ec);
+  if (ec) {
+    problem = "cannot rename " + file.string() + ": " + ec.message();
+    return false;
+  }
+  movedTo = target;
+  for (const char* side : {"-wal", "-shm"}) {
+    fs::path from = withSuffix(file, side);
+    if (!fs::exists(from, ec)) continue;
+    fs::rename(from, withSuffix(target, side), ec);
+    // A stale log left next to a fresh file would be replayed into it.
+    if (ec && !fs::remove(from, ec)) {
+      problem = "cannot move " + from.string() + " aside";
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenReport* report) {
+  SqliteOpenReport local;
+  SqliteOpenReport& r = report ? *report : local;
+  r = SqliteOpenReport{};
+
+  auto unavailable = [&](std::string why) -> std::unique_ptr<SqliteStore> {
+    r.outcome = SqliteOpenReport::Outcome::Unavailable;
+    r.problem = std::move(why);
+    spdlog::error("store: cannot use {}: {}", file.string(), r.problem);
+    return nullptr;
+  };
+
+  std::error_code ec;
+  if (file.has_parent_path()) {
+    fs::create_directories(file.parent_path(), ec);
+    if (ec) return unavailable("cannot create directory " + file.parent_path().string() + ": " + ec.message());
+  }
+  if (auto st = fs::status(file, ec); fs::exists(st) && !fs::is_regular_file(st))
+    return unavailable("not a regular file");
+
+  auto make = [&](Opener& opener) {
+    OpenedFile o = opener.take();
+    auto s = std::unique_ptr<SqliteStore>(new SqliteStore(file, o.db, o.putInt, o.putString));
+    s->ints_ = std::move(o.ints);
+    s->strings_ = std::move(o.strings);
+    return s;
+  };
+
+  {
+    Opener first(file);
+    Verdict v = first.run();
+    if (v == Verdict::Ok) {
+      r.outcome = SqliteOpenReport::Outcome::Opened;
+      return make(first);
+    }
+    if (v == Verdict::Unavailable) return unavailable(first.problem());
+    r.problem = first.problem();
+  }  // the connection must be closed before its file is renamed
+
+  std::string moveProblem;
+  if (!moveAside(file, r.setAsideAs, moveProblem)) return unavailable(r.problem + "; " + moveProblem);
+  spdlog::warn("store: {} could not be read ({}); it was set aside as {} and progress starts fresh", file.string(),
+               r.problem, r.setAsideAs.string());
+
+  Opener second(file);
+  if (second.run() != Verdict::Ok) return unavailable("fresh file failed too: " + second.problem());
+  r.outcome = SqliteOpenReport::Outcome::Recovered;
+  return make(second);
+}
+
+SqliteStore::SqliteStore(fs::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString)
+    : file_(std::move(file)), db_(db), putInt_(putInt), putString_(putString) {}
+
+SqliteStore::~SqliteStore() {
+  sqlite3_finalize(putInt_);
+  sqlite3_finalize(putString_);
+  sqlite3_close_v2(db_);
+}
+
+bool SqliteStore::runWrite(sqlite3_stmt* stmt, const std::string& key) {
+  int rc = sqlite3_step(stmt);
+  std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+  sqlite3_reset(stmt);
+  if (rc == SQLITE_DONE) {
+    if (writeFailing_) spdlog::info("store: writes to {} work again", file_.string());
+    writeFailing_ = false;
+    return true;
+  }
+  // Log once per run of failures; the value still holds for this run.
+  if (!writeFailing_) spdlog::error("store: writing '{}' to {} failed: {}", key, file_.string(), error);
+  writeFailing_ = true;
+  return false;
+}
+
+int32_t SqliteStore::getInt(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  auto it = ints_.find(key);
+  return it == ints_.end() ? 0 : it->second;
+}
+
+void SqliteStore::setInt(const std::string& key, int32_t value) {
+  std::lock_guard lock(mutex_);
+  ints_[key] = value;
+  sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_int64(putInt_, 2, value);
+  runWrite(putInt_, key);
+}
+
+std::string SqliteStore::getString(const std::string& key) {
+  std::lock_guard lock(mutex_);
+  auto it = strings_.find(key);
+  return it == strings_.end() ? std::string() : it->second;
+}
+
+void SqliteStore::setString(const std::string& key, const std::string& value) {
+  std::lock_guard lock(mutex_);
+  strings_[key] = value;
+  sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  sqlite3_bind_text64(putString_, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
+  runWrite(putString_, key);
+}
+
+std::vector<std::pair<std::string, StoredValue>> SqliteStore::writtenKeys() {
+  std::lock_guard lock(mutex_);
+  return detail::mergeWrittenKeys(ints_, strings_);
+}
+
+std::unique_ptr<Store> openSqliteStore(const fs::path& file) {
+  if (auto s = SqliteStore::open(file)) return s;
+  spdlog::warn("store: progress is kept in memory only for this run");
+  return makeMemoryStore();
+}
+
+}  // namespace ws

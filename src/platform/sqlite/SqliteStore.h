@@ -1,0 +1,70 @@
+#pragma once
+// The file store behind openSqliteStore(), exposed for start-up code and tests
+// that want to know what happened to the file.
+//
+// File layout: two tables, ints(key, value) and strings(key, value), keyed by
+// the exact bytes of the key (binary collation, so keys are case-sensitive).
+// The file is marked with its own application id and schema version, so a
+// database written by something else is recognised as not ours.
+//
+// WAL journal with synchronous=FULL: each write is its own committed
+// transaction, fsynced before the call returns, and a process killed at any
+// point leaves a file that opens with every completed write in it.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "platform/store/Store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace ws {
+
+struct SqliteOpenReport {
+  enum class Outcome {
+    Opened,       // the file was usable (or new)
+    Recovered,    // the file was unreadable, renamed aside, and a fresh one started
+    Unavailable,  // nothing usable at that path (directory, no rights, locked, ...)
+  };
+  Outcome outcome = Outcome::Unavailable;
+  std::filesystem::path setAsideAs;  // Recovered: where the old file now is
+  std::string problem;               // Recovered/Unavailable: what went wrong
+};
+
+class SqliteStore final : public Store {
+public:
+  // Returns null only with Outcome::Unavailable.
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
+                                           SqliteOpenReport* report = nullptr);
+  ~SqliteStore() override;
+  SqliteStore(const SqliteStore&) = delete;
+  SqliteStore& operator=(const SqliteStore&) = delete;
+
+  int32_t getInt(const std::string& key) override;
+  void setInt(const std::string& key, int32_t value) override;
+  std::string getString(const std::string& key) override;
+  void setString(const std::string& key, const std::string& value) override;
+  std::vector<std::pair<std::string, StoredValue>> writtenKeys() override;
+
+  const std::filesystem::path& file() const { return file_; }
+
+private:
+  SqliteStore(std::filesystem::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString);
+  bool runWrite(sqlite3_stmt* stmt, const std::string& key);
+
+  std::filesystem::path file_;
+  sqlite3* db_;
+  sqlite3_stmt* putInt_;
+  sqlite3_stmt* putString_;
+  // Reads are served from memory: the whole table is loaded at open and every
+  // write updates it first, so a failed disk write still shows for this run.
+  std::map<std::string, int32_t> ints_;
+  std::map<std::string, std::string> strings_;
+  bool writeFailing_ = false;
+  std::mutex mutex_;
+};
+
+}  // namespace ws
