@@ -16,6 +16,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "content/Creatures.h"
+#include "content/Geometry.h"
 #include "content/Props.h"
 #include "content/Terrain.h"
 #include "platform/render/ImageData.h"
@@ -150,6 +152,44 @@ void dumpProps() {
   std::printf("props: %zu vertices for all kinds x looks\n", verts);
 }
 
+// Places each part under its parent, turned by the Euler angles given by name.
+std::vector<std::pair<MeshData, glm::mat4>> pose(const CreatureModel& c,
+                                                 const std::vector<std::pair<std::string, glm::vec3>>& angles) {
+  std::vector<std::pair<MeshData, glm::mat4>> out;
+  std::vector<glm::mat4> world(c.parts.size());
+  for (size_t i = 0; i < c.parts.size(); ++i) {
+    glm::vec3 e(0);
+    for (auto& [n, a] : angles)
+      if (n == c.parts[i].name) e = a;
+    glm::mat4 parent(1);
+    for (size_t j = 0; j < i; ++j)
+      if (c.parts[j].name == c.parts[i].parent) parent = world[j];
+    world[i] = parent * trs(c.localPivot(i), e);
+    out.push_back({c.parts[i].mesh, world[i]});
+  }
+  return out;
+}
+
+void dumpCreatures() {
+  std::vector<CreatureModel> all = {makeDuck(DuckVariant::Mallard), makeDuck(DuckVariant::Brown), makeDuck(DuckVariant::White),
+                                    makeEagle(), makeGroundDuck(), makeDeer(), makeBear()};
+  std::vector<ImageData> cells;
+  for (auto& c : all) {
+    View v;
+    v.size = 300;
+    v.dir = glm::vec3(-0.8f, -0.35f, -0.5f);
+    cells.push_back(renderMeshes(pose(c, {}), v));
+    v.dir = glm::vec3(0.3f, -0.8f, 0.2f);
+    cells.push_back(renderMeshes(pose(c, {}), v));
+    v.dir = glm::vec3(0.9f, -0.2f, 0.3f);
+    cells.push_back(renderMeshes(pose(c, {{"WingL", {0, 0, -40}}, {"WingR", {0, 0, 40}}, {"Head", {50, 0, 0}},
+                                          {"LegFL", {30, 0, 0}}, {"LegBR", {-30, 0, 0}}, {"Jaw", {25, 0, 0}}, {"Tail", {20, 0, 0}}}), v));
+    std::printf("%s: %zu parts, %zu vertices, collider %.2f x %.2f x %.2f\n", c.name.c_str(), c.parts.size(), c.vertexCount(),
+                c.colliderSize.x, c.colliderSize.y, c.colliderSize.z);
+  }
+  writePng(sheet(cells, 6), "creatures");
+}
+
 void dumpTerrain() {
   const HeightField hf = makeHuntingGround(1);
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -190,5 +230,6 @@ int main(int argc, char** argv) {
   auto want = [&](const char* w) { return what.empty() || std::find(what.begin(), what.end(), w) != what.end(); };
   if (want("terrain")) dumpTerrain();
   if (want("props")) dumpProps();
+  if (want("creatures")) dumpCreatures();
   return 0;
 }
