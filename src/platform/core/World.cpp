@@ -349,7 +349,7 @@ GameObject* World::find(std::string_view path) const {
       t = t->parent();
       if (!t || t->gameObject()->name != parts[i]) return;
     }
-    if (parts.size() > 1 && rooted && t->parent()) return;
+    if (rooted && t->parent()) return;
     found = go;
   });
   return found;

@@ -48,21 +48,28 @@ void Input::beginFrame() {
   text_.clear();
   keys_.clear();
 
-  // Apply queued events until one would change a touch or button a second time this frame;
-  // the rest wait, so a quick tap is still seen going down and then up.
-  std::vector<int> touched;
-  std::vector<std::string> pressed;
-  while (!queue_.empty()) {
-    Event& e = queue_.front();
-    if (e.kind == Event::Down || e.kind == Event::Up) {
-      if (std::find(touched.begin(), touched.end(), e.finger) != touched.end()) break;
+  // Apply queued events, but a touch or button changes state at most once a frame: a later
+  // change of the same one waits (with everything after it for that touch or button), so a
+  // quick tap is still seen going down and then up.
+  std::vector<std::string> changed, blocked;
+  std::deque<Event> rest;
+  auto keyOf = [](const Event& e) {
+    return e.kind == Event::Button ? "b:" + e.name : (e.kind == Event::Text || e.kind == Event::Key) ? std::string() : "t:" + std::to_string(e.finger);
+  };
+  auto contains = [](const std::vector<std::string>& v, const std::string& k) { return std::find(v.begin(), v.end(), k) != v.end(); };
+  for (Event& e : queue_) {
+    std::string key = keyOf(e);
+    bool isChange = e.kind == Event::Down || e.kind == Event::Up || e.kind == Event::Button;
+    if (!key.empty() && (contains(blocked, key) || (isChange && contains(changed, key)))) {
+      blocked.push_back(key);
+      rest.push_back(std::move(e));
+      continue;
     }
-    if (e.kind == Event::Button && std::find(pressed.begin(), pressed.end(), e.name) != pressed.end()) break;
+    if (isChange) changed.push_back(key);
     auto t = std::find_if(touches_.begin(), touches_.end(), [&](const Touch& x) { return x.fingerId == e.finger; });
     switch (e.kind) {
       case Event::Down:
         if (t == touches_.end()) touches_.push_back({e.finger, e.pos, Vec2(0), TouchPhase::Began});
-        touched.push_back(e.finger);
         break;
       case Event::Move:
         if (t != touches_.end()) {
@@ -77,21 +84,19 @@ void Input::beginFrame() {
           t->position = e.pos;
           t->phase = TouchPhase::Ended;
         }
-        touched.push_back(e.finger);
         break;
       case Event::Button: {
         auto& b = buttons_[e.name];
         if (e.down && !b.held) b.down = true;
         if (!e.down && b.held) b.up = true;
         b.held = e.down;
-        pressed.push_back(e.name);
         break;
       }
       case Event::Text: text_ += e.name; break;
       case Event::Key: keys_.push_back(e.name); break;
     }
-    queue_.pop_front();
   }
+  queue_ = std::move(rest);
 }
 
 void Input::endFrame() {
