@@ -18,6 +18,7 @@
 
 #include "content/Creatures.h"
 #include "content/Geometry.h"
+#include "content/Guns.h"
 #include "content/Props.h"
 #include "content/Terrain.h"
 #include "platform/render/ImageData.h"
@@ -190,6 +191,33 @@ void dumpCreatures() {
   writePng(sheet(cells, 6), "creatures");
 }
 
+void dumpGuns() {
+  std::vector<ImageData> cells;
+  for (int i = 0; i < kGunCount; ++i) {
+    GunModel g = makeGun(i);
+    std::vector<std::pair<MeshData, glm::mat4>> parts = {{g.body, glm::mat4(1)}, {g.magazine, trs(g.magazinePos)}};
+    const float k = 0.012f;
+    parts.push_back({box(glm::vec3(k), {1, 0, 0, 1}), trs(g.muzzlePos)});
+    parts.push_back({box(glm::vec3(k), {0, 1, 0, 1}), trs(g.shellPos)});
+    parts.push_back({box(glm::vec3(k), {0, 0, 1, 1}), trs(g.sightPos)});
+    View v;
+    v.size = 300;
+    v.dir = glm::vec3(-1.0f, -0.1f, 0.0f);
+    cells.push_back(renderMeshes(parts, v));
+    v.dir = glm::vec3(-0.6f, -0.3f, 0.7f);
+    cells.push_back(renderMeshes(parts, v));
+    std::printf("%s: %zu + %zu vertices\n", g.name.c_str(), g.body.vertexCount(), g.magazine.vertexCount());
+  }
+  View v;
+  v.size = 200;
+  v.dir = glm::vec3(-1.0f, -0.3f, 0.2f);
+  cells.push_back(renderMesh(shellMesh(GunKind::Pistol), v));
+  cells.push_back(renderMesh(shellMesh(GunKind::Carbine), v));
+  cells.push_back(renderMesh(shellMesh(GunKind::Shotgun), v));
+  cells.push_back(renderMesh(bulletMesh(), v));
+  writePng(sheet(cells, 6), "guns");
+}
+
 void dumpTerrain() {
   const HeightField hf = makeHuntingGround(1);
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -231,5 +259,6 @@ int main(int argc, char** argv) {
   if (want("terrain")) dumpTerrain();
   if (want("props")) dumpProps();
   if (want("creatures")) dumpCreatures();
+  if (want("guns")) dumpGuns();
   return 0;
 }

@@ -1,0 +1,56 @@
+#pragma once
+// The nine guns in catalogue order, their spent cases and the bullet.
+//
+// Gun space: origin at the firing hand's grip, +z along the barrel, +y up,
+// +x to the right, world units (a pistol is 0.2 long, the sniper 1.2).
+#include <array>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "platform/render/MeshData.h"
+
+namespace ws::content {
+
+enum class GunKind { Pistol, Revolver, Smg, Carbine, MarksmanRifle, Shotgun, AssaultRifle, SniperRifle, MachineGun };
+
+// What the shop and the weapon set-up need to know of a gun; prices and
+// stats (0..100) are suggestions for the scene's catalogue.
+struct GunInfo {
+  int index;
+  const char* name;  // shown in the shop
+  GunKind kind;
+  bool scoped;       // carries a scope switch (guns 0, 1, 2, 4, 6, 7)
+  bool automatic;    // burst fire allowed (guns 2, 3, 5, 6, 7, 8)
+  int price;
+  float scope, range, stability, damage;
+  const char* shotSound;    // names in the sound library (Sounds.h)
+  const char* reloadSound;
+  const char* readySound;
+};
+inline constexpr int kGunCount = 9;
+const std::array<GunInfo, kGunCount>& gunCatalogue();
+
+struct GunModel {
+  std::string name;     // "Gun0_Pistol" ...
+  MeshData body;        // the gun without its magazine
+  MeshData magazine;    // relative to magazinePos; the reload hides it
+  glm::vec3 magazinePos{0};
+  glm::vec3 muzzlePos{0};  // end of the barrel: muzzle flash and smoke
+  glm::vec3 shellPos{0};   // ejection port: spent cases start here, thrown to +x
+  glm::vec3 sightPos{0};   // eye point on the bore line behind the sights or scope
+};
+
+// Index 0..8 in catalogue order; other values give gun 0.
+GunModel makeGun(int index);
+
+// Spent case along +z: a short brass case for pistols, a bottlenecked one
+// for rifles, a red shell with a brass head for the shotgun.
+MeshData shellMesh(GunKind kind);
+// A pointed copper bullet along +z, 0.035 long (scale it for the bullet camera).
+MeshData bulletMesh();
+// Crossed cards round +z (0.0 .. 0.3) plus one facing -z, uv 0..1 for the
+// muzzle-flash sprite; vertex colour alpha 1, drawn additive.
+MeshData muzzleFlashMesh();
+
+}  // namespace ws::content
