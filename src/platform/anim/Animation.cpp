@@ -86,7 +86,10 @@ std::string ClipPlayer::currentClip() const {
   return {};
 }
 
+void ClipPlayer::onDisable() { world().animation().remove(this); }
+
 void ClipPlayer::onEnable() {
+  world().animation().add(this);
   if (playAutomatically && !defaultClip.empty()) play(defaultClip);
 }
 
@@ -164,7 +167,10 @@ float Animator::normalizedTime() const {
   return 0.0f;
 }
 
+void Animator::onDisable() { world().animation().remove(this); }
+
 void Animator::onEnable() {
+  world().animation().add(this);
   if (current_.empty() && !entryState.empty()) play(entryState);
 }
 
@@ -182,22 +188,18 @@ void Animator::advance(float dt) {
 
 // ---------------------------------------------------------------- system
 
+void AnimationSystem::remove(Component* c) {
+  std::erase_if(live_, [c](const Handle<Component>& h) { return !h || h.get() == c; });
+}
+
 void AnimationSystem::advance(float scaledDt, float realDt) {
-  World& w = World::current();
-  std::vector<Handle<Animator>> animators;
-  std::vector<Handle<ClipPlayer>> players;
-  w.forEachObject([&](GameObject* go) {
-    if (go->isDestroyed() || !go->activeInHierarchy()) return;
-    for (auto& c : go->components()) {
-      if (!c->enabled()) continue;
-      if (auto* a = dynamic_cast<Animator*>(c.get())) animators.emplace_back(a);
-      if (auto* p = dynamic_cast<ClipPlayer*>(c.get())) players.emplace_back(p);
-    }
-  });
-  for (auto& h : animators)
-    if (Animator* a = h.get()) a->advance(a->useRealTime ? realDt : scaledDt);
-  for (auto& h : players)
-    if (ClipPlayer* p = h.get()) p->advance(p->useRealTime ? realDt : scaledDt);
+  // Animators first, so a state change plays its clip this frame.
+  auto live = live_;
+  for (auto& h : live)
+    if (auto* a = dynamic_cast<Animator*>(h.get())) a->advance(a->useRealTime ? realDt : scaledDt);
+  for (auto& h : live)
+    if (auto* p = dynamic_cast<ClipPlayer*>(h.get())) p->advance(p->useRealTime ? realDt : scaledDt);
+  std::erase_if(live_, [](const Handle<Component>& h) { return !h; });
 }
 
 }  // namespace ws

@@ -70,6 +70,7 @@ class ClipPlayer : public Component {
   std::string currentClip() const;
 
   void onEnable() override;
+  void onDisable() override;
   void advance(float dt);
 
  private:
@@ -105,6 +106,7 @@ class Animator : public Component {
   float normalizedTime() const;
 
   void onEnable() override;
+  void onDisable() override;
   void advance(float dt);
 
  private:
@@ -114,9 +116,15 @@ class Animator : public Component {
   float stateTime_ = 0;
 };
 
+// Advances the enabled players and animators; they register themselves while enabled.
 class AnimationSystem {
  public:
   void advance(float scaledDt, float realDt);
+  void add(Component* c) { live_.emplace_back(c); }
+  void remove(Component* c);
+
+ private:
+  std::vector<Handle<Component>> live_;
 };
 
 }  // namespace ws
