@@ -20,6 +20,7 @@
 #include "content/Geometry.h"
 #include "content/Guns.h"
 #include "content/Props.h"
+#include "content/Skin.h"
 #include "content/Terrain.h"
 #include "platform/render/ImageData.h"
 
@@ -129,6 +130,49 @@ ImageData sheet(const std::vector<ImageData>& imgs, int perRow) {
       std::memcpy(out.at(ox, oy + y), imgs[n].at(0, y), size_t(imgs[n].width) * 4);
   }
   return out;
+}
+
+// Alpha-blends images onto a checker of two colours so white and
+// translucent sprites can be seen.
+ImageData board(const std::vector<ImageData>& imgs, int perRow, int cell) {
+  const int rows = (int(imgs.size()) + perRow - 1) / perRow;
+  ImageData out("board", cell * perRow, cell * rows);
+  for (int y = 0; y < out.height; ++y)
+    for (int x = 0; x < out.width; ++x) {
+      uint8_t* p = out.at(x, y);
+      const bool dark = ((x / cell) + (y / cell)) % 2;
+      const float t = float(y % cell) / float(cell);
+      p[0] = uint8_t(dark ? 60 + 30 * t : 110 + 40 * t), p[1] = uint8_t(dark ? 110 + 30 * t : 160 + 30 * t);
+      p[2] = uint8_t(dark ? 70 : 210), p[3] = 255;
+    }
+  for (size_t n = 0; n < imgs.size(); ++n) {
+    const ImageData& im = imgs[n];
+    const float k = std::min(1.0f, float(cell - 8) / float(std::max(im.width, im.height)));
+    const int w = int(im.width * k), h = int(im.height * k);
+    const int ox = int(n % perRow) * cell + (cell - w) / 2, oy = int(n / perRow) * cell + (cell - h) / 2;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const uint8_t* s = im.at(std::min(im.width - 1, int(x / k)), std::min(im.height - 1, int(y / k)));
+        uint8_t* d = out.at(ox + x, oy + y);
+        const float a = s[3] / 255.0f;
+        for (int c = 0; c < 3; ++c) d[c] = uint8_t(s[c] * a + d[c] * (1 - a));
+      }
+  }
+  return out;
+}
+
+void dumpSkin() {
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<ImageData> skin = makeSkin();
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  size_t bytes = 0;
+  fs::create_directories(outDir + "/skin");
+  for (auto& i : skin) {
+    bytes += i.rgba.size();
+    writePng(i, "skin/" + i.name);
+  }
+  writePng(board(skin, 8, 160), "skin_board");
+  std::printf("skin: %zu sprites, %.1f MB, %.0f ms\n", skin.size(), bytes / 1e6, ms);
 }
 
 void dumpProps() {
@@ -260,5 +304,6 @@ int main(int argc, char** argv) {
   if (want("props")) dumpProps();
   if (want("creatures")) dumpCreatures();
   if (want("guns")) dumpGuns();
+  if (want("skin")) dumpSkin();
   return 0;
 }

@@ -1,0 +1,36 @@
+#pragma once
+// The HUD and menu skin, drawn procedurally. Sprites by name:
+//
+//   Buttons (256x96, 9-slice border 44): "Button" (white, for tinting),
+//     "ButtonGreen", "ButtonOrange", "ButtonBlue", "ButtonRed", "ButtonYellow", "ButtonGrey".
+//   Round buttons (128x128): "RoundButton" (white), "RoundButtonDark" (HUD,
+//     translucent with a white rim), "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange".
+//   Panels: "Panel" (512x384, cream card, border 56), "PanelDark" (512x384,
+//     translucent navy, border 44), "PanelHeader" (512x112 ribbon, border 60).
+//   Bars (256x32, border 16): "BarBack", "BarFill" (white, tinted by the stat).
+//   Level tiles (160x160, border 40): "LevelTile", "LevelTileLocked".
+//   Icons (128x128, white glyphs with a dark rim, tintable): "IconFire",
+//     "IconScopeOn", "IconScopeOff", "IconBurst", "IconSingle", "IconSwitchGun",
+//     "IconPause", "IconReload", "IconHome", "IconRestart", "IconNext", "IconPlay",
+//     "IconSettings", "IconShop", "IconLock", "IconClose", "ArrowLeft", "ArrowRight".
+//   Coloured pictures (128x128): "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd".
+//   Aiming: "AIM" (128x128 crosshair, white so the probe can tint it green or
+//     red), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
+//     "ScopeOverlay" (960x540, 16:9: black with a round see-through hole and a
+//     vignette; stretch it over the screen).
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/render/ImageData.h"
+
+namespace ws::content {
+
+std::vector<ImageData> makeSkin();
+const std::vector<std::string>& skinSpriteNames();
+// One sprite by name; an empty image for an unknown name.
+ImageData makeSkinSprite(std::string_view name);
+// 9-slice border in pixels for stretchable sprites, 0 for the others.
+int skinSliceBorder(std::string_view name);
+
+}  // namespace ws::content
