@@ -17,6 +17,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Creatures.h"
+#include "content/Effects.h"
 #include "content/Geometry.h"
 #include "content/Guns.h"
 #include "content/Props.h"
@@ -175,6 +176,19 @@ void dumpSkin() {
   std::printf("skin: %zu sprites, %.1f MB, %.0f ms\n", skin.size(), bytes / 1e6, ms);
 }
 
+void dumpEffects() {
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<ImageData> fx = makeEffectSprites();
+  std::vector<ImageData> tex = makeSceneryTextures(1);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  fs::create_directories(outDir + "/effects");
+  for (auto& i : fx) writePng(i, "effects/" + i.name);
+  for (auto& i : tex) writePng(i, "effects/" + i.name);
+  writePng(board(fx, 8, 140), "effects_board");
+  writePng(board(tex, 4, 260), "textures_board");
+  std::printf("effects: %zu sprites, %zu textures, %.0f ms\n", fx.size(), tex.size(), ms);
+}
+
 void dumpProps() {
   size_t verts = 0;
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -305,5 +319,6 @@ int main(int argc, char** argv) {
   if (want("creatures")) dumpCreatures();
   if (want("guns")) dumpGuns();
   if (want("skin")) dumpSkin();
+  if (want("effects")) dumpEffects();
   return 0;
 }
