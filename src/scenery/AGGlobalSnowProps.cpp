@@ -1,0 +1,16 @@
+#include "scenery/AGGlobalSnowProps.h"
+
+#include "scenery/SceneryMarker.h"
+#include "platform/render/RenderSettings.h"
+
+namespace ws {
+
+void AGGlobalSnowProps::awake() { hideMarkerMesh(gameObject()); }
+
+void AGGlobalSnowProps::update() {
+  ShaderGlobals::setGlobalFloat("AGP_SnowIntensity", SnowPropsIntensity);
+  ShaderGlobals::setGlobalFloat("AGP_SnowOffset", SnowPropsOffset);
+  ShaderGlobals::setGlobalFloat("AGP_SnowContrast", SnowPropsContrast);
+}
+
+}  // namespace ws

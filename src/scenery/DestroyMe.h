@@ -1,0 +1,17 @@
+#pragma once
+#include "platform/core/Routine.h"
+#include "platform/core/Object.h"
+
+namespace ws {
+
+// Each time it is enabled, its object goes 2 s of real time later.
+class DestroyMe : public Component {
+  WS_COMPONENT(DestroyMe)
+ public:
+  void onEnable() override;
+
+ private:
+  Routine later();
+};
+
+}  // namespace ws
