@@ -22,6 +22,7 @@
 #include "content/Guns.h"
 #include "content/Props.h"
 #include "content/Skin.h"
+#include "content/Sounds.h"
 #include "content/Terrain.h"
 #include "platform/render/ImageData.h"
 
@@ -189,6 +190,27 @@ void dumpEffects() {
   std::printf("effects: %zu sprites, %zu textures, %.0f ms\n", fx.size(), tex.size(), ms);
 }
 
+void dumpSounds() {
+  const auto t0 = std::chrono::steady_clock::now();
+  std::vector<SoundData> all = makeSounds(1);
+  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  fs::create_directories(outDir + "/sounds");
+  size_t samples = 0;
+  for (auto& s : all) {
+    samples += s.samples.size();
+    const std::vector<uint8_t> wav = encodeWav(s);
+    if (FILE* f = std::fopen((outDir + "/sounds/" + s.name + ".wav").c_str(), "wb")) {
+      std::fwrite(wav.data(), 1, wav.size(), f);
+      std::fclose(f);
+    }
+    float peak = 0, rms = 0;
+    for (float v : s.samples) peak = std::max(peak, std::fabs(v)), rms += v * v;
+    std::printf("  %-16s %5.2f s  peak %.2f  rms %.3f%s\n", s.name.c_str(), s.duration(), peak,
+                std::sqrt(rms / std::max<size_t>(1, s.samples.size())), s.loop ? "  loop" : "");
+  }
+  std::printf("sounds: %zu, %.1f s of audio, %.0f ms\n", all.size(), samples / 44100.0, ms);
+}
+
 void dumpProps() {
   size_t verts = 0;
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -320,5 +342,6 @@ int main(int argc, char** argv) {
   if (want("guns")) dumpGuns();
   if (want("skin")) dumpSkin();
   if (want("effects")) dumpEffects();
+  if (want("sounds")) dumpSounds();
   return 0;
 }
