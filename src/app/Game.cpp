@@ -33,6 +33,8 @@ void registerScenes(World& w) {
   // Build index order: the start-up scene is 0 and the main menu 1.
   w.registerScene(Game::kStartScene, scenes::buildStart);
   w.registerScene("MainMenu 1", scenes::buildMainMenu);
+  scenes::registerFowlField(w);
+  w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
 }
 
 }  // namespace ws

@@ -11,5 +11,11 @@ void installEngine(World& w, bool headless);
 void buildStart(World& w, Scene& s);
 void buildMainMenu(World& w, Scene& s);
 
+// The hunting scenes of the main ladder; registerFowlField also registers "FowlField", stand-ins
+// for the scenery scenes not registered yet and the level's automation snapshot sections.
+void buildFowlField(World& w, Scene& s);
+void buildWinterModeScripts(World& w, Scene& s);
+void registerFowlField(World& w);
+
 }  // namespace scenes
 }  // namespace ws

@@ -1,0 +1,344 @@
+#include "level/GameManager.h"
+
+#include <spdlog/spdlog.h>
+
+#include "frontend/CountUpText.h"
+#include "frontend/ShopManager.h"
+#include "level/BirdSpawner.h"
+#include "level/GamePlayController.h"
+#include "level/PlayerLeveler.h"
+#include "online/AdAutoLoad.h"
+#include "platform/app/Settings.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
+#include "progress/StoredKeys.h"
+#include "weapons/GameConstant.h"
+#include "weapons/GunManager.h"
+#include "weapons/WeaponSwitching.h"
+#include "weapons/raycastfire.h"
+
+namespace ws {
+namespace {
+
+void show(const Handle<GameObject>& h, bool on) {
+  if (GameObject* go = h.get()) go->setActive(on);
+}
+
+int32_t wrappingAdd(int32_t a, int32_t b) {
+  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
+}
+
+// Store pages are settings; a missing one is logged and the button does nothing.
+void openStoreLink(const char* settingKey) {
+  std::string url = settings().get(settingKey);
+  if (url.empty()) {
+    spdlog::warn("no store page set for {}", settingKey);
+    return;
+  }
+  spdlog::info("open {}", url);
+}
+
+}  // namespace
+
+GameManager::GameManager() {
+  publish("LevelCompletePanel", &GameManager::LevelCompletePanel);
+  publish("LevelFailPanel", &GameManager::LevelFailPanel);
+  publish("compPanel", &GameManager::compPanel);
+  publish("Next", &GameManager::Next);
+  publish("Restart", &GameManager::Restart);
+  publish("Home", &GameManager::Home);
+  publish("Pauseto_Home", &GameManager::Pauseto_Home);
+  publish("Pause", &GameManager::Pause);
+  publish("Resume", &GameManager::Resume);
+  publish("Loadbar", &GameManager::Loadbar);
+  publish("DedicatedLevel", &GameManager::DedicatedLevel);
+  publish("ObjectiveOkBtn", &GameManager::ObjectiveOkBtn);
+  publish("GetReward", &GameManager::GetReward);
+  publish("RewardDoubled", &GameManager::RewardDoubled);
+  publish("ContinueButton", &GameManager::ContinueButton);
+  publish("ContinueButton2", &GameManager::ContinueButton2);
+  publish("ContinueButton3", &GameManager::ContinueButton3);
+  publish("ContinueButton4", &GameManager::ContinueButton4);
+  publish("BuyButton", &GameManager::BuyButton);
+  publish("BuyButton2", &GameManager::BuyButton2);
+  publish("BuyButton3", &GameManager::BuyButton3);
+  publish("BuyButton4", &GameManager::BuyButton4);
+  publish("Later", &GameManager::Later);
+  publish("RateUs", &GameManager::RateUs);
+  publish("CrossPromoA", &GameManager::CrossPromoA);
+  publish("CrossPromoB", &GameManager::CrossPromoB);
+  publish("CrossPromoC", &GameManager::CrossPromoC);
+  publish("Quit", &GameManager::Quit);
+  publish("LevelCompAds", &GameManager::LevelCompAds);
+  publish("Victory_Panel", &GameManager::Victory_Panel);
+  publish("SpawnVictoryParticle", &GameManager::SpawnVictoryParticle);
+  publish("spawnCutSceneSkipBtn", &GameManager::spawnCutSceneSkipBtn);
+  publish("zeroTimeScale", &GameManager::zeroTimeScale);
+  publish("LevelClearBGInfo", &GameManager::LevelClearBGInfo);
+  publish("GameOverBGInfo", &GameManager::GameOverBGInfo);
+  publish("Load", &GameManager::Load);
+  publish("Skip", &GameManager::Skip);
+  publish("Ads", &GameManager::Ads);
+}
+
+// Scene load, before any start: the spawner waits for play to begin.
+void GameManager::awake() {
+  if (BirdSpawner* s = spawner.get()) s->setEnabled(false);
+}
+
+void GameManager::start() {
+  show(RadarPanel, false);
+  world().setTimeScale(1);
+  instance = this;
+  cutSCene_done = false;
+  newGunOpen = true;
+
+  const int L = store().getInt(keys::kLevelNumber);
+  applyScenery(L);
+  // The first level starts without the gun selection.
+  if (L == 0)
+    if (BirdSpawner* s = spawner.get()) s->setEnabled(true);
+
+  if (Text* t = BirdsHunted.get()) t->gameObject()->name = "BirdsHuntedLevelCleared";
+  if (Text* t = Scorepoints.get()) t->gameObject()->name = "ScorePointsLevelCleared";
+}
+
+void GameManager::applyScenery(int level) {
+  const scenery::SceneryRow* row = scenery::rowFor(level);
+  if (!row) return;
+  // Not waited for: the scenery arrives on the next frame.
+  world().loadScene(row->scene, true);
+  if (row->setsAmbient) scenery::applyAmbient(look_, row->ambient);
+  if (row->desertSky) scenery::applySkybox(look_, DesertSkyBox);
+  if (row->snowFog) scenery::applyFog(look_, scenery::kSnowFog);
+  EnviroDone = true;
+}
+
+void GameManager::update() {
+  // Snow levels set their fog again once play has begun.
+  GamePlayController* gpc = GamePlayController::instance.get();
+  if (gpc && gpc->isStart && scenery::isSnowLevel(store().getInt(keys::kLevelNumber)))
+    scenery::applyFog(look_, scenery::kSnowFog);
+}
+
+// ------------------------------------------------------------------ level end
+
+void GameManager::LevelCompletePanel() {
+  GamePlayController* gpc = GamePlayController::instance.get();
+  if (!gpc || !gpc->CompPanelOpen) return;
+  if (raycastfire* rf = raycastfire::instance.get()) show(rf->Cursor, false);
+  show(HUD_Canvas, false);
+  show(UIControls, false);
+  show(gpc->AimBtn, false);
+  if (WeaponSwitching* ws = WeaponSwitching::instance.get())
+    if (RotateWithMouse* look = ws->MouseRotation.get()) look->setEnabled(false);
+  invoke([this] { compPanel(); }, kCompPanelDelay);
+  invoke([this] { zeroTimeScale(); }, kCompPanelDelay);
+  if (AudioSource* a = Victory_Audio.get()) a->play();
+  if (AudioSource* a = BG_Music.get()) a->stop();
+}
+
+void GameManager::compPanel() {
+  show(VictoryPanel, false);
+  if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, false);
+  show(UIControls, false);
+  show(Target_Panel, false);
+  show(Levelclear_menu, true);
+  raycastfire* rf = raycastfire::instance.get();
+  if (Text* t = BirdsHunted.get()) t->text = std::to_string(KillTally::totalKills());
+  if (Text* t = Scorepoints.get()) t->text = std::to_string(rf ? rf->totalhitPoints : 0);
+
+  const int L = store().getInt(keys::kLevelNumber);
+  const int U = store().getInt(keys::kLevelUnlock);
+  // Only the highest open level opens the next one; a replay changes nothing.
+  if (L == U) store().setInt(keys::kLevelUnlock, U + 1);
+
+  if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
+  if (CountUpText* c = coinCounterAnim.get()) c->GetNumber();
+  if (PlayerLeveler* p = PlayerLeveler::Instace.get()) p->LevelComplete();
+  // Stops the game on the next frame; the level-complete screen moves on real time.
+  invoke([this] { zeroTimeScale(); }, 0.0f);
+}
+
+void GameManager::LevelFailPanel() {
+  show(GameOver_Menu, true);
+  show(UIControls, false);
+  show(Target_Panel, false);
+  if (PlayerLeveler* p = PlayerLeveler::Instace.get()) p->FailLevel();
+  invoke([this] { zeroTimeScale(); }, kFailStopDelay);
+}
+
+// ------------------------------------------------------------------ leaving
+
+void GameManager::Next() {
+  world().setTimeScale(1);
+  const int L = store().getInt(keys::kLevelNumber);
+  store().setInt(keys::kCurrentLevel, store().getInt(keys::kLevelUnlock));
+  if (L + 1 >= 20) {
+    // After the last level the ladder starts over, straight away and without the loading screen.
+    store().setInt(keys::kLevelNumber, 0);
+    if (Scene* s = world().activeScene()) world().loadScene(s->buildIndex());
+    return;
+  }
+  const char* scene = scenery::huntingSceneFor(L + 1);
+  store().setInt(keys::kLevelNumber, L + 1);
+  show(Levelclear_menu, false);
+  Loadbar(scene);
+}
+
+void GameManager::Restart() {
+  world().setTimeScale(1);
+  const char* scene = scenery::huntingSceneFor(store().getInt(keys::kLevelNumber));
+  if (GamePlayController* gpc = GamePlayController::instance.get()) gpc->CompPanelOpen = true;
+  Loadbar(scene);
+  world().setTimeScale(1);
+}
+
+void GameManager::Home() {
+  Loadbar("MainMenu 1");
+  world().setTimeScale(0);
+}
+
+void GameManager::Pauseto_Home() {
+  show(Pause_Menu, false);
+  Home();
+}
+
+void GameManager::Pause() {
+  show(Pause_Menu, true);
+  show(UIControls, false);
+  show(Target_Panel, false);
+  world().setTimeScale(0);
+}
+
+void GameManager::Resume() {
+  show(Pause_Menu, false);
+  show(UIControls, true);
+  show(Target_Panel, true);
+  world().setTimeScale(1);
+}
+
+void GameManager::Loadbar(std::string scenname) {
+  show(LoadingPanel, true);
+  show(UIControls, false);
+  show(Target_Panel, false);
+  show(Pause_Menu, false);
+  show(Levelclear_menu, false);
+  show(GameOver_Menu, false);
+  operation = world().loadSceneAsync(scenname);
+  operation->allowSceneActivation = false;
+  if (!operation->isDone) startRoutine(Delayloadingscreen(operation));
+}
+
+// Real time: Home and the level-complete screen leave the time scale at 0.
+Routine GameManager::Delayloadingscreen(AsyncLoadRef op) {
+  co_await WaitRealtime{kLoadingScreenSeconds};
+  op->allowSceneActivation = true;
+}
+
+void GameManager::DedicatedLevel() {
+  store().setInt(keys::kLevelNumber, 19);
+  Loadbar("FowlField");
+}
+
+void GameManager::ObjectiveOkBtn() { world().setTimeScale(1); }
+
+// ------------------------------------------------------------------ reward doubling
+
+void GameManager::GetReward() {
+  AdAutoLoad* ad = AdAutoLoad::instance.get();
+  if (isRewarded > 2 || !ad || !ad->hasReady()) return;
+  AdAutoLoad::subscribe(this, "RewardDoubled", [this] { RewardDoubled(); });
+  ad->showAutoAd();
+  ad->Position = kRewardLabel;
+}
+
+void GameManager::RewardDoubled() {
+  isRewarded++;
+  raycastfire* rf = raycastfire::instance.get();
+  int32_t points = rf ? rf->doublePoints() : 0;
+  // The doubled total is credited, not only the increase.
+  store().setInt(keys::kTotalCoins, wrappingAdd(store().getInt(keys::kTotalCoins), points));
+  if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
+  AdAutoLoad::unsubscribe(this, "RewardDoubled");
+  if (isRewarded >= 2)
+    if (Button* b = reward.get()) b->interactable = false;
+}
+
+// ------------------------------------------------------------------ new-gun pop-ups
+
+void GameManager::closePopUp(Handle<GameObject>& popUp) {
+  show(popUp, false);
+  newGunOpen = false;
+}
+
+void GameManager::ContinueButton() { closePopUp(NewGun_PopUp); }
+void GameManager::ContinueButton2() { closePopUp(NewGun2_PopUp); }
+void GameManager::ContinueButton3() { closePopUp(NewGun3_PopUp); }
+void GameManager::ContinueButton4() { closePopUp(NewGun4_PopUp); }
+
+// The pop-up guns are free: own it, list it, select it and show it in the shop.
+void GameManager::grantGun(int gunIndex, Handle<GameObject>& unlockedPanel) {
+  store().setInt(keys::gunOwnedKey(gunIndex), 1);
+  store().setString(keys::kUnlockGuns, store().getString(keys::kUnlockGuns) + std::to_string(gunIndex));
+  show(unlockedPanel, true);
+  if (ShopManager* shop = ShopManager::instance.get()) shop->gunIndex = gunIndex;
+  GameConstant::playerGunIndex = gunIndex;
+  if (ShopManager* shop = ShopManager::instance.get()) shop->GunPrewieu();
+  world().setTimeScale(0);
+}
+
+void GameManager::BuyButton() {
+  show(GunSwitch_Btn, true);
+  grantGun(1, UnlockedGunPanel);
+}
+void GameManager::BuyButton2() { grantGun(2, UnlockedGun2_Panel); }
+void GameManager::BuyButton3() { grantGun(3, UnlockedGun3_Panel); }
+void GameManager::BuyButton4() { grantGun(4, UnlockedGun4_Panel); }
+
+// ------------------------------------------------------------------ small buttons
+
+void GameManager::Later() {
+  show(RateUsPanel, false);
+  show(LevelComp_Panel, true);
+}
+
+void GameManager::RateUs() { openStoreLink("store.rate_url"); }
+void GameManager::CrossPromoA() { openStoreLink("store.promo_a_url"); }
+void GameManager::CrossPromoB() { openStoreLink("store.promo_b_url"); }
+void GameManager::CrossPromoC() { openStoreLink("store.promo_c_url"); }
+
+void GameManager::Quit() { spdlog::info("quit"); }
+
+void GameManager::LevelCompAds() {
+  if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
+}
+
+void GameManager::Victory_Panel() { show(VictoryPanel, true); }
+
+void GameManager::SpawnVictoryParticle() {
+  if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, true);
+}
+
+void GameManager::spawnCutSceneSkipBtn() { show(CutScene_Skip_Btn, true); }
+
+void GameManager::zeroTimeScale() { world().setTimeScale(0); }
+
+void GameManager::LevelClearBGInfo(int huntedBirds, int pointsScored, int totalStars) {
+  if (Text* t = BirdsHunted.get()) t->text = std::to_string(huntedBirds);
+  if (Text* t = Scorepoints.get()) t->text = std::to_string(pointsScored);
+  spdlog::info("{}", totalStars);
+}
+
+void GameManager::GameOverBGInfo(int huntedBirds, int pointsScored) {
+  if (GameObject* go = gameOverText[0].get())
+    if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(huntedBirds);
+  if (GameObject* go = gameOverText[2].get())
+    if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(pointsScored);
+}
+
+void GameManager::Load() { spdlog::info("busy"); }
+
+}  // namespace ws

@@ -1,0 +1,118 @@
+#pragma once
+// The controller of a main-ladder level scene: scenery by level number, the level-complete
+// and level-failed sequences with unlocking, Next / Restart / Home through the loading
+// screen, pause, the reward doubling and the buttons of the level-complete screen.
+#include <array>
+#include <string>
+
+#include "level/LevelScenery.h"
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+#include "platform/core/Scene.h"
+
+namespace ws {
+
+class AudioSource;
+class Text;
+class Button;
+class BirdSpawner;
+class CountUpText;
+
+class GameManager : public Component {
+  WS_COMPONENT(GameManager)
+ public:
+  static inline Handle<GameManager> instance;
+
+  static constexpr float kLoadingScreenSeconds = 5.0f;  // real time, so it also passes at time scale 0
+  static constexpr float kCompPanelDelay = 2.0f;
+  static constexpr float kFailStopDelay = 3.0f;
+  static constexpr const char* kRewardLabel = "结算视频双倍金币";
+
+  Handle<AudioSource> Victory_Audio;
+  Handle<AudioSource> BG_Music;
+  Handle<GameObject> GunSwitch_Btn;
+  Handle<GameObject> Levelclear_menu;  // canvases are shown and hidden as objects
+  Handle<GameObject> Pause_Menu;
+  Handle<GameObject> GameOver_Menu;
+  Handle<GameObject> UIControls;
+  Handle<GameObject> Target_Panel;
+  Handle<GameObject> VictoryPanel;
+  Handle<GameObject> CutScene_Skip_Btn;
+  Handle<GameObject> NewGun_PopUp, NewGun2_PopUp, NewGun3_PopUp, NewGun4_PopUp;
+  Handle<GameObject> UnlockedGunPanel, UnlockedGun2_Panel, UnlockedGun3_Panel, UnlockedGun4_Panel;
+  Handle<GameObject> LevelComp_Panel;
+  Handle<Text> BirdsHunted;
+  Handle<Text> Scorepoints;
+  AsyncLoadRef operation;  // the pending scene load started by Loadbar
+  Handle<GameObject> LoadingPanel;
+  Handle<GameObject> HUD_Canvas;
+  Handle<BirdSpawner> spawner;
+  Handle<Component> hUD;  // HUD navigation, enabled by the intro camera
+  Handle<GameObject> RadarPanel;
+  bool cutSCene_done = false;
+  bool newGunOpen = false;
+  std::array<Handle<GameObject>, 3> gameOverText;  // [0] animals killed, [2] points
+  Handle<GameObject> RateUsPanel;
+  std::string DesertSkyBox = "DesertSky";  // sky material of the desert levels
+  Handle<CountUpText> coinCounterAnim;
+  Handle<Button> LevelCompNextBTN;
+  bool EnviroDone = false;
+  int isRewarded = 0;  // completed reward doublings in this level
+  Handle<Button> reward;
+
+  GameManager();
+  void awake() override;
+  void start() override;
+  void update() override;
+
+  void LevelCompletePanel();
+  void LevelFailPanel();
+  void compPanel();
+  void Next();
+  void Restart();
+  void Home();
+  void Pauseto_Home();
+  void Pause();
+  void Resume();
+  void Loadbar(std::string scenname);
+  void DedicatedLevel();
+  void ObjectiveOkBtn();
+  void GetReward();
+  void RewardDoubled();
+  void ContinueButton();
+  void ContinueButton2();
+  void ContinueButton3();
+  void ContinueButton4();
+  void BuyButton();
+  void BuyButton2();
+  void BuyButton3();
+  void BuyButton4();
+  void Later();
+  void RateUs();
+  void CrossPromoA();
+  void CrossPromoB();
+  void CrossPromoC();
+  void Quit();
+  void LevelCompAds();
+  void Victory_Panel();
+  void SpawnVictoryParticle();
+  void spawnCutSceneSkipBtn();
+  void zeroTimeScale();
+  void LevelClearBGInfo(int huntedBirds, int pointsScored, int totalStars);
+  void GameOverBGInfo(int huntedBirds, int pointsScored);
+  void Load();
+  void Skip() {}
+  void Ads() {}
+
+  // What the scenery step asked of the renderer (ambient, sky, fog) in this level.
+  const scenery::SceneryLook& look() const { return look_; }
+
+ private:
+  Routine Delayloadingscreen(AsyncLoadRef op);
+  void applyScenery(int level);
+  void closePopUp(Handle<GameObject>& popUp);
+  void grantGun(int gunIndex, Handle<GameObject>& unlockedPanel);
+  scenery::SceneryLook look_;
+};
+
+}  // namespace ws

@@ -1,0 +1,21 @@
+#include "weapons/RotateWithMouse.h"
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+
+namespace ws {
+
+void RotateWithMouse::start() { instance = this; }
+
+void RotateWithMouse::update() {
+  if (!canRot) return;
+  const Input& in = world().input();
+  if (in.touchCount() != 1) return;
+  const Touch& t = in.getTouch(0);
+  if (t.phase != TouchPhase::Moved) return;
+  rotation_.x += t.deltaPosition.x * sensitivity;
+  rotation_.y = math::clamp(rotation_.y + t.deltaPosition.y * sensitivity, -90.0f, 90.0f);
+  transform().localRotation = math::angleAxis(rotation_.x, math::kUp) * math::angleAxis(rotation_.y, -math::kRight);
+}
+
+}  // namespace ws
