@@ -14,6 +14,9 @@ using glm::vec4;
 
 vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
+// Ducks are modelled a little large and scaled to about 1.25 long.
+constexpr float kDuckScale = 0.85f;
+
 // Each part is built in model space and moved to its pivot at the end.
 PartMesh& addPart(CreatureModel& c, std::string name, std::string parent, const vec3& pivot) {
   if (c.parts.capacity() < 16) c.parts.reserve(16);  // keeps references to earlier parts valid
@@ -28,6 +31,16 @@ void finish(CreatureModel& c) {
     setAlpha(p.mesh, 1.0f);
     p.mesh.name = c.name + "_" + p.name;
   }
+}
+
+// Uniform scale of a finished model: part meshes, pivots and points.
+void scaleModel(CreatureModel& c, float k) {
+  for (auto& p : c.parts) {
+    for (auto& v : p.mesh.positions) v *= k;
+    p.pivot *= k;
+  }
+  c.bulletTargetPos *= k;
+  c.particlePos *= k;
 }
 
 void paint(MeshData& m, const std::function<vec4(const vec3&)>& f) {
@@ -196,6 +209,7 @@ CreatureModel makeDuck(DuckVariant variant) {
   finish(c);
   c.bulletTargetPos = vec3(0);
   c.particlePos = vec3(0, 0.08f, 0);
+  scaleModel(c, kDuckScale);
   setBox(c, c.parts[0], c.colliderCentre, c.colliderSize, 1.1f);
   setBox(c, c.parts[1], c.headColliderCentre, c.headColliderSize, 1.0f);
   return c;
@@ -217,6 +231,7 @@ CreatureModel makeGroundDuck(DuckVariant variant) {
   finish(c);
   c.bulletTargetPos = o;
   c.particlePos = o + vec3(0, 0.08f, 0);
+  scaleModel(c, kDuckScale);
   setBox(c, c.parts[0], c.colliderCentre, c.colliderSize, 1.1f);
   setBox(c, c.parts[1], c.headColliderCentre, c.headColliderSize, 1.0f);
   return c;

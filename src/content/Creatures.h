@@ -57,7 +57,7 @@ struct CreatureModel {
 enum class DuckVariant { Mallard, Brown, White };
 const char* duckVariantName(DuckVariant v);  // "Mallard", "Brown", "White"
 
-// Flying duck, about 1.2 long and 1.3 across the wings; parts Body, Head,
+// Flying duck, about 1.25 long and 1.45 across the wings; parts Body, Head,
 // WingL, WingR. Named "Duck_Mallard" etc.
 CreatureModel makeDuck(DuckVariant variant);
 // Eagle, about 1.5 long and 2.8 across; parts Body, Head, WingL, WingR, Tail.

@@ -395,7 +395,7 @@ int skinSliceBorder(std::string_view n) {
   if (n.starts_with("Button")) return 44;
   if (n == "Panel") return 56;
   if (n == "PanelDark") return 44;
-  if (n == "PanelHeader") return 60;
+  if (n == "PanelHeader") return 48;
   if (n == "BarBack" || n == "BarFill") return 16;
   if (n.starts_with("LevelTile")) return 40;
   return 0;

@@ -6,7 +6,7 @@
 //   Round buttons (128x128): "RoundButton" (white), "RoundButtonDark" (HUD,
 //     translucent with a white rim), "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange".
 //   Panels: "Panel" (512x384, cream card, border 56), "PanelDark" (512x384,
-//     translucent navy, border 44), "PanelHeader" (512x112 ribbon, border 60).
+//     translucent navy, border 44), "PanelHeader" (512x112 ribbon, border 48).
 //   Bars (256x32, border 16): "BarBack", "BarFill" (white, tinted by the stat).
 //   Level tiles (160x160, border 40): "LevelTile", "LevelTileLocked".
 //   Icons (128x128, white glyphs with a dark rim, tintable): "IconFire",
