@@ -2,66 +2,193 @@
 
 #include <spdlog/spdlog.h>
 
-#include <memory>
-#include <vector>
-
+#include "online/AdPlatformRequest.h"
+#include "online/OnlineLog.h"
+#include "online/OnlineSettings.h"
 #include "platform/core/World.h"
+#include "platform/net/Http.h"
+#include "platform/store/Store.h"
+#include "progress/StoredKeys.h"
 
 namespace ws {
-namespace {
-
-struct Subscription {
-  Handle<Component> owner;
-  std::string action;
-  std::function<void()> fn;
-};
-using Subscriptions = std::vector<Subscription>;
-
-// Replaced as a whole on every change, so a reader always sees a complete list.
-std::shared_ptr<const Subscriptions>& event() {
-  static auto* e = new std::shared_ptr<const Subscriptions>(std::make_shared<Subscriptions>());
-  return *e;
-}
-
-}  // namespace
 
 void AdAutoLoad::awake() {
   if (instance && instance.get() != this) {
+    duplicate_ = true;
     world().destroy(gameObject());
     return;
   }
   instance = this;
   world().dontDestroyOnLoad(gameObject());
+  const online::OnlineConfig c = online::OnlineConfig::fromSettings();
+  domain_ = c.domain;
+  key_ = c.key;
+  REWARD_VIDEO_AD_PLACEMENT_ID = c.placementId;
+  AD_APP_ID = c.appId;
+  AD_APP_KEY = c.appKey;
 }
 
-void AdAutoLoad::showAutoAd() {
-  spdlog::info("ShowReward");
-  if (!hasReady()) spdlog::info("ad not ready, check your log");
+void AdAutoLoad::update() {
+  // Reward actions of objects that have left with their scene must not wait
+  // for the next reward to be found out.
+  if (!duplicate_) OnRewardedAdCompletedEvent.dropOrphans();
 }
+
+void AdAutoLoad::onDestroy() {}
 
 void AdAutoLoad::subscribe(Component* owner, const std::string& action, std::function<void()> fn) {
-  auto next = std::make_shared<Subscriptions>();
-  for (const Subscription& s : *event())
-    if (s.owner) next->push_back(s);
-  next->push_back({Handle<Component>(owner), action, std::move(fn)});
-  event() = std::move(next);
+  OnRewardedAdCompletedEvent.subscribe(owner, action, std::move(fn));
 }
 
 void AdAutoLoad::unsubscribe(Component* owner, const std::string& action) {
-  auto next = std::make_shared<Subscriptions>(*event());
-  for (auto it = next->rbegin(); it != next->rend(); ++it)
-    if (it->owner.get() == owner && it->action == action) {
-      next->erase(std::next(it).base());
-      break;
-    }
-  event() = std::move(next);
+  OnRewardedAdCompletedEvent.unsubscribe(owner, action);
 }
 
-int AdAutoLoad::subscriberCount() {
-  int n = 0;
-  for (const Subscription& s : *event())
-    if (s.owner) ++n;
-  return n;
+int AdAutoLoad::subscriberCount() { return static_cast<int>(OnRewardedAdCompletedEvent.size()); }
+
+// ------------------------------------------------------------------ SDK
+
+void AdAutoLoad::InitSDK() {
+  spdlog::info("InitSDK");
+  ads::RewardedVideoService& sdk = ads::rewardedVideo();
+  sdk.setDebugLog(true);
+  sdk.init(AD_APP_ID, AD_APP_KEY);
+  const std::string host = online::OnlineConfig::fromSettings().trackingHost;
+  if (host.empty()) {
+    spdlog::warn("tracking host not set; no start event sent");
+  } else {
+    startRoutine(SendData(adplatform::trackingUrl(host, online::deviceId(), online::packageName(),
+                                                  online::productName())));
+  }
+  invoke([this] { LoadRewardAD(); }, 2.0f);
+}
+
+void AdAutoLoad::LoadRewardAD() {
+  spdlog::info("LoadReward");
+  ads::RewardedVideoService& sdk = ads::rewardedVideo();
+  if (attachedTo_ != sdk.serial()) {
+    attachedTo_ = sdk.serial();
+    using Fn = void (AdAutoLoad::*)(ads::RewardedVideoService&, const ads::AdEvent&);
+    Handle<AdAutoLoad> self(this);
+    auto bound = [self](Fn fn) {
+      return [self, fn](ads::RewardedVideoService& s, const ads::AdEvent& e) {
+        if (AdAutoLoad* a = self.get()) (a->*fn)(s, e);
+      };
+    };
+    sdk.addHandler(ads::AdEventKind::Loaded, bound(&AdAutoLoad::onAdLoad));
+    sdk.addHandler(ads::AdEventKind::LoadFailed, bound(&AdAutoLoad::onAdLoadFail));
+    sdk.addHandler(ads::AdEventKind::VideoStarted, bound(&AdAutoLoad::onAdVideoStartEvent));
+    sdk.addHandler(ads::AdEventKind::VideoEnded, bound(&AdAutoLoad::onAdVideoEndEvent));
+    sdk.addHandler(ads::AdEventKind::VideoPlayFailed, bound(&AdAutoLoad::onAdVideoPlayFail));
+    sdk.addHandler(ads::AdEventKind::Clicked, bound(&AdAutoLoad::onAdClick));
+    sdk.addHandler(ads::AdEventKind::Reward, bound(&AdAutoLoad::onReward));
+    sdk.addHandler(ads::AdEventKind::Closed, bound(&AdAutoLoad::onAdVideoClosedEvent));
+  }
+  sdk.load(REWARD_VIDEO_AD_PLACEMENT_ID, {});
+}
+
+bool AdAutoLoad::hasReady() const { return ads::rewardedVideo().isReady(REWARD_VIDEO_AD_PLACEMENT_ID); }
+
+void AdAutoLoad::showAutoAd() {
+  spdlog::info("ShowReward");
+  if (hasReady())
+    ads::rewardedVideo().show(REWARD_VIDEO_AD_PLACEMENT_ID);
+  else
+    spdlog::info("ad not ready, check your log");
+}
+
+Routine AdAutoLoad::SendData(std::string url) {
+  std::shared_ptr<HttpRequest> req = http().get(url);
+  // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
+  WaitUntil finished{[req] { return req->done(); }};
+  co_await finished;
+}
+
+// ------------------------------------------------------------------ event handlers
+
+void AdAutoLoad::onAdLoad(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdLoad :{}", online::maskedId(e.placementId));
+}
+
+void AdAutoLoad::onAdLoadFail(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdLoadFail :{} code {} message {}", online::maskedId(e.placementId), e.errorCode,
+               e.errorMessage);
+}
+
+void AdAutoLoad::onAdVideoStartEvent(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdVideoStartEvent :{}", ads::detailsJson(e));
+}
+
+void AdAutoLoad::onAdVideoEndEvent(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdVideoEndEvent :{}", ads::detailsJson(e));
+}
+
+void AdAutoLoad::onAdVideoPlayFail(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdVideoPlayFail :{}", e.errorMessage);
+}
+
+void AdAutoLoad::onAdClick(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdClick :{}", online::maskedId(e.placementId));
+}
+
+void AdAutoLoad::onReward(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onReward :{}", ads::detailsJson(e));
+  // No waiting action, no report: nothing was paid.
+  if (OnRewardedAdCompletedEvent.invoke() > 0) get(Position);
+}
+
+void AdAutoLoad::onAdVideoClosedEvent(ads::RewardedVideoService&, const ads::AdEvent& e) {
+  spdlog::info("Developer callback onAdVideoClosedEvent :{}", ads::detailsJson(e));
+  LoadRewardAD();
+}
+
+// ------------------------------------------------------------------ callback report
+
+std::string AdAutoLoad::GetTimeStamp() const {
+  std::string t = adplatform::timeStamp();
+  spdlog::info("time:    {}", t);
+  return t;
+}
+
+std::string AdAutoLoad::GetSign(const std::string& time) const { return adplatform::sign(time, key_); }
+
+void AdAutoLoad::get(const std::string& pos) {
+  const std::string time = GetTimeStamp();
+  const QueryParams params =
+      adplatform::callbackParams(time, GetSign(time), store().getString(keys::kUserId), pos);
+  spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
+  JsonUrl = adplatform::requestUrl(domain_, url, params);
+  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  getData();
+}
+
+void AdAutoLoad::getData() { startRoutine(sendReport(JsonUrl)); }
+
+Routine AdAutoLoad::sendReport(std::string address) {
+  spdlog::info("Start getting data");
+  std::shared_ptr<HttpRequest> req = http().get(address, adplatform::requestHeaders());
+  spdlog::info("wait for web request");
+  // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
+  WaitUntil finished{[req] { return req->done(); }};
+  co_await finished;
+  spdlog::info("Error {}", req->error());
+  if (!req->ok()) {
+    // The reward is already paid; a lost report changes nothing for the player.
+    spdlog::info("Opps Something went wrong");
+    co_return;
+  }
+  spdlog::info("Data:    {}", online::logSafe(req->body()));
+  ProcessJsonData(req->body());
+}
+
+void AdAutoLoad::ProcessJsonData(const std::string& body) {
+  const auto answer = adplatform::readControllerAnswer(body);
+  if (!answer) {
+    spdlog::info("the answer is not JSON");
+    return;
+  }
+  spdlog::info("error no:    {}", answer->errno_);
+  spdlog::info("position:    {}", Position);
 }
 
 }  // namespace ws

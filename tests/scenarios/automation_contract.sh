@@ -12,7 +12,8 @@ cat > "$T/ok.json" <<'J'
   {"load": "Start"},
   {"frames": 2},
   {"dump": "before"},
-  {"click": "AgreeButton"},
+  {"click": "Agree"},
+  {"until_scene": "MainMenu 1"},
   {"run": 0.5},
   {"press": "Fire1"},
   {"hold": "Fire1", "for": 0.2},
@@ -20,7 +21,10 @@ cat > "$T/ok.json" <<'J'
   {"dump": "after"}
 ]
 J
-"$GAME" --headless --data-dir "$T/data" --seed 5 --scenario "$T/ok.json" --dump-state "$T/out.json" || fail "good scenario exited $?"
+# The login runs against the game's own loopback ad platform; with no real-name
+# check asked for, agreeing leads straight to the menu.
+"$GAME" --headless --data-dir "$T/data" --seed 5 --set standin.need_real_name=false \
+  --scenario "$T/ok.json" --dump-state "$T/out.json" || fail "good scenario exited $?"
 python3 - "$T/out.json" <<'P' || fail "dump content"
 import json, sys
 d = json.load(open(sys.argv[1]))
@@ -29,13 +33,16 @@ assert [s["label"] for s in snaps] == ["before", "after"], snaps
 b, a, f = snaps[0], snaps[1], d["final"]
 assert b["scene"] == "Start" and b["scenes"] == ["Start"], b["scene"]
 assert a["scene"] == "MainMenu 1", a["scene"]
-assert f["store"] == {"Level_Number": 3, "UserId": "abc"}, f["store"]
+# "abc" was never issued by the platform, so the login replaced it with a new id.
+assert set(f["store"]) == {"Level_Number", "UserId"} and f["store"]["Level_Number"] == 3, f["store"]
+uid = f["store"]["UserId"]
+assert uid != "abc" and len(uid) == 16 and all(c in "0123456789abcdef" for c in uid), uid
 assert f["time_scale"] == 1.0
 assert a["real_time"] > b["real_time"]
 for key in ("label", "scene", "scenes", "time_scale", "real_time", "store", "ui", "tags"):
     assert key in f, key
-agree = [u for u in b["ui"] if u["name"] == "AgreeButton"]
-assert agree and agree[0]["path"] == "Canvas/AgreeButton" and agree[0]["interactable"] is True, agree
+agree = [u for u in b["ui"] if u["name"] == "Agree"]
+assert agree and agree[0]["path"] == "Canvas/Consent/Agree" and agree[0]["interactable"] is True, agree
 assert "Agree" in agree[0]["text"]
 P
 

@@ -1,11 +1,178 @@
+#include <spdlog/spdlog.h>
+
+#include <chrono>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+#include "app/Automation.h"
 #include "app/scenes/Scenes.h"
+#include "online/OnlineSettings.h"
+#include "platform/ads/DesktopRewardedVideo.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
+#include "platform/net/Http.h"
+#include "platform/ui/Ui.h"
+#include "standin/AdPlatformStandin.h"
 
 namespace ws::scenes {
 
+namespace {
+
+// Lives for the world's whole life: drives the HTTP client and the advert
+// SDK once a frame, and owns the loopback ad platform when the game runs
+// one itself.
+class OnlineServicesHost : public Component {
+  WS_COMPONENT(OnlineServicesHost)
+ public:
+  explicit OnlineServicesHost(std::unique_ptr<AdPlatformStandin> standin) : standin_(std::move(standin)) {}
+  ~OnlineServicesHost() override {
+    if (standin_) {
+      online::setLocalPlatform(std::nullopt);
+      standin_->stop();
+    }
+  }
+  void update() override {
+    http().poll();
+    ads::RewardedVideoService& sdk = ads::rewardedVideo();
+    sdk.update(world().time().unscaledDeltaTime);
+    sdk.dispatchEvents();
+  }
+
+ private:
+  std::unique_ptr<AdPlatformStandin> standin_;
+};
+
+// "host:port" -> "host"; bracketed IPv6 and bare names stay as they are.
+std::string hostName(const std::string& host) {
+  const auto colon = host.rfind(':');
+  if (colon == std::string::npos || host.find(']') != std::string::npos) return host;
+  const std::string port = host.substr(colon + 1);
+  const bool digits = !port.empty() && port.find_first_not_of("0123456789") == std::string::npos;
+  return digits ? host.substr(0, colon) : host;
+}
+
+std::unique_ptr<AdPlatformStandin> startLocalPlatform(bool headless) {
+  const Settings& s = settings();
+  AdPlatformStandinConfig cfg;
+  // Users are kept between windowed runs, so a player passes the real-name check once.
+  std::string db = s.get("standin.db");
+  if (db.empty()) db = headless ? ":memory:" : (Settings::defaultDataDir() / "adplatform-standin.db").string();
+  cfg.dbPath = db;
+  cfg.needRealName = s.getBool("standin.need_real_name", true);
+  auto standin = std::make_unique<AdPlatformStandin>(cfg);
+  if (!standin->start()) {
+    spdlog::error("the local ad platform did not start; online services are unavailable");
+    return nullptr;
+  }
+  standin->setRejectRealName(s.getBool("standin.reject_real_name", false));
+  online::setLocalPlatform(online::LocalPlatform{standin->origin(), standin->key(), standin->trackingHost()});
+  return standin;
+}
+
+void installHttpFromSettings() {
+  const Settings& s = settings();
+  HttpConfig cfg;
+  cfg.connectTimeout = std::chrono::milliseconds(s.getInt("net.connect_timeout_ms", 5000));
+  cfg.totalTimeout = std::chrono::milliseconds(s.getInt("net.timeout_ms", 15000));
+  cfg.caFile = s.get("net.ca_file");
+  // The log service's tracking interface speaks plain http only.
+  const std::string tracking = online::OnlineConfig::fromSettings().trackingHost;
+  if (!tracking.empty()) cfg.plainHttpHosts.push_back(hostName(tracking));
+  installHttp(makeHttpClient(cfg));
+}
+
+void installAdsFromSettings() {
+  const Settings& s = settings();
+  ads::DesktopAdConfig cfg;
+  cfg.fill = s.getBool("ads.standin.fill", true);
+  cfg.loadFailure = s.getBool("ads.standin.load_failure", false);
+  cfg.playFailure = s.getBool("ads.standin.play_failure", false);
+  cfg.earlyClose = s.getBool("ads.standin.early_close", false);
+  cfg.loadSeconds = static_cast<float>(s.getDouble("ads.standin.load_seconds", 0.5));
+  cfg.advertSeconds = static_cast<float>(s.getDouble("ads.standin.seconds", 5.0));
+  ads::installRewardedVideo(std::make_unique<ads::DesktopRewardedVideo>(cfg));
+}
+
+// ------------------------------------------------------------------ automation steps
+// Network answers take real time while headless frames take none: these
+// steps run frames, with a short real pause between them, until something
+// has happened.
+
+bool runUntil(Automation& a, const std::function<bool()>& done, double timeoutSeconds) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(timeoutSeconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > deadline) return false;
+    a.runFrames(1);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
+}
+
+double timeoutOf(const nlohmann::json& s) {
+  return s.contains("timeout") && s["timeout"].is_number() ? s["timeout"].get<double>() : 10.0;
+}
+
+InputField* findInput(World& w, const std::string& nameOrPath) {
+  InputField* found = nullptr;
+  w.forEachObject([&](GameObject* go) {
+    if (found || go->isDestroyed() || !go->activeInHierarchy()) return;
+    if (go->name != nameOrPath && go->path() != nameOrPath) return;
+    found = go->getComponent<InputField>();
+  });
+  return found;
+}
+
+const bool kStepsAdded = [] {
+  Automation::addStep("until_scene", [](Automation& a, const nlohmann::json& s) -> std::string {
+    if (!s["until_scene"].is_string()) return "\"until_scene\" needs a scene name";
+    const std::string name = s["until_scene"];
+    World& w = a.world();
+    if (runUntil(a, [&] { return w.activeSceneName() == name && !w.isLoadPending(); }, timeoutOf(s))) return {};
+    return "scene \"" + name + "\" not active in time (active: \"" + w.activeSceneName() + "\")";
+  });
+  Automation::addStep("until", [](Automation& a, const nlohmann::json& s) -> std::string {
+    if (!s["until"].is_string()) return "\"until\" needs an object name or path";
+    const std::string name = s["until"];
+    if (runUntil(a, [&] { return a.world().find(name) != nullptr; }, timeoutOf(s))) return {};
+    return "no active object \"" + name + "\" in time";
+  });
+  Automation::addStep("settle", [](Automation& a, const nlohmann::json& s) -> std::string {
+    const double timeout = s["settle"].is_number() ? s["settle"].get<double>() : 10.0;
+    World& w = a.world();
+    if (!runUntil(a, [&] { return http().pending() == 0 && !w.isLoadPending(); }, timeout))
+      return "web requests still running";
+    a.runFrames(1);
+    return {};
+  });
+  Automation::addStep("type", [](Automation& a, const nlohmann::json& s) -> std::string {
+    if (!s["type"].is_string()) return "\"type\" needs the text to type";
+    if (!s.contains("into") || !s["into"].is_string()) return "\"type\" needs \"into\": an input field";
+    InputField* f = findInput(a.world(), s["into"]);
+    if (!f) return "no active input field \"" + s["into"].get<std::string>() + "\"";
+    if (!f->isInteractable()) return "input field is not interactable";
+    f->focus();
+    f->appendText(s["type"].get<std::string>());
+    f->blur();
+    a.runFrames(1);
+    return {};
+  });
+  return true;
+}();
+
+}  // namespace
+
 void installEngine(World& w, bool headless) {
-  (void)w;
-  (void)headless;
+  (void)kStepsAdded;
+  // With no platform configured the game runs its own on loopback, so it
+  // plays with no network at all.
+  std::unique_ptr<AdPlatformStandin> standin;
+  if (online::settingText(online::setting::kDomain).empty()) standin = startLocalPlatform(headless);
+  installHttpFromSettings();
+  installAdsFromSettings();
+  GameObject* host = w.createObject("OnlineServices");
+  host->addComponent<OnlineServicesHost>(std::move(standin));
+  w.dontDestroyOnLoad(host);
 }
 
 }  // namespace ws::scenes

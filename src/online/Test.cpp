@@ -1,0 +1,172 @@
+#include "online/Test.h"
+
+#include <spdlog/spdlog.h>
+
+#include "online/AdPlatformRequest.h"
+#include "online/OnlineLog.h"
+#include "online/OnlineSettings.h"
+#include "platform/core/World.h"
+#include "platform/net/Http.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
+#include "progress/StoredKeys.h"
+
+namespace ws {
+
+namespace {
+const Vec4 kWhite{1, 1, 1, 1};
+const Vec4 kRed{1, 0, 0, 1};
+
+void show(const Handle<GameObject>& go, bool on) {
+  if (GameObject* g = go.get()) g->setActive(on);
+}
+void setText(const Handle<Text>& t, const std::string& s) {
+  if (Text* x = t.get()) x->text = s;
+}
+}  // namespace
+
+void Test::awake() {
+  publish("EnterGame", &Test::EnterGame);
+  publish("UserId", &Test::UserId);
+  publish("Id_Card", &Test::Id_Card);
+  publish("login", &Test::login);
+  const online::OnlineConfig c = online::OnlineConfig::fromSettings();
+  domain_ = c.domain;
+  key_ = c.key;
+}
+
+void Test::start() {
+  ins = this;
+  userId = store().getString(keys::kUserId);
+}
+
+void Test::EnterGame() {
+  show(Loading, true);
+  url = std::string(adplatform::kLoginPath);
+  get(userId);
+}
+
+void Test::UserId() {
+  if (InputField* f = EnterUserId.get()) true_name = f->text();
+}
+
+void Test::Id_Card() {
+  if (InputField* f = EnterUserIdCard.get()) id_card = f->text();
+}
+
+void Test::login() {
+  if (Text* m = Message.get()) {
+    m->color = kWhite;
+    m->text = "loading...";
+  }
+  setIdCard(userId, true_name, id_card);
+}
+
+std::string Test::GetTimeStamp() const {
+  std::string t = adplatform::timeStamp();
+  spdlog::info("time:    {}", t);
+  return t;
+}
+
+std::string Test::GetSign(const std::string& time) const { return adplatform::sign(time, key_); }
+
+void Test::get(const std::string& user) {
+  const std::string time = GetTimeStamp();
+  const QueryParams params = adplatform::loginParams(time, GetSign(time), user);
+  spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
+  JsonUrl = adplatform::requestUrl(domain_, url, params);
+  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  getData();
+}
+
+void Test::setIdCard(const std::string& user, const std::string& name, const std::string& card) {
+  url = std::string(adplatform::kSetIdCardPath);
+  const std::string time = GetTimeStamp();
+  const QueryParams params = adplatform::setIdCardParams(time, GetSign(time), user, card, name);
+  spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
+  JsonUrl = adplatform::requestUrl(domain_, url, params);
+  // The log line leaves out the name and the ID number.
+  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  getData2();
+}
+
+void Test::getData() { startRoutine(send(JsonUrl, false)); }
+
+void Test::getData2() { startRoutine(send(JsonUrl, true)); }
+
+Routine Test::send(std::string address, bool setIdCardAnswer) {
+  spdlog::info("Start getting data");
+  std::shared_ptr<HttpRequest> req = http().get(address, adplatform::requestHeaders());
+  // The address may hold the name and ID number: keep it no longer than needed.
+  address.clear();
+  spdlog::info("wait for web request");
+  // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
+  WaitUntil finished{[req] { return req->done(); }};
+  co_await finished;
+  spdlog::info("Error {}", req->error());
+  if (!req->ok()) {
+    failed();
+    co_return;
+  }
+  spdlog::info("Data:    {}", online::logSafe(req->body()));
+  if (setIdCardAnswer)
+    ProcessJsonData2(req->body());
+  else
+    ProcessJsonData(req->body());
+}
+
+void Test::failed() {
+  spdlog::info("Opps Something went wrong");
+  setText(LoadingText, kFailureText);
+}
+
+void Test::enter() {
+  show(Loading, true);
+  world().loadScene(kMenuScene);
+}
+
+void Test::ProcessJsonData(const std::string& body) {
+  const auto answer = adplatform::readLoginAnswer(body);
+  // Not an answer of the platform at all: the same as a failed request.
+  if (!answer) return failed();
+  spdlog::info("error no:    {}", answer->errno_);
+  spdlog::info("need_real_name:    {}", answer->data.need_real_name);
+  spdlog::info("user_id:    {}", answer->data.user_id);
+  spdlog::info("t:    {}", answer->data.t);
+  spdlog::info("msg:     {}", answer->msg);
+  if (answer->errno_ != "1") {
+    setText(LoadingText, answer->msg);
+    return;
+  }
+  userId = answer->data.user_id;
+  store().setString(keys::kUserId, userId);
+  if (answer->data.need_real_name == 1) {
+    show(Loading, false);
+    show(Verify, true);
+  } else if (answer->data.need_real_name == 0) {
+    enter();
+  }
+}
+
+void Test::ProcessJsonData2(const std::string& body) {
+  const auto answer = adplatform::readControllerAnswer(body);
+  if (!answer) return failed();
+  spdlog::info("error no:    {}", answer->errno_);
+  spdlog::info("Can_enter_name:    {}", answer->data.can_entry_game);
+  spdlog::info("Data.msg:    {}", answer->data.msg);
+  spdlog::info("msg:     {}", answer->msg);
+  if (answer->errno_ != 1) {
+    setText(LoadingText, answer->msg);
+    return;
+  }
+  if (answer->data.can_entry_game == 0) {
+    if (Text* m = Message.get()) {
+      m->color = kRed;
+      m->text = answer->data.msg;
+    }
+  } else if (answer->data.can_entry_game == 1) {
+    enter();
+  }
+}
+
+}  // namespace ws
