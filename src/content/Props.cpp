@@ -589,7 +589,7 @@ std::vector<PropPlacement> sceneryLayout(const HeightField& f, Look look, uint32
   switch (look) {
     case Look::Jungle:
       scatter({PropKind::JungleTree, PropKind::BroadleafTree, PropKind::JungleTree}, 110, 14, 0.85f, 1.3f, edgeBand);
-      scatter({PropKind::JungleTree, PropKind::BroadleafTree, PropKind::PalmTree}, 40, 22, 0.8f, 1.15f, inner);
+      scatter({PropKind::JungleTree, PropKind::BroadleafTree, PropKind::PalmTree}, 65, 20, 0.8f, 1.15f, inner);
       scatter({PropKind::PalmTree}, 10, 9, 0.85f, 1.1f, shore);
       scatter({PropKind::Bush}, 120, 6, 0.7f, 1.4f, anywhere);
       scatter({PropKind::GrassTuft}, 300, 3.0f, 0.8f, 1.5f, nearStand);
@@ -603,7 +603,7 @@ std::vector<PropPlacement> sceneryLayout(const HeightField& f, Look look, uint32
       break;
     case Look::Snow:
       scatter({PropKind::SnowFir}, 130, 11, 0.85f, 1.35f, edgeBand);
-      scatter({PropKind::SnowFir}, 45, 20, 0.8f, 1.2f, inner);
+      scatter({PropKind::SnowFir}, 65, 18, 0.8f, 1.2f, inner);
       scatter({PropKind::SnowBush}, 70, 6, 0.7f, 1.3f, anywhere);
       scatter({PropKind::GrassTuft}, 150, 3.5f, 0.7f, 1.2f, nearStand);
       break;

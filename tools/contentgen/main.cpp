@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -298,6 +299,112 @@ void dumpGuns() {
   writePng(sheet(cells, 6), "guns");
 }
 
+// Perspective render from an eye point (the player's view) with simple fog.
+ImageData renderView(const std::vector<std::pair<MeshData, glm::mat4>>& meshes, glm::vec3 eye, glm::vec3 dir, float fovDeg,
+                     int w, int h, glm::vec3 fog, float fogFar) {
+  ImageData img("view", w, h);
+  std::vector<float> depth(size_t(w) * h, 1e30f);
+  const glm::vec3 f = glm::normalize(dir);
+  const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));
+  const glm::vec3 u = glm::cross(f, r);
+  const float k = 0.5f * float(h) / std::tan(glm::radians(fovDeg) * 0.5f);
+  const glm::vec3 sun = glm::normalize(glm::vec3(0.4f, 0.8f, -0.3f));
+  for (auto& [m, xf] : meshes) {
+    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(xf)));
+    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+      // Camera-space vertices with colours, clipped against the near plane.
+      struct V {
+        glm::vec3 c;  // camera space (right, up, forward)
+        glm::vec3 col;
+      };
+      std::vector<V> poly;
+      for (int q = 0; q < 3; ++q) {
+        const uint32_t i = m.indices[t + q];
+        const glm::vec3 wp = glm::vec3(xf * glm::vec4(m.positions[i], 1));
+        const glm::vec3 d = wp - eye;
+        const glm::vec3 cs(glm::dot(d, r), glm::dot(d, u), glm::dot(d, f));
+        const glm::vec3 n = glm::normalize(nm * m.normals[i]);
+        const bool unlit = m.name.rfind("Sky", 0) == 0;
+        const float lit = unlit ? 1.0f : 0.55f + 0.55f * std::max(0.0f, glm::dot(n, sun));
+        const float fo = unlit ? 0.0f : std::clamp(glm::length(d) / fogFar, 0.0f, 1.0f) * 0.8f;
+        poly.push_back({cs, glm::mix(glm::min(glm::vec3(m.colors[i]) * lit, glm::vec3(1)), fog, fo)});
+      }
+      const float nearZ = 0.3f;
+      std::vector<V> clipped;
+      for (size_t a = 0; a < poly.size(); ++a) {
+        const V& p0 = poly[a];
+        const V& p1 = poly[(a + 1) % poly.size()];
+        const bool in0 = p0.c.z >= nearZ, in1 = p1.c.z >= nearZ;
+        if (in0) clipped.push_back(p0);
+        if (in0 != in1) {
+          const float k2 = (nearZ - p0.c.z) / (p1.c.z - p0.c.z);
+          clipped.push_back({glm::mix(p0.c, p1.c, k2), glm::mix(p0.col, p1.col, k2)});
+        }
+      }
+      if (clipped.size() < 3) continue;
+      for (size_t fi = 1; fi + 1 < clipped.size(); ++fi) {
+        const V* tri[3] = {&clipped[0], &clipped[fi], &clipped[fi + 1]};
+        glm::vec3 sp[3], col[3];
+        for (int q = 0; q < 3; ++q) {
+          sp[q] = glm::vec3(w * 0.5f + tri[q]->c.x * k / tri[q]->c.z, h * 0.5f - tri[q]->c.y * k / tri[q]->c.z, tri[q]->c.z);
+          col[q] = tri[q]->col;
+        }
+        const float area = (sp[1].x - sp[0].x) * (sp[2].y - sp[0].y) - (sp[2].x - sp[0].x) * (sp[1].y - sp[0].y);
+        if (area <= 0) continue;  // back face (clockwise from the front is positive with y down)
+        const int x0 = std::max(0, int(std::floor(std::min({sp[0].x, sp[1].x, sp[2].x}))));
+        const int x1 = std::min(w - 1, int(std::ceil(std::max({sp[0].x, sp[1].x, sp[2].x}))));
+        const int y0 = std::max(0, int(std::floor(std::min({sp[0].y, sp[1].y, sp[2].y}))));
+        const int y1 = std::min(h - 1, int(std::ceil(std::max({sp[0].y, sp[1].y, sp[2].y}))));
+        for (int y = y0; y <= y1; ++y)
+          for (int x = x0; x <= x1; ++x) {
+            const float px = x + 0.5f, py = y + 0.5f;
+            const float w0 = ((sp[1].x - px) * (sp[2].y - py) - (sp[2].x - px) * (sp[1].y - py)) / area;
+            const float w1 = ((sp[2].x - px) * (sp[0].y - py) - (sp[0].x - px) * (sp[2].y - py)) / area;
+            const float w2 = 1.0f - w0 - w1;
+            if (w0 < 0 || w1 < 0 || w2 < 0) continue;
+            const float iz = w0 / sp[0].z + w1 / sp[1].z + w2 / sp[2].z;
+            const float z = 1.0f / iz;
+            float& d = depth[size_t(y) * w + x];
+            if (z >= d) continue;
+            d = z;
+            const glm::vec3 c = (w0 * col[0] / sp[0].z + w1 * col[1] / sp[1].z + w2 * col[2] / sp[2].z) / iz;
+            uint8_t* o = img.at(x, y);
+            o[0] = uint8_t(c.r * 255), o[1] = uint8_t(c.g * 255), o[2] = uint8_t(c.b * 255), o[3] = 255;
+          }
+      }
+    }
+  }
+  return img;
+}
+
+void dumpScenes() {
+  const HeightField hf = makeHuntingGround(1);
+  for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
+    std::vector<std::pair<MeshData, glm::mat4>> all;
+    MeshData sky = skyDome(look, 1200);
+    all.push_back({sky, trs({kPlayerSpot.x, 0, kPlayerSpot.y})});
+    all.push_back({terrainMesh(hf, look), glm::mat4(1)});
+    all.push_back({waterMesh(hf.lakeRadius, look), trs({hf.lakeCentre.x, hf.waterLevel, hf.lakeCentre.y})});
+    std::map<std::pair<int, int>, MeshData> cache;
+    for (auto& p : sceneryLayout(hf, look, 1)) {
+      auto key = std::make_pair(int(p.kind), p.variant);
+      if (!cache.count(key)) cache[key] = makeProp(p.kind, look, p.variant).mesh;
+      all.push_back({cache[key], trs(p.position, {0, p.yaw, 0}, glm::vec3(p.scale))});
+    }
+    const CreatureModel duck = makeDuck(DuckVariant::Mallard), eagle = makeEagle();
+    for (int i = 0; i < 6; ++i) {
+      const glm::vec3 at(kPlayerSpot.x - 40 + i * 16, 26 + (i % 3) * 6, kPlayerSpot.y + 55 + (i % 2) * 20);
+      for (auto& pm : pose(i == 5 ? eagle : duck, {{"WingL", {0, 0, -25.0f * (i % 2 ? 1 : -1)}}, {"WingR", {0, 0, 25.0f * (i % 2 ? 1 : -1)}}}))
+        all.push_back({pm.first, trs(at, {0, 90.0f + i * 20, 0}, glm::vec3(2.0f)) * pm.second});
+    }
+    const CreatureModel deer = makeDeer();
+    for (auto& pm : pose(deer, {})) all.push_back({pm.first, trs({kPlayerSpot.x + 10, hf.heightAt(kPlayerSpot.x + 10, kPlayerSpot.y + 45), kPlayerSpot.y + 45}, {0, -70, 0}) * pm.second});
+    const SkyColors sc = skyColors(look);
+    const glm::vec3 eye(kPlayerSpot.x, hf.heightAt(kPlayerSpot.x, kPlayerSpot.y) + 4.5f, kPlayerSpot.y);
+    writePng(renderView(all, eye, {0.0f, 0.22f, 1.0f}, 60, 800, 450, sc.fog, 700), std::string("scene_") + lookName(look));
+  }
+}
+
 void dumpTerrain() {
   const HeightField hf = makeHuntingGround(1);
   for (Look look : {Look::Jungle, Look::Desert, Look::Snow}) {
@@ -343,5 +450,6 @@ int main(int argc, char** argv) {
   if (want("skin")) dumpSkin();
   if (want("effects")) dumpEffects();
   if (want("sounds")) dumpSounds();
+  if (want("scenes")) dumpScenes();
   return 0;
 }
