@@ -309,9 +309,9 @@ void buildGameOver(World& w, GameManager* gm) {
     GameObject* holder = uib::rect(card, "GameOverText" + std::to_string(i), kCenter, Vec2(0, 170 - 90.0f * i),
                                    Vec2(860, 80));
     label(holder, "Caption", uib::kLeft, Vec2(230, 0), Vec2(460, 80), captions[i], 44, kInk, TextAnchor::MiddleLeft);
-    label(holder, "Value", uib::kRight, Vec2(-150, 0), Vec2(300, 80), i == 1 ? "0:00" : "0", 50, kInk,
-          TextAnchor::MiddleRight);
-    gm->gameOverText[static_cast<size_t>(i)] = holder;
+    Text* value = label(holder, "Value", uib::kRight, Vec2(-150, 0), Vec2(300, 80), i == 1 ? "0:00" : "0", 50, kInk,
+                        TextAnchor::MiddleRight);
+    gm->gameOverText[static_cast<size_t>(i)] = value->gameObject();
   }
   action(card, "HomeButton", kBottom, Vec2(-220, 110), Vec2(360, 130), "主页 HOME", gm, "Home", "ButtonBlue");
   action(card, "RestartButton", kBottom, Vec2(220, 110), Vec2(360, 130), "重试 RETRY", gm, "Restart", "ButtonOrange");

@@ -1,0 +1,402 @@
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "LevelFixture.h"
+#include "frontend/CountUpText.h"
+#include "level/BirdSpawner.h"
+#include "level/LevelScenery.h"
+#include "online/AdAutoLoad.h"
+#include "platform/ui/Ui.h"
+#include "weapons/GameConstant.h"
+#include "weapons/WeaponSwitching.h"
+
+using namespace ws;
+using namespace wstest;
+
+namespace {
+
+std::vector<std::string> loadedSceneNames(World& w) {
+  std::vector<std::string> r;
+  for (Scene* s : w.loadedScenes()) r.push_back(s->name());
+  return r;
+}
+
+bool has(const std::vector<std::string>& v, const std::string& s) { return std::find(v.begin(), v.end(), s) != v.end(); }
+
+}  // namespace
+
+TEST_F(LevelTest, StartUpWritesTitleAndObjectiveAndPlacesTheLevelObject) {
+  loadLevel(5);
+  EXPECT_EQ(hud().LevelNum_Text->text, "水平 06");
+  EXPECT_EQ(hud().DuckObjectiveText->text, "* KILL 8 DUCKS !\n\n* KILL 1 BEAR !\n\n* KILL 1 DEER !");
+  EXPECT_NE(w().find("Level 6(Clone)"), nullptr);
+  EXPECT_FALSE(shown(hud().TutAimPanel));  // the aim hint belongs to the first level
+  EXPECT_EQ(gm().BirdsHunted->gameObject()->name, "BirdsHuntedLevelCleared");
+  EXPECT_EQ(gm().Scorepoints->gameObject()->name, "ScorePointsLevelCleared");
+  EXPECT_FALSE(shown(gm().RadarPanel));
+}
+
+TEST_F(LevelTest, OnlyTheFirstLevelEnablesTheSpawnerAtStart) {
+  loadLevel(0);
+  EXPECT_TRUE(gm().spawner->enabled());
+  EXPECT_TRUE(gm().spawner->populated());
+  EXPECT_TRUE(shown(hud().TutAimPanel));
+
+  loadLevel(4);
+  EXPECT_FALSE(gm().spawner->enabled());
+  EXPECT_FALSE(gm().spawner->populated());
+  startPlay();
+  frames(1);
+  EXPECT_TRUE(gm().spawner->enabled());
+  EXPECT_TRUE(gm().spawner->populated());
+  EXPECT_TRUE(hud().isStart);
+}
+
+TEST_F(LevelTest, SceneryLightSkyAndFogFollowTheLevel) {
+  struct Case {
+    int level;
+    const char* scenery;
+    bool ambient;
+    Vec4 ambientColor;
+    std::string sky;
+    bool fog;
+  };
+  const Case cases[] = {
+      {0, "Jungle_Mode", true, Vec4(1, 218 / 255.f, 124 / 255.f, 0), "", false},
+      {11, "Jungle_Mode", true, Vec4(1, 218 / 255.f, 124 / 255.f, 0), "", false},
+      {3, "Desert_Mode", true, Vec4(116 / 255.f, 115 / 255.f, 108 / 255.f, 0), "DesertSky", false},
+      {17, "Desert_Mode", true, Vec4(116 / 255.f, 115 / 255.f, 108 / 255.f, 0), "DesertSky", false},
+      {8, "Winter_Mode", false, Vec4(0), "", true},
+      {13, "Winter_Mode", false, Vec4(0), "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    loadLevel(c.level, scenery::huntingSceneFor(c.level));
+    auto scenes = loadedSceneNames(w());
+    EXPECT_EQ(scenes.size(), 2u);
+    EXPECT_TRUE(has(scenes, c.scenery));
+    EXPECT_TRUE(gm().EnviroDone);
+    const scenery::SceneryLook& look = gm().look();
+    EXPECT_EQ(look.ambientSet, c.ambient);
+    if (c.ambient) EXPECT_EQ(look.ambient, c.ambientColor);
+    EXPECT_EQ(look.skybox, c.sky);
+    EXPECT_EQ(look.fogSet, c.fog);
+    if (c.fog) {
+      EXPECT_TRUE(look.fog.enabled);
+      EXPECT_TRUE(look.fog.linear);
+      EXPECT_FLOAT_EQ(look.fog.startDistance, 90.3f);
+      EXPECT_FLOAT_EQ(look.fog.endDistance, 868.0f);
+      EXPECT_FLOAT_EQ(look.fog.haloStrength, 0.5f);
+      EXPECT_EQ(look.fog.color, Vec4(183 / 255.f, 186 / 255.f, 193 / 255.f, 1));
+    }
+  }
+}
+
+TEST_F(LevelTest, ALevelNumberOutsideTheLadderGetsNoSceneryAndNoTexts) {
+  loadLevel(20);
+  EXPECT_EQ(loadedSceneNames(w()), std::vector<std::string>{"FowlField"});
+  EXPECT_FALSE(gm().EnviroDone);
+  EXPECT_EQ(hud().LevelNum_Text->text, "");
+}
+
+TEST_F(LevelTest, WinningOpensTheLevelCompleteScreenTwoSecondsLaterAndStopsTime) {
+  loadLevel(0);
+  kill("Duck", 2);
+  kill("Eagle", 2);
+  frames(1);
+  EXPECT_FALSE(hud().CompPanelOpen);
+  EXPECT_FALSE(shown(gm().HUD_Canvas));
+  EXPECT_FALSE(shown(gm().UIControls));
+  EXPECT_FALSE(shown(hud().AimBtn));
+  EXPECT_FALSE(shown(raycastfire::instance->Cursor));
+  EXPECT_FALSE(WeaponSwitching::instance->MouseRotation->enabled());
+  frames(1);
+  EXPECT_TRUE(shown(gm().VictoryPanel));
+  EXPECT_FALSE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+
+  seconds(GameManager::kCompPanelDelay);
+  EXPECT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_FALSE(shown(gm().VictoryPanel));
+  EXPECT_FALSE(shown(gm().Target_Panel));
+  EXPECT_EQ(gm().BirdsHunted->text, "4");
+  EXPECT_EQ(gm().Scorepoints->text, "160");
+  EXPECT_FLOAT_EQ(gm().coinCounterAnim->originalValue, 160.0f);
+  EXPECT_TRUE(gm().LevelCompNextBTN->interactable);
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+}
+
+TEST_F(LevelTest, AWinIsActedOnOnce) {
+  loadLevel(0);
+  winLevel(0);
+  EXPECT_FALSE(w().hasInvokes(&gm()));
+  // The test keeps matching every frame, and a direct report finds the gate closed.
+  gm().LevelCompletePanel();
+  frames(3);
+  EXPECT_FALSE(w().hasInvokes(&gm()));
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+}
+
+TEST_F(LevelTest, LaterLevelsAreWonOnlyOncePlayHasBegun) {
+  loadLevel(2);
+  kill("Duck", 2);
+  kill("Eagle", 3);
+  frames(5);
+  EXPECT_TRUE(hud().CompPanelOpen);
+  startPlay();
+  frames(1);
+  EXPECT_FALSE(hud().CompPanelOpen);
+  EXPECT_FALSE(hud().isStart);
+}
+
+TEST_F(LevelTest, WinsOfLevels6_10And14RaiseTheNewGunFlag) {
+  for (int level : {5, 6, 10, 14}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level, scenery::huntingSceneFor(level));
+    EXPECT_TRUE(gm().newGunOpen);
+    gm().ContinueButton();
+    EXPECT_FALSE(gm().newGunOpen);
+    startPlay();
+    for (const catalogue::KillGoal& g : catalogue::entry(level)->goals) kill(speciesName(g.species), g.count);
+    frames(1);
+    EXPECT_EQ(gm().newGunOpen, catalogue::opensNewGun(level));
+  }
+}
+
+TEST_F(LevelTest, OnlyTheHighestOpenLevelUnlocksTheNext) {
+  struct Case {
+    int level, unlock, after;
+  };
+  for (const Case& c : {Case{3, 3, 4}, Case{2, 7, 7}, Case{19, 19, 20}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    store().setInt(keys::kLevelUnlock, c.unlock);
+    loadLevel(c.level, scenery::huntingSceneFor(c.level));
+    winLevel(c.level);
+    EXPECT_EQ(store().getInt(keys::kLevelUnlock), c.after);
+  }
+}
+
+TEST_F(LevelTest, NextAfterTheLastLevelReloadsAtOnceWithLevel0) {
+  store().setInt(keys::kLevelUnlock, 19);
+  loadLevel(19);
+  winLevel(19);
+  Handle<GameManager> before = GameManager::instance;
+  gm().Next();
+  EXPECT_EQ(store().getInt(keys::kLevelNumber), 0);
+  EXPECT_EQ(store().getInt(keys::kCurrentLevel), 20);
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  EXPECT_FALSE(shown(gm().LoadingPanel));
+  frames(1);
+  EXPECT_FALSE(before);  // the scene was rebuilt on the very next frame
+  EXPECT_EQ(w().activeSceneName(), "FowlField");
+  frames(1);
+  EXPECT_TRUE(has(loadedSceneNames(w()), "Jungle_Mode"));
+  EXPECT_TRUE(gm().spawner->enabled());
+}
+
+TEST_F(LevelTest, NextLoadsTheHuntingSceneOfTheNextLevelBehindTheLoadingScreen) {
+  struct Case {
+    int level;
+    const char* next;
+  };
+  for (const Case& c : {Case{6, "Winter_Mode_Scripts"}, Case{9, "FowlField"}, Case{15, "FowlField"}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    const std::string here = scenery::huntingSceneFor(c.level);
+    store().setInt(keys::kLevelUnlock, c.level);
+    loadLevel(c.level, here);
+    winLevel(c.level);
+    gm().Next();
+    EXPECT_EQ(store().getInt(keys::kLevelNumber), c.level + 1);
+    EXPECT_EQ(store().getInt(keys::kCurrentLevel), c.level + 1);
+    EXPECT_TRUE(shown(gm().LoadingPanel));
+    EXPECT_FALSE(shown(gm().Levelclear_menu));
+    seconds(4.9);
+    EXPECT_EQ(w().activeSceneName(), here);
+    seconds(0.2);
+    EXPECT_EQ(w().activeSceneName(), c.next);
+    frames(1);
+    EXPECT_TRUE(has(loadedSceneNames(w()), scenery::rowFor(c.level + 1)->scene));
+  }
+}
+
+TEST_F(LevelTest, RestartLoadsTheSceneOfTheStoredLevel) {
+  struct Case {
+    int level;
+    const char* from;
+    const char* scene;
+  };
+  for (const Case& c : {Case{14, "FowlField", "Winter_Mode_Scripts"}, Case{16, "Winter_Mode_Scripts", "FowlField"}}) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    loadLevel(c.level, c.from);
+    hud().CompPanelOpen = false;
+    w().setTimeScale(0);
+    gm().Restart();
+    EXPECT_TRUE(hud().CompPanelOpen);
+    EXPECT_EQ(w().time().timeScale, 1.0f);
+    seconds(5.1);
+    EXPECT_EQ(w().activeSceneName(), c.scene);
+    EXPECT_EQ(store().getInt(keys::kLevelNumber), c.level);
+  }
+}
+
+TEST_F(LevelTest, TheLoadingScreenStaysFiveRealSecondsWhileTimeStands) {
+  loadLevel(0);
+  gm().Home();
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  const double asked = w().time().realtimeSinceStartup;
+  EXPECT_TRUE(shown(gm().LoadingPanel));
+  EXPECT_FALSE(shown(gm().UIControls));
+  while (w().activeSceneName() == "FowlField" && w().time().realtimeSinceStartup - asked < 20) frames(1);
+  EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
+  EXPECT_GE(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds);
+  EXPECT_LT(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds + 0.1);
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+}
+
+TEST_F(LevelTest, TheLevelFailedScreenStopsTimeThreeSecondsLater) {
+  loadLevel(3);
+  gm().LevelFailPanel();
+  gm().LevelFailPanel();  // the weapon asks every frame while it has no ammunition
+  EXPECT_TRUE(shown(gm().GameOver_Menu));
+  EXPECT_FALSE(shown(gm().UIControls));
+  EXPECT_FALSE(shown(gm().Target_Panel));
+  seconds(2.9);
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  seconds(0.2);
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  gm().GameOverBGInfo(7, 250);
+  EXPECT_EQ(gm().gameOverText[0]->getComponent<Text>()->text, "7");
+  EXPECT_EQ(gm().gameOverText[1]->getComponent<Text>()->text, "0:00");
+  EXPECT_EQ(gm().gameOverText[2]->getComponent<Text>()->text, "250");
+}
+
+TEST_F(LevelTest, PauseStopsTimeAndResumeRestartsIt) {
+  loadLevel(1);
+  startPlay();
+  gm().Pause();
+  EXPECT_TRUE(shown(gm().Pause_Menu));
+  EXPECT_FALSE(shown(gm().UIControls));
+  EXPECT_FALSE(shown(gm().Target_Panel));
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  const double t = w().time().time;
+  seconds(1);
+  EXPECT_EQ(w().time().time, t);
+  gm().Resume();
+  EXPECT_FALSE(shown(gm().Pause_Menu));
+  EXPECT_TRUE(shown(gm().UIControls));
+  EXPECT_TRUE(shown(gm().Target_Panel));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+}
+
+TEST_F(LevelTest, RewardDoublingCreditsTheDoubledTotalAtMostTwice) {
+  loadLevel(0);
+  winLevel(0);
+  raycastfire::instance->totalhitPoints = 100;
+  store().setInt(keys::kTotalCoins, 0);
+  gm().RewardDoubled();
+  EXPECT_EQ(raycastfire::instance->totalhitPoints, 200);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
+  EXPECT_EQ(gm().Scorepoints->text, "200");
+  EXPECT_TRUE(gm().reward->interactable);
+  gm().RewardDoubled();
+  EXPECT_EQ(raycastfire::instance->totalhitPoints, 400);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 600);
+  EXPECT_EQ(gm().Scorepoints->text, "400");
+  EXPECT_FALSE(gm().reward->interactable);
+  EXPECT_EQ(gm().isRewarded, 2);
+}
+
+TEST_F(LevelTest, TheRewardButtonDoesNothingWithoutAReadyAdvert) {
+  loadLevel(0);
+  winLevel(0);
+  const int coins = store().getInt(keys::kTotalCoins);
+  const int subscribers = AdAutoLoad::subscriberCount();
+  gm().reward->click();
+  frames(2);
+  EXPECT_EQ(gm().isRewarded, 0);
+  EXPECT_EQ(raycastfire::instance->totalhitPoints, 160);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), coins);
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), subscribers);
+}
+
+TEST_F(LevelTest, BuyButtonsGrantSelectAndAnnounceTheirGun) {
+  struct Case {
+    void (GameManager::*buy)();
+    int gun;
+    Handle<GameObject> GameManager::*panel;
+  };
+  const Case cases[] = {{&GameManager::BuyButton, 1, &GameManager::UnlockedGunPanel},
+                        {&GameManager::BuyButton2, 2, &GameManager::UnlockedGun2_Panel},
+                        {&GameManager::BuyButton3, 3, &GameManager::UnlockedGun3_Panel},
+                        {&GameManager::BuyButton4, 4, &GameManager::UnlockedGun4_Panel}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("gun " + std::to_string(c.gun));
+    store().setString(keys::kUnlockGuns, "0");
+    GameConstant::playerGunIndex = 0;
+    loadLevel(1);
+    EXPECT_FALSE(shown(gm().*c.panel));
+    (gm().*c.buy)();
+    EXPECT_EQ(store().getInt(keys::gunOwnedKey(c.gun)), 1);
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), "0" + std::to_string(c.gun));
+    EXPECT_EQ(GameConstant::playerGunIndex, c.gun);
+    EXPECT_EQ(store().getInt(keys::kPlayerGunIndex), c.gun);
+    EXPECT_EQ(w().time().timeScale, 0.0f);
+    EXPECT_EQ(shown(gm().GunSwitch_Btn), c.gun == 1);
+    // The panel sits in its pop-up, which only the level-complete screen shows.
+    EXPECT_TRUE((gm().*c.panel)->activeSelf());
+    // A gun taken again is listed again.
+    (gm().*c.buy)();
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), "0" + std::to_string(c.gun) + std::to_string(c.gun));
+  }
+}
+
+TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
+  // Level 1 offers gun 1 while it is not owned.
+  loadLevel(1);
+  winLevel(1);
+  EXPECT_TRUE(shown(gm().NewGun_PopUp));
+  gm().BuyButton();
+  EXPECT_TRUE(shown(gm().UnlockedGunPanel));
+  gm().ContinueButton();
+  EXPECT_FALSE(shown(gm().NewGun_PopUp));
+  EXPECT_FALSE(gm().newGunOpen);
+
+  loadLevel(1);
+  winLevel(1);
+  EXPECT_FALSE(shown(gm().NewGun_PopUp));  // owned now
+
+  loadLevel(4);
+  winLevel(4);
+  EXPECT_TRUE(shown(gm().RateUsPanel));
+  EXPECT_FALSE(shown(gm().LevelComp_Panel));
+  gm().Later();
+  EXPECT_FALSE(shown(gm().RateUsPanel));
+  EXPECT_TRUE(shown(gm().LevelComp_Panel));
+}
+
+TEST_F(LevelTest, DedicatedLevelStoresTheLastLevelAndLoadsFowlField) {
+  loadLevel(8, "Winter_Mode_Scripts");
+  gm().DedicatedLevel();
+  EXPECT_EQ(store().getInt(keys::kLevelNumber), 19);
+  seconds(5.1);
+  EXPECT_EQ(w().activeSceneName(), "FowlField");
+  frames(1);
+  EXPECT_TRUE(has(loadedSceneNames(w()), "Desert_Mode"));
+}
+
+TEST_F(LevelTest, EveryOperationIsInvokableByName) {
+  loadLevel(0);
+  for (const char* op : {"Pause", "Resume", "ObjectiveOkBtn", "Victory_Panel", "spawnCutSceneSkipBtn", "LevelCompAds",
+                         "Skip", "Ads", "Load", "Later", "RateUs", "CrossPromoA", "CrossPromoB", "CrossPromoC",
+                         "ContinueButton4", "zeroTimeScale"}) {
+    std::string err;
+    EXPECT_TRUE(w().invokeOperation(std::string("GameManager.") + op, {}, &err)) << op << ": " << err;
+  }
+  EXPECT_TRUE(shown(gm().CutScene_Skip_Btn));
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  EXPECT_TRUE(w().invokeOperation("GameManager.LevelClearBGInfo", {3.0, 90.0, 2.0}));
+  EXPECT_EQ(gm().BirdsHunted->text, "3");
+  EXPECT_EQ(gm().Scorepoints->text, "90");
+}

@@ -1,0 +1,66 @@
+#pragma once
+// A world with every scene of the game registered and a fresh memory store, for driving a
+// hunting scene frame by frame.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "app/Game.h"
+#include "frontend/GamePlayShopManager.h"
+#include "level/GameManager.h"
+#include "level/GamePlayController.h"
+#include "level/LevelCatalogue.h"
+#include "platform/core/World.h"
+#include "platform/store/Store.h"
+#include "progress/StoredKeys.h"
+#include "weapons/raycastfire.h"
+
+namespace wstest {
+
+class LevelTest : public ::testing::Test {
+ protected:
+  static constexpr double kStep = 1.0 / 60.0;
+  std::unique_ptr<ws::World> world;
+
+  void SetUp() override {
+    ws::setStore(nullptr);
+    world = std::make_unique<ws::World>(3);
+    ws::registerScenes(*world);
+  }
+  void TearDown() override { world.reset(); }
+
+  ws::World& w() { return *world; }
+  ws::Store& store() { return ws::store(); }
+  void frames(int n) {
+    for (int i = 0; i < n; ++i) world->frame(kStep);
+  }
+  void seconds(double s) { frames(static_cast<int>(s / kStep + 0.5)); }
+
+  // Stores the level number and loads its hunting scene; two frames later it has started
+  // and its scenery scene is in.
+  void loadLevel(int level, const std::string& scene = "") {
+    store().setInt(ws::keys::kLevelNumber, level);
+    world->loadScene(scene.empty() ? "FowlField" : scene);
+    frames(2);
+  }
+  ws::GameManager& gm() { return *ws::GameManager::instance; }
+  ws::GamePlayController& hud() { return *ws::GamePlayController::instance; }
+  // The gun selection's Select: play begins.
+  void startPlay() { ws::GamePlayShopManager::instance->Select(); }
+  void kill(const char* species, int n) {
+    for (int i = 0; i < n; ++i) ws::raycastfire::instance->DebugKill(species);
+  }
+  static bool shown(const ws::Handle<ws::GameObject>& h) { return h && h->activeInHierarchy(); }
+  std::string pendingOrActive() const { return world->activeSceneName(); }
+  // Wins the current level the way a player would, then lets the level-complete screen open.
+  void winLevel(int level) {
+    if (level != 0) startPlay();
+    for (const ws::catalogue::KillGoal& g : ws::catalogue::entry(level)->goals)
+      kill(ws::speciesName(g.species), g.count - ws::KillTally::kills(g.species));
+    frames(1);
+    seconds(ws::GameManager::kCompPanelDelay + 0.1);
+  }
+};
+
+}  // namespace wstest
