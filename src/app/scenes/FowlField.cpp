@@ -464,8 +464,14 @@ Json levelSection(World&) {
     j["CompPanelOpen"] = gpc->CompPanelOpen;
     j["isStart"] = gpc->isStart;
   }
-  if (PlayerLeveler* p = PlayerLeveler::Instace.get()) j["rank"] = p->currentLevel;
   return j;
+}
+
+// The rank keeper outlives the level, so it has its own section.
+Json rankSection(World&) {
+  PlayerLeveler* p = PlayerLeveler::Instace.get();
+  if (!p) return nullptr;
+  return {{"title", p->currentLevel}, {"level", p->level}};
 }
 
 Json tallySection(World&) {
@@ -489,6 +495,7 @@ void registerFowlField(World& w) {
     if (!w.hasScene(name)) w.registerScene(name, buildSceneryStandIn);
   Automation::addSnapshotSection("tally", tallySection);
   Automation::addSnapshotSection("level", levelSection);
+  Automation::addSnapshotSection("rank", rankSection);
 }
 
 }  // namespace ws::scenes
