@@ -20,6 +20,9 @@ void AdAutoLoad::awake() {
   }
   instance = this;
   world().dontDestroyOnLoad(gameObject());
+  publish("InitSDK", &AdAutoLoad::InitSDK);
+  publish("LoadRewardAD", &AdAutoLoad::LoadRewardAD);
+  publish("showAutoAd", &AdAutoLoad::showAutoAd);
   const online::OnlineConfig c = online::OnlineConfig::fromSettings();
   domain_ = c.domain;
   key_ = c.key;

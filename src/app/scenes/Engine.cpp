@@ -152,6 +152,8 @@ const bool kStepsAdded = [] {
     if (!f) return "no active input field \"" + s["into"].get<std::string>() + "\"";
     if (!f->isInteractable()) return "input field is not interactable";
     f->focus();
+    // "clear": true empties the field first, as selecting all and typing over it would.
+    if (s.value("clear", false)) f->setText("");
     f->appendText(s["type"].get<std::string>());
     f->blur();
     a.runFrames(1);

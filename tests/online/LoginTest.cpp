@@ -1,0 +1,280 @@
+// The consent screen and the login with its real-name form, against the
+// stand-in platform over loopback.
+#include <regex>
+
+#include "OnlineFixture.h"
+#include "online/AdPlatformRequest.h"
+#include "online/OnlineSettings.h"
+#include "platform/net/Http.h"
+#include "platform/net/Md5.h"
+
+namespace ws::onlinetest {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kName = "张三丰";
+constexpr const char* kNameEncoded = "%E5%BC%A0%E4%B8%89%E4%B8%B0";
+constexpr const char* kBadId = "110105194912310021";  // wrong check digit
+constexpr const char* kGoodId = "11010519491231002X";
+
+bool signedRight(const StandinRequest& r, const std::string& key) {
+  return param(r, "sign") == md5Hex("43" + param(r, "time") + key);
+}
+
+long long now() {
+  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+TEST_F(OnlineTest, FirstRunLogsInWithAnEmptyIdAndKeepsTheIssuedOne) {
+  startGame();
+  EXPECT_EQ(scene(), "Start");
+  EXPECT_FALSE(active("Loading"));
+  bool formSeen = false;
+  click("Agree");
+  EXPECT_TRUE(active("Loading"));
+  ASSERT_TRUE(until([&] {
+    formSeen = formSeen || active("Verify");
+    return scene() == ws::Test::kMenuScene;
+  }));
+  EXPECT_FALSE(formSeen) << "need_real_name 0 goes straight to the menu";
+
+  auto logins = requestsTo(StandinEndpoint::Login);
+  ASSERT_EQ(logins.size(), 1u);
+  const StandinRequest& r = logins[0];
+  EXPECT_EQ(names(r), (std::vector<std::string>{"package_id", "time", "sign", "user_id"}));
+  EXPECT_EQ(param(r, "package_id"), "43");
+  EXPECT_EQ(param(r, "user_id"), "");
+  EXPECT_TRUE(signedRight(r, platform->key())) << param(r, "sign");
+  EXPECT_TRUE(std::regex_match(param(r, "time"), std::regex("[1-9][0-9]{9}")));
+  EXPECT_LE(std::abs(std::stoll(param(r, "time")) - now()), 5);
+  EXPECT_EQ(r.contentType, "application/json;charset=UTF-8");
+
+  const std::string id = store().getString(keys::kUserId);
+  EXPECT_TRUE(platform->userExists(id)) << id;
+
+  // The next run (a fresh game with the store as it was) signs in as the same player.
+  game.reset();
+  startGame([&] { store().setString(keys::kUserId, id); });
+  ASSERT_TRUE(agreeAndReachMenu());
+  logins = requestsTo(StandinEndpoint::Login);
+  ASSERT_EQ(logins.size(), 2u);
+  EXPECT_EQ(param(logins[1], "user_id"), id);
+  EXPECT_EQ(store().getString(keys::kUserId), id);
+  EXPECT_EQ(platform->userCount(), 1u);
+}
+
+TEST_F(OnlineTest, RefusedLoginShowsTheServiceTextAndKeepsTheStoredId) {
+  StandinBehaviour refuse;
+  refuse.refuse = true;
+  refuse.refuseMessage = "服务器维护中";
+  platform->setBehaviour(StandinEndpoint::Login, refuse);
+  startGame([] { store().setString(keys::kUserId, "0123456789abcdef"); });
+  click("Agree");
+  ASSERT_TRUE(until([&] { return text("LoadingText") == "服务器维护中"; }));
+  frames(30);
+  EXPECT_EQ(scene(), "Start");
+  EXPECT_TRUE(active("Loading"));
+  EXPECT_FALSE(active("Verify"));
+  EXPECT_EQ(store().getString(keys::kUserId), "0123456789abcdef");
+  EXPECT_EQ(requestsTo(StandinEndpoint::Login).size(), 1u) << "no retry";
+}
+
+// A server that fails in any way: the failure text, no state change, and
+// never a frame held up while waiting.
+TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
+  struct Case {
+    const char* what;
+    StandinEndpoint endpoint;
+    StandinBehaviour behaviour;
+    bool closedPort;
+  };
+  StandinBehaviour err, junk, hang;
+  err.serverError = true;
+  junk.garbage = true;
+  hang.delay = 3000ms;
+  const Case cases[] = {
+      {"login 500", StandinEndpoint::Login, err, false},
+      {"login garbage", StandinEndpoint::Login, junk, false},
+      {"login hangs", StandinEndpoint::Login, hang, false},
+      {"nobody listening", StandinEndpoint::Login, {}, true},
+      {"submit 500", StandinEndpoint::SetIdCard, err, false},
+      {"submit garbage", StandinEndpoint::SetIdCard, junk, false},
+      {"submit hangs", StandinEndpoint::SetIdCard, hang, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    platform->setBehaviourAll({});
+    platform->setBehaviour(c.endpoint, c.behaviour);
+    platform->setNeedRealName(c.endpoint == StandinEndpoint::SetIdCard);
+    if (c.closedPort) set("adplatform.domain", "http://127.0.0.1:1");
+    startGame();
+    // Short time-outs so a hanging server ends the test in a second.
+    HttpConfig quick;
+    quick.totalTimeout = 700ms;
+    installHttp(makeHttpClient(quick));
+    slowestFrame = 0;
+    click("Agree");
+    if (c.endpoint == StandinEndpoint::SetIdCard) {
+      ASSERT_TRUE(until([&] { return active("Verify"); }));
+      type("EnterUserId", kName);
+      type("EnterUserIdCard", kGoodId);
+      click("Submit");
+    }
+    ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }, 5.0));
+    frames(10);
+    EXPECT_EQ(scene(), "Start");
+    EXPECT_LT(slowestFrame, 0.25);
+    if (c.endpoint == StandinEndpoint::SetIdCard) {
+      EXPECT_TRUE(active("Verify")) << "the form stays for another submit";
+      EXPECT_EQ(text("Message"), "loading...");
+    } else {
+      EXPECT_TRUE(active("Loading"));
+      EXPECT_EQ(store().getString(keys::kUserId), "");
+    }
+    game.reset();
+    set("adplatform.domain", platform->origin());
+    store().setString(keys::kUserId, "");
+  }
+}
+
+TEST_F(OnlineTest, RealNameFormRefusesInRedThenEntersOnACorrectedSubmit) {
+  platform->setNeedRealName(true);
+  LogCapture log;
+  startGame();
+  click("Agree");
+  ASSERT_TRUE(until([&] { return active("Verify"); }));
+  EXPECT_FALSE(active("Loading"));
+  const std::string id = store().getString(keys::kUserId);
+  ASSERT_FALSE(id.empty());
+
+  type("EnterUserId", kName);
+  type("EnterUserIdCard", kBadId);
+  click("Submit");
+  EXPECT_EQ(text("Message"), "loading...");
+  EXPECT_EQ(colour("Message"), Vec4(1, 1, 1, 1));
+  EXPECT_NE(ws::Test::ins->JsonUrl.find(std::string("true_name=") + kNameEncoded), std::string::npos)
+      << "the name travels UTF-8 percent-encoded";
+  ASSERT_TRUE(until([&] { return colour("Message") == Vec4(1, 0, 0, 1); }));
+  EXPECT_EQ(text("Message"), "身份证信息有误，请重新输入");
+  EXPECT_TRUE(active("Verify"));
+  EXPECT_EQ(scene(), "Start");
+
+  // Let the clock move on so the second request has its own time stamp.
+  std::this_thread::sleep_for(1100ms);
+  type("EnterUserIdCard", kGoodId);
+  click("Submit");
+  EXPECT_EQ(colour("Message"), Vec4(1, 1, 1, 1));
+  ASSERT_TRUE(until([&] { return scene() == ws::Test::kMenuScene; }));
+  EXPECT_TRUE(platform->userVerified(id));
+
+  auto submits = requestsTo(StandinEndpoint::SetIdCard);
+  ASSERT_EQ(submits.size(), 2u);
+  for (const auto& r : submits) {
+    EXPECT_EQ(names(r), (std::vector<std::string>{"package_id", "time", "sign", "user_id", "id_card", "true_name"}));
+    EXPECT_TRUE(signedRight(r, platform->key()));
+    EXPECT_EQ(param(r, "user_id"), id);
+    EXPECT_EQ(param(r, "true_name"), platform->fingerprint(kName)) << "the name arrives intact";
+  }
+  EXPECT_EQ(param(submits[0], "id_card"), platform->fingerprint(kBadId));
+  EXPECT_EQ(param(submits[1], "id_card"), platform->fingerprint(kGoodId));
+  EXPECT_GT(std::stoll(param(submits[1], "time")), std::stoll(param(submits[0], "time")));
+
+  const std::string lines = log.text();
+  for (const std::string& secret : {std::string(kName), std::string(kNameEncoded), std::string(kBadId),
+                                    std::string(kGoodId), platform->key(), std::string(kAppKey)})
+    EXPECT_EQ(lines.find(secret), std::string::npos) << "log holds " << secret;
+  // The lines that are there, without the personal values.
+  EXPECT_NE(lines.find("Full URL :    /v1/user/setidcard?package_id=43&time="), std::string::npos);
+  EXPECT_EQ(lines.find("true_name"), std::string::npos);
+  EXPECT_EQ(lines.find("id_card"), std::string::npos);
+  EXPECT_NE(lines.find("Can_enter_name:    0"), std::string::npos);
+  EXPECT_NE(lines.find("Can_enter_name:    1"), std::string::npos);
+}
+
+// Answers the stand-in never gives, read by the live login component.
+TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
+  struct Case {
+    const char* what;
+    bool setIdCard;
+    const char* body;
+    bool toMenu;
+    bool verifyShown;
+    const char* loadingText;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"numeric login errno 1", false, R"({"errno":1,"data":{"need_real_name":0,"user_id":"u1"}})", true, false, "", ""},
+      {"need 1", false, R"({"errno":"1","data":{"need_real_name":1,"user_id":"u1"}})", false, true, "", ""},
+      {"need 2", false, R"({"errno":"1","data":{"need_real_name":2,"user_id":"u1"}})", false, false, "", ""},
+      {"login errno 2", false, R"({"errno":"2","msg":"签名错误","data":{"user_id":"u9"}})", false, false, "签名错误", ""},
+      {"login not an object", false, R"(["errno","1"])", false, false, "哦，出错了", ""},
+      {"submit errno text 1", true, R"({"errno":"1","data":{"can_entry_game":1}})", true, true, "", ""},
+      {"submit refused", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})", false, true, "", "未成年"},
+      {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true, "", ""},
+      {"submit errno 0", true, R"({"errno":0,"msg":"用户不存在"})", false, true, "用户不存在", ""},
+      {"submit garbage", true, "<html>", false, true, "哦，出错了", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    startGame();
+    ws::Test* t = ws::Test::ins.get();
+    ASSERT_TRUE(t);
+    if (c.setIdCard) t->Verify->setActive(true);
+    if (c.setIdCard)
+      t->ProcessJsonData2(c.body);
+    else
+      t->ProcessJsonData(c.body);
+    frames(3);
+    EXPECT_EQ(scene() == ws::Test::kMenuScene, c.toMenu);
+    if (!c.toMenu) {
+      EXPECT_EQ(active("Verify"), c.verifyShown);
+      EXPECT_EQ(text("LoadingText"), c.loadingText);
+      if (c.verifyShown) EXPECT_EQ(text("Message"), c.message);
+    }
+    // Only a successful login answer replaces the stored id.
+    const bool loginOk = !c.setIdCard && std::string(c.body).find("\"errno\":\"1\"") != std::string::npos;
+    const bool numericOk = !c.setIdCard && std::string(c.body).find("\"errno\":1,") != std::string::npos;
+    EXPECT_EQ(store().getString(keys::kUserId), loginOk || numericOk ? "u1" : "");
+    game.reset();
+    store().setString(keys::kUserId, "");
+  }
+}
+
+TEST_F(OnlineTest, DisagreeQuitsAndPolicyLinksOpenTheirPages) {
+  set("policy.server", "https://policy.example.org/");
+  std::vector<std::string> opened;
+  int quits = 0;
+  online::setAppHooks({[&](const std::string& u) { opened.push_back(u); }, [&] { ++quits; }});
+  startGame();
+  click("Agreement");
+  click("Privacy");
+  click("ThirdParty");
+  click("DisAgree");
+  online::setAppHooks({});
+  EXPECT_EQ(opened, (std::vector<std::string>{"https://policy.example.org/protocol.html",
+                                              "https://policy.example.org/privacy.html",
+                                              "https://policy.example.org/sdk_list.html"}));
+  EXPECT_EQ(quits, 1);
+  EXPECT_TRUE(requestsTo(StandinEndpoint::Login).empty()) << "nothing connects before consent";
+}
+
+// With no platform configured the game runs its own on loopback.
+TEST_F(OnlineTest, WithoutSettingsTheGamePlaysAgainstItsOwnPlatform) {
+  set("adplatform.domain", "");
+  set("adplatform.key", "");
+  set("tracking.host", "");
+  set("standin.need_real_name", "true");
+  startGame();
+  click("Agree");
+  ASSERT_TRUE(until([&] { return active("Verify"); }));
+  EXPECT_FALSE(store().getString(keys::kUserId).empty());
+  type("EnterUserId", kName);
+  type("EnterUserIdCard", kGoodId);
+  click("Submit");
+  ASSERT_TRUE(until([&] { return scene() == ws::Test::kMenuScene; }));
+  EXPECT_TRUE(requestsTo(StandinEndpoint::Login).empty()) << "the test's own platform was not used";
+}
+
+}  // namespace
+}  // namespace ws::onlinetest
