@@ -252,7 +252,7 @@ void GameManager::GetReward() {
   if (isRewarded > 2 || !ad || !ad->hasReady()) return;
   AdAutoLoad::subscribe(this, "RewardDoubled", [this] { RewardDoubled(); });
   ad->showAutoAd();
-  ad->Position = kRewardLabel;
+  ad->Position = reward_label::kDoubleCoins;
 }
 
 void GameManager::RewardDoubled() {
@@ -305,10 +305,10 @@ void GameManager::Later() {
   show(LevelComp_Panel, true);
 }
 
-void GameManager::RateUs() { openStoreLink("store.rate_url"); }
-void GameManager::CrossPromoA() { openStoreLink("store.promo_a_url"); }
-void GameManager::CrossPromoB() { openStoreLink("store.promo_b_url"); }
-void GameManager::CrossPromoC() { openStoreLink("store.promo_c_url"); }
+void GameManager::RateUs() { openStoreLink("links.store_page"); }
+void GameManager::CrossPromoA() { openStoreLink("links.promo_a"); }
+void GameManager::CrossPromoB() { openStoreLink("links.promo_b"); }
+void GameManager::CrossPromoC() { openStoreLink("links.promo_c"); }
 
 void GameManager::Quit() { spdlog::info("quit"); }
 

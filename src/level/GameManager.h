@@ -26,7 +26,6 @@ class GameManager : public Component {
   static constexpr float kLoadingScreenSeconds = 5.0f;  // real time, so it also passes at time scale 0
   static constexpr float kCompPanelDelay = 2.0f;
   static constexpr float kFailStopDelay = 3.0f;
-  static constexpr const char* kRewardLabel = "结算视频双倍金币";
 
   Handle<AudioSource> Victory_Audio;
   Handle<AudioSource> BG_Music;
