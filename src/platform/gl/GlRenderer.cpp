@@ -1,0 +1,717 @@
+#include "platform/gl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+#include <spdlog/spdlog.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <unordered_map>
+
+#include "platform/core/World.h"
+#include "platform/gl/GlShaders.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/render/Font.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Sprites.h"
+#include "platform/render/UiGeometry.h"
+
+namespace ws {
+
+namespace {
+
+struct Program {
+  GLuint id = 0;
+  std::unordered_map<std::string, GLint> builtins;
+  struct Param {
+    std::string name;
+    GLint location;
+    GLenum type;
+    int unit;  // samplers
+    float lastF = NAN;
+    Vec4 lastV{NAN};
+  };
+  std::vector<Param> params;
+  uint64_t passSerial = 0;  // per-pass uniforms are set once per pass
+  GLint loc(const char* n) const {
+    auto it = builtins.find(n);
+    return it == builtins.end() ? -1 : it->second;
+  }
+};
+
+struct GpuMesh {
+  std::weak_ptr<const MeshData> ref;
+  GLuint vao = 0, vbo = 0, ibo = 0;
+  GLsizei count = 0;
+};
+
+struct GpuTexture {
+  std::weak_ptr<const ImageData> ref;
+  GLuint id = 0;
+};
+
+GLuint compile(GLenum kind, const std::string& src) {
+  GLuint s = glCreateShader(kind);
+  const char* p = src.c_str();
+  glShaderSource(s, 1, &p, nullptr);
+  glCompileShader(s);
+  GLint ok = 0;
+  glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+  if (!ok) {
+    char log[4096];
+    glGetShaderInfoLog(s, sizeof log, nullptr, log);
+    spdlog::error("gl: shader did not compile: {}", log);
+    glDeleteShader(s);
+    return 0;
+  }
+  return s;
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+  bool ready = false;
+  bool es = false;
+  std::map<std::string, Program> programs;  // by variant key
+  std::unordered_map<const MeshData*, GpuMesh> meshes;
+  std::map<std::pair<const ImageData*, bool>, GpuTexture> textures;  // (image, repeat)
+  std::vector<GLuint> fontPages;
+  uint64_t fontGeneration = 0;
+  GLuint white = 0, grey = 0;
+  ImagePtr particleDot;
+  MeshPtr skySphere;
+  GLuint dynVao = 0, dynVbo = 0, dynIbo = 0;
+  uint64_t passSerial = 0;
+  uint64_t frame = 0;
+  UiMesh ui;
+  std::vector<float> scratch;
+  std::vector<uint32_t> scratchIdx;
+  const ShaderGlobals::Values* globals = nullptr;
+  GLuint boundTex[16] = {};
+
+  std::string header() const { return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n"; }
+
+  Program* program(const std::string& key, const std::string& defines, const char* vs, const char* fs) {
+    auto it = programs.find(key);
+    if (it != programs.end()) return it->second.id ? &it->second : nullptr;
+    Program& p = programs[key];
+    std::string pre = header() + defines;
+    GLuint v = compile(GL_VERTEX_SHADER, pre + vs), f = compile(GL_FRAGMENT_SHADER, pre + fs);
+    if (!v || !f) return nullptr;
+    GLuint id = glCreateProgram();
+    glAttachShader(id, v);
+    glAttachShader(id, f);
+    glLinkProgram(id);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(id, GL_LINK_STATUS, &ok);
+    if (!ok) {
+      char log[4096];
+      glGetProgramInfoLog(id, sizeof log, nullptr, log);
+      spdlog::error("gl: program {} did not link: {}", key, log);
+      glDeleteProgram(id);
+      return nullptr;
+    }
+    p.id = id;
+    GLint n = 0;
+    glGetProgramiv(id, GL_ACTIVE_UNIFORMS, &n);
+    glUseProgram(id);
+    int unit = 4;  // 0: the material's texture; 4 on: global textures
+    for (GLint i = 0; i < n; ++i) {
+      char name[256];
+      GLsizei len = 0;
+      GLint size = 0;
+      GLenum type = 0;
+      glGetActiveUniform(id, GLuint(i), sizeof name, &len, &size, &type, name);
+      std::string nm(name, len);
+      GLint loc = glGetUniformLocation(id, nm.c_str());
+      if (nm.rfind("ws_", 0) == 0) {
+        p.builtins[nm] = loc;
+        if (nm == "ws_tex") glUniform1i(loc, 0);
+      } else {
+        Program::Param pr{nm, loc, type, -1};
+        if (type == GL_SAMPLER_2D) {
+          pr.unit = unit++;
+          glUniform1i(loc, pr.unit);
+        }
+        p.params.push_back(pr);
+      }
+    }
+    return &p;
+  }
+
+  Program* sceneProgram(const Material& m) {
+    ShaderKind k = m.shader();
+    SceneryGroup g = m.scenery();
+    if (k == ShaderKind::Vegetation && g == SceneryGroup::None) g = SceneryGroup::Tree;
+    std::string key = "scene" + std::to_string(int(k)) + "_" + std::to_string(int(g));
+    std::string d;
+    if (m.lit()) d += "#define LIT\n";
+    if (k == ShaderKind::Vegetation) d += "#define VEGETATION\n";
+    if (k == ShaderKind::Terrain) d += "#define TERRAIN\n";
+    if (k == ShaderKind::Water) d += "#define WATER\n";
+    const char* prefix = g == SceneryGroup::Tree ? "AGT" : g == SceneryGroup::Grass ? "AGG" : g == SceneryGroup::Props ? "AGP" : nullptr;
+    if (g == SceneryGroup::Tree) d += "#define TREE\n";
+    if (g == SceneryGroup::Grass) d += "#define GRASS\n";
+    if (prefix) {
+      d += "#define SNOW\n";
+      d += std::string("#define SNOW_INTENSITY ") + prefix + "_SnowIntensity\n";
+      d += std::string("#define SNOW_OFFSET ") + prefix + "_SnowOffset\n";
+      d += std::string("#define SNOW_CONTRAST ") + prefix + "_SnowContrast\n";
+    }
+    return program(key, d, glsl::kSceneVertex, glsl::kSceneFragment);
+  }
+
+  GLuint makeTexture(const ImageData& img, bool repeat, bool mips) {
+    GLuint t = 0;
+    glGenTextures(1, &t);
+    glBindTexture(GL_TEXTURE_2D, t);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
+    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    boundTex[activeUnit] = t;
+    return t;
+  }
+  int activeUnit = 0;
+
+  GLuint texture(const ImagePtr& img, bool repeat) {
+    if (!img || img->width <= 0 || img->height <= 0 || img->rgba.size() < size_t(img->width) * img->height * 4) return white;
+    auto key = std::make_pair(img.get(), repeat);
+    auto it = textures.find(key);
+    if (it != textures.end()) {
+      if (it->second.ref.lock() == img) return it->second.id;
+      glDeleteTextures(1, &it->second.id);
+      textures.erase(it);
+    }
+    GpuTexture t{img, makeTexture(*img, repeat, true)};
+    textures[key] = t;
+    return t.id;
+  }
+
+  void bind(int unit, GLuint tex) {
+    if (boundTex[unit] == tex) return;
+    if (activeUnit != unit) glActiveTexture(GL_TEXTURE0 + unit), activeUnit = unit;
+    glBindTexture(GL_TEXTURE_2D, tex);
+    boundTex[unit] = tex;
+  }
+
+  GpuMesh* mesh(const MeshRenderer* r) {
+    const MeshData* md = r->mesh.get();
+    auto it = meshes.find(md);
+    if (it != meshes.end()) {
+      if (it->second.ref.lock() == r->mesh) return &it->second;
+      freeMesh(it->second);
+      meshes.erase(it);
+    }
+    GpuMesh g;
+    g.ref = r->mesh;
+    upload(*md, g);
+    return &(meshes[md] = g);
+  }
+
+  void upload(const MeshData& md, GpuMesh& g) {
+    scratch.clear();
+    scratch.reserve(md.positions.size() * 12);
+    for (size_t i = 0; i < md.positions.size(); ++i) {
+      const glm::vec3& p = md.positions[i];
+      glm::vec3 n = i < md.normals.size() ? md.normals[i] : glm::vec3(0, 1, 0);
+      glm::vec4 c = i < md.colors.size() ? md.colors[i] : glm::vec4(1);
+      glm::vec2 uv = i < md.uvs.size() ? md.uvs[i] : glm::vec2(0);
+      scratch.insert(scratch.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y});
+    }
+    glGenVertexArrays(1, &g.vao);
+    glBindVertexArray(g.vao);
+    glGenBuffers(1, &g.vbo);
+    glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(), GL_STATIC_DRAW);
+    glGenBuffers(1, &g.ibo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(md.indices.size() * sizeof(uint32_t)), md.indices.data(), GL_STATIC_DRAW);
+    const GLsizei stride = 12 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
+    glBindVertexArray(0);
+    g.count = GLsizei(md.indices.size());
+  }
+
+  void freeMesh(GpuMesh& g) {
+    glDeleteVertexArrays(1, &g.vao);
+    glDeleteBuffers(1, &g.vbo);
+    glDeleteBuffers(1, &g.ibo);
+  }
+
+  void collectGarbage() {
+    for (auto it = meshes.begin(); it != meshes.end();) {
+      if (it->second.ref.expired()) {
+        freeMesh(it->second);
+        it = meshes.erase(it);
+      } else {
+        ++it;
+      }
+    }
+    for (auto it = textures.begin(); it != textures.end();) {
+      if (it->second.ref.expired()) {
+        glDeleteTextures(1, &it->second.id);
+        for (GLuint& b : boundTex)
+          if (b == it->second.id) b = 0;
+        it = textures.erase(it);
+      } else {
+        ++it;
+      }
+    }
+  }
+
+  // Parameters by name: the material's own value, else the global one, else zero.
+  void setParams(Program& p, const Material* m) {
+    for (auto& pr : p.params) {
+      if (pr.type == GL_FLOAT) {
+        float v = 0;
+        if (m && m->hasFloat(pr.name)) v = m->getFloat(pr.name);
+        else if (auto it = globals->floats.find(pr.name); it != globals->floats.end()) v = it->second;
+        if (!(v == pr.lastF)) glUniform1f(pr.location, v), pr.lastF = v;
+      } else if (pr.type == GL_FLOAT_VEC4) {
+        Vec4 v(0);
+        if (m && m->hasVector(pr.name)) v = m->getVector(pr.name);
+        else if (auto it = globals->vectors.find(pr.name); it != globals->vectors.end()) v = it->second;
+        if (!(v == pr.lastV)) glUniform4f(pr.location, v.x, v.y, v.z, v.w), pr.lastV = v;
+      } else if (pr.type == GL_SAMPLER_2D) {
+        ImagePtr img;
+        if (auto it = globals->textures.find(pr.name); it != globals->textures.end()) img = it->second;
+        bind(pr.unit, img ? texture(img, true) : grey);
+      }
+    }
+  }
+
+  void passUniforms(Program& p, const FramePlan& plan, const CameraPass& pass) {
+    if (p.passSerial == passSerial) return;
+    p.passSerial = passSerial;
+    const RenderSettings& rs = *plan.settings;
+    auto u3 = [&](const char* n, Vec3 v) {
+      if (GLint l = p.loc(n); l >= 0) glUniform3f(l, v.x, v.y, v.z);
+    };
+    auto u1 = [&](const char* n, float v) {
+      if (GLint l = p.loc(n); l >= 0) glUniform1f(l, v);
+    };
+    if (GLint l = p.loc("ws_viewProj"); l >= 0) glUniformMatrix4fv(l, 1, GL_FALSE, &pass.viewProjection[0][0]);
+    u3("ws_camPos", pass.position);
+    u3("ws_ambient", Vec3(rs.ambientLight));
+    u3("ws_sunDir", plan.sunDirection);
+    u3("ws_sunColor", plan.hasSun ? Vec3(plan.sunColor) : Vec3(0));
+    u1("ws_time", plan.time);
+    u1("ws_fogOn", rs.fog ? 1.0f : 0.0f);
+    u1("ws_fogMode", float(int(rs.fogMode)));
+    u3("ws_fogColor", Vec3(rs.fogColor));
+    u1("ws_fogStart", rs.fogStartDistance);
+    u1("ws_fogEnd", rs.fogEndDistance);
+    u1("ws_fogDensity", rs.fogDensity);
+    if (GLint l = p.loc("ws_viewport"); l >= 0) glUniform2f(l, float(pass.width), float(pass.height));
+  }
+
+  void drawMesh(const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
+    const Material& m = *d.material;
+    Program* p = sceneProgram(m);
+    if (!p) return;
+    glUseProgram(p->id);
+    passUniforms(*p, plan, pass);
+    glUniformMatrix4fv(p->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix3fv(p->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+    Vec4 c = m.color();
+    glUniform4f(p->loc("ws_color"), c.r, c.g, c.b, c.a);
+    ImagePtr tex = m.resolveTexture();
+    glUniform1f(p->loc("ws_hasTex"), tex ? 1.0f : 0.0f);
+    if (GLint l = p->loc("ws_cutoff"); l >= 0) glUniform1f(l, m.getFloat("_Cutoff", 0.0f));
+    bind(0, tex ? texture(tex, true) : white);
+    setParams(*p, &m);
+    if (m.doubleSided()) glDisable(GL_CULL_FACE);
+    GpuMesh* g = mesh(d.renderer);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    if (m.doubleSided()) glEnable(GL_CULL_FACE);
+    if (d.outline) {
+      Program* o = program("outline", "", glsl::kOutlineVertex, glsl::kOutlineFragment);
+      if (!o) return;
+      glUseProgram(o->id);
+      passUniforms(*o, plan, pass);
+      glUniformMatrix4fv(o->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+      glUniformMatrix3fv(o->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+      Vec4 oc = d.outline->color;
+      glUniform4f(o->loc("ws_color"), oc.r, oc.g, oc.b, oc.a);
+      glUniform1f(o->loc("ws_width"), d.outline->width);
+      // The hull's back faces show only round the silhouette.
+      glCullFace(GL_FRONT);
+      glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+      glCullFace(GL_BACK);
+    }
+  }
+
+  void drawSky(const FramePlan& plan, const CameraPass& pass, const Material& m, const MeshRenderer* meshRenderer) {
+    Program* p = program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment);
+    if (!p) return;
+    glUseProgram(p->id);
+    Mat4 viewRot = pass.view;
+    viewRot[3] = Vec4(0, 0, 0, 1);
+    GpuMesh* g = nullptr;
+    bool gradient = false;
+    const RenderSettings& rs = *plan.settings;
+    if (meshRenderer) {
+      g = mesh(meshRenderer);
+      // A dome mesh keeps its own size but follows the camera; scale it inside the far clip.
+      Mat4 model = meshRenderer->transform().localToWorldMatrix();
+      model[3] = Vec4(0, 0, 0, 1);
+      viewRot = viewRot * model;
+    } else {
+      if (rs.skyboxMesh) {
+        skyHolder.mesh = rs.skyboxMesh;
+      } else {
+        skyHolder.mesh = skySphere;
+        gradient = true;
+      }
+      g = mesh(&skyHolder);
+    }
+    Mat4 vrp = pass.projection * viewRot;
+    glUniformMatrix4fv(p->loc("ws_viewRotProj"), 1, GL_FALSE, &vrp[0][0]);
+    Vec4 c = m.color();
+    glUniform4f(p->loc("ws_color"), c.r, c.g, c.b, c.a);
+    glUniform1f(p->loc("ws_gradient"), gradient ? 1.0f : 0.0f);
+    ImagePtr tex = m.resolveTexture();
+    glUniform1f(p->loc("ws_hasTex"), tex ? 1.0f : 0.0f);
+    bind(0, tex ? texture(tex, true) : white);
+    setParams(*p, &m);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glBindVertexArray(g->vao);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+  }
+  MeshRenderer skyHolder;
+
+  void ensureDynamic() {
+    if (dynVao) return;
+    glGenVertexArrays(1, &dynVao);
+    glGenBuffers(1, &dynVbo);
+    glGenBuffers(1, &dynIbo);
+  }
+
+  void drawParticles(const FramePlan& plan, const CameraPass& pass, const ParticleSystem& ps) {
+    Program* p = program("particles", "", glsl::kParticleVertex, glsl::kParticleFragment);
+    if (!p) return;
+    glUseProgram(p->id);
+    passUniforms(*p, plan, pass);
+    Vec3 right(pass.view[0][0], pass.view[1][0], pass.view[2][0]);
+    Vec3 up(pass.view[0][1], pass.view[1][1], pass.view[2][1]);
+    Mat4 local = ps.worldSpace ? Mat4(1.0f) : ps.transform().localToWorldMatrix();
+    scratch.clear();
+    scratchIdx.clear();
+    uint32_t v = 0;
+    for (const auto& pt : ps.particles()) {
+      float t = pt.lifetime > 0 ? std::clamp(pt.age / pt.lifetime, 0.0f, 1.0f) : 1.0f;
+      float size = pt.size * (1.0f + (ps.endSizeScale - 1.0f) * t) * 0.5f;
+      Vec4 col = pt.color;
+      if (ps.fadeOut) col.a *= 1.0f - t * t;
+      Vec3 c = Vec3(local * Vec4(pt.position, 1.0f));
+      Vec3 corners[4] = {c - right * size - up * size, c + right * size - up * size, c + right * size + up * size, c - right * size + up * size};
+      Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+      for (int k = 0; k < 4; ++k)
+        scratch.insert(scratch.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x, uvs[k].y, col.r, col.g, col.b, col.a});
+      scratchIdx.insert(scratchIdx.end(), {v, v + 2, v + 1, v, v + 3, v + 2});
+      v += 4;
+    }
+    if (scratchIdx.empty()) return;
+    ensureDynamic();
+    glBindVertexArray(dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(scratchIdx.size() * sizeof(uint32_t)), scratchIdx.data(), GL_STREAM_DRAW);
+    const GLsizei stride = 9 * sizeof(float);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(3 * sizeof(float)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(5 * sizeof(float)));
+    glDisableVertexAttribArray(3);
+    ImagePtr tex = ps.sprite.empty() ? particleDot : Sprites::get(ps.sprite);
+    bind(0, texture(tex ? tex : particleDot, false));
+    glEnable(GL_BLEND);
+    if (ps.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
+    glDisable(GL_CULL_FACE);
+    glDrawElements(GL_TRIANGLES, GLsizei(scratchIdx.size()), GL_UNSIGNED_INT, nullptr);
+    glEnable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+  }
+
+  void syncFont(Font& font) {
+    if (font.generation() != fontGeneration) {
+      for (GLuint t : fontPages) glDeleteTextures(1, &t);
+      for (GLuint& b : boundTex)
+        for (GLuint t : fontPages)
+          if (b == t) b = 0;
+      fontPages.clear();
+      fontGeneration = font.generation();
+    }
+    auto& pages = font.pages();
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    for (size_t i = 0; i < pages.size(); ++i) {
+      if (i >= fontPages.size()) {
+        GLuint t = 0;
+        glGenTextures(1, &t);
+        bind(0, t);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPageSize, Font::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+        fontPages.push_back(t);
+        pages[i].dirtyMinY = 0, pages[i].dirtyMaxY = -1;
+        continue;
+      }
+      Font::Page& pg = pages[i];
+      if (pg.dirtyMaxY < pg.dirtyMinY) continue;
+      bind(0, fontPages[i]);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pg.dirtyMinY, Font::kPageSize, pg.dirtyMaxY - pg.dirtyMinY + 1, GL_RED, GL_UNSIGNED_BYTE,
+                      &pg.pixels[size_t(pg.dirtyMinY) * Font::kPageSize]);
+      pg.dirtyMinY = 0, pg.dirtyMaxY = -1;
+    }
+  }
+
+  void drawUi(World& w, int width, int height) {
+    Font& font = Font::shared();
+    buildUiMesh(w, &font, ui);
+    if (ui.indices.empty()) return;
+    syncFont(font);
+    Program* p = program("ui", "", glsl::kUiVertex, glsl::kUiFragment);
+    if (!p) return;
+    glUseProgram(p->id);
+    glUniform2f(p->loc("ws_screen"), float(width), float(height));
+    ensureDynamic();
+    glBindVertexArray(dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(ui.vertices.size() * sizeof(UiVertex)), ui.vertices.data(), GL_STREAM_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, dynIbo);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(ui.indices.size() * sizeof(uint32_t)), ui.indices.data(), GL_STREAM_DRAW);
+    const GLsizei stride = sizeof(UiVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, pos)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(offsetof(UiVertex, color)));
+    glDisableVertexAttribArray(3);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    GLint coverage = p->loc("ws_coverage");
+    for (const UiBatch& b : ui.batches) {
+      if (b.indexCount == 0) continue;
+      if (b.clipped) {
+        glEnable(GL_SCISSOR_TEST);
+        int x0 = int(std::floor(b.clip.min.x)), y0 = int(std::floor(b.clip.min.y));
+        int x1 = int(std::ceil(b.clip.max.x)), y1 = int(std::ceil(b.clip.max.y));
+        glScissor(x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0));
+      } else {
+        glDisable(GL_SCISSOR_TEST);
+      }
+      if (b.fontPage >= 0) {
+        bind(0, b.fontPage < int(fontPages.size()) ? fontPages[b.fontPage] : white);
+        glUniform1f(coverage, 1.0f);
+      } else {
+        bind(0, texture(b.image, false));
+        glUniform1f(coverage, 0.0f);
+      }
+      glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+  }
+};
+
+GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {}
+
+GlRenderer::~GlRenderer() {
+  if (!impl_->ready) return;
+  // The context may already be gone at exit; only free what we know is live.
+  for (auto& [k, m] : impl_->meshes) impl_->freeMesh(m);
+  for (auto& [k, t] : impl_->textures) glDeleteTextures(1, &t.id);
+  for (GLuint t : impl_->fontPages) glDeleteTextures(1, &t);
+  for (auto& [k, p] : impl_->programs)
+    if (p.id) glDeleteProgram(p.id);
+  glDeleteTextures(1, &impl_->white);
+  glDeleteTextures(1, &impl_->grey);
+  if (impl_->dynVao) {
+    glDeleteVertexArrays(1, &impl_->dynVao);
+    glDeleteBuffers(1, &impl_->dynVbo);
+    glDeleteBuffers(1, &impl_->dynIbo);
+  }
+}
+
+bool GlRenderer::init() {
+  Impl& m = *impl_;
+  const char* version = reinterpret_cast<const char*>(glGetString(GL_VERSION));
+  if (!version) {
+    spdlog::error("gl: no current context");
+    return false;
+  }
+  m.es = std::string(version).find("OpenGL ES") != std::string::npos;
+  ImageData w("ws_white", 2, 2);
+  std::fill(w.rgba.begin(), w.rgba.end(), 255);
+  m.white = m.makeTexture(w, true, false);
+  ImageData g("ws_grey", 2, 2);
+  std::fill(g.rgba.begin(), g.rgba.end(), 128);
+  m.grey = m.makeTexture(g, true, false);
+  // The default particle: a soft round dot.
+  ImageData dot("ws_particle", 32, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      float d = std::hypot(x + 0.5f - 16.0f, y + 0.5f - 16.0f) / 16.0f;
+      float a = std::clamp(1.0f - d, 0.0f, 1.0f);
+      uint8_t* p = dot.at(x, y);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = uint8_t(255 * a * a * (3 - 2 * a));
+    }
+  m.particleDot = std::make_shared<const ImageData>(std::move(dot));
+  m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 16));
+  // Compile the fixed programs now so a broken context shows at once.
+  bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) && m.program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment) &&
+            m.sceneProgram(Material(ShaderKind::Standard)) != nullptr;
+  m.ready = ok;
+  return ok;
+}
+
+std::string GlRenderer::info() const {
+  auto s = [](GLenum e) {
+    const char* p = reinterpret_cast<const char*>(glGetString(e));
+    return std::string(p ? p : "?");
+  };
+  return s(GL_VENDOR) + " / " + s(GL_RENDERER) + " / " + s(GL_VERSION);
+}
+
+RenderStats GlRenderer::render(World& w, int width, int height) {
+  Impl& m = *impl_;
+  RenderStats stats;
+  if (!m.ready || width <= 0 || height <= 0) return stats;
+  ++m.frame;
+  if (m.frame % 120 == 0) m.collectGarbage();
+  Font::shared().beginFrame();
+  FramePlan plan = collectDrawList(w, width, height);
+  m.globals = &ShaderGlobals::of(w);
+  for (GLuint& b : m.boundTex) b = 0;
+  m.activeUnit = 0;
+  glActiveTexture(GL_TEXTURE0);
+
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glDepthMask(GL_TRUE);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);  // clockwise seen from outside is the front
+  glDisable(GL_BLEND);
+  glDisable(GL_SCISSOR_TEST);
+  glViewport(0, 0, width, height);
+  if (plan.passes.empty()) {
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  for (const CameraPass& pass : plan.passes) {
+    ++m.passSerial;
+    glViewport(pass.x, pass.y, pass.width, pass.height);
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(pass.x, pass.y, pass.width, pass.height);
+    GLbitfield clear = 0;
+    if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
+      glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
+      clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+    } else if (pass.clear == CameraClearFlags::DepthOnly) {
+      clear |= GL_DEPTH_BUFFER_BIT;
+    }
+    if (clear) glClear(clear);
+    glDisable(GL_SCISSOR_TEST);
+    if (pass.drawSky) m.drawSky(plan, pass, plan.settings->skybox, nullptr);
+    for (const DrawItem& d : pass.sky) m.drawSky(plan, pass, *d.material, d.renderer);
+    for (const DrawItem& d : pass.opaque) m.drawMesh(plan, pass, d);
+    if (!pass.transparent.empty()) {
+      glEnable(GL_BLEND);
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+      glDepthMask(GL_FALSE);
+      for (const DrawItem& d : pass.transparent) m.drawMesh(plan, pass, d);
+      glDepthMask(GL_TRUE);
+      glDisable(GL_BLEND);
+    }
+    for (const ParticleSystem* ps : pass.particles) m.drawParticles(plan, pass, *ps);
+  }
+  glViewport(0, 0, width, height);
+  m.drawUi(w, width, height);
+  glBindVertexArray(0);
+  int uiBatches = 0;
+  for (auto& b : m.ui.batches)
+    if (b.indexCount) ++uiBatches;
+  stats = countFrame(plan, uiBatches, int(m.ui.indices.size() / 3));
+  setLastRenderStats(stats);
+  return stats;
+}
+
+// ---------------------------------------------------------------- framebuffers
+
+ImageData readFramebuffer(int x, int y, int width, int height) {
+  ImageData img("screenshot", width, height);
+  std::vector<uint8_t> rows(size_t(width) * height * 4);
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(x, y, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+  // GL reads bottom row first; images keep the top row first.
+  for (int r = 0; r < height; ++r)
+    std::copy_n(&rows[size_t(height - 1 - r) * width * 4], size_t(width) * 4, &img.rgba[size_t(r) * width * 4]);
+  for (size_t i = 3; i < img.rgba.size(); i += 4) img.rgba[i] = 255;
+  return img;
+}
+
+GlFramebuffer::~GlFramebuffer() { release(); }
+
+void GlFramebuffer::release() {
+  if (fbo_) glDeleteFramebuffers(1, &fbo_);
+  if (color_) glDeleteRenderbuffers(1, &color_);
+  if (depth_) glDeleteRenderbuffers(1, &depth_);
+  fbo_ = color_ = depth_ = 0;
+}
+
+bool GlFramebuffer::create(int width, int height) {
+  release();
+  width_ = width, height_ = height;
+  glGenFramebuffers(1, &fbo_);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
+  glGenRenderbuffers(1, &color_);
+  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (!ok) spdlog::error("gl: offscreen framebuffer {}x{} is incomplete", width, height);
+  return ok;
+}
+
+void GlFramebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
+void GlFramebuffer::bindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+}  // namespace ws

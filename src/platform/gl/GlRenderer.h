@@ -1,0 +1,50 @@
+#pragma once
+// The OpenGL 3.3 core renderer (shaders kept to what OpenGL ES 3.0 also accepts). Needs a
+// current context; draws into whatever framebuffer is bound.
+#include <memory>
+#include <string>
+
+#include "platform/render/DrawList.h"
+#include "platform/render/ImageData.h"
+
+namespace ws {
+
+class GlRenderer : public Renderer {
+ public:
+  GlRenderer();
+  ~GlRenderer() override;
+  // Compiles the shaders; false (and logged) when the context cannot run them.
+  bool init();
+  RenderStats render(World& w, int width, int height) override;
+  // "vendor / renderer / version" of the context.
+  std::string info() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Reads a rectangle of the bound framebuffer into an image (top row first, alpha forced
+// opaque, as screenshots should be).
+ImageData readFramebuffer(int x, int y, int width, int height);
+
+// An offscreen colour + depth target of a fixed size.
+class GlFramebuffer {
+ public:
+  GlFramebuffer() = default;
+  ~GlFramebuffer();
+  GlFramebuffer(const GlFramebuffer&) = delete;
+  GlFramebuffer& operator=(const GlFramebuffer&) = delete;
+  bool create(int width, int height);
+  void bind() const;
+  static void bindDefault();
+  int width() const { return width_; }
+  int height() const { return height_; }
+
+ private:
+  void release();
+  unsigned fbo_ = 0, color_ = 0, depth_ = 0;
+  int width_ = 0, height_ = 0;
+};
+
+}  // namespace ws

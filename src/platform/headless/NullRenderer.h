@@ -1,0 +1,21 @@
+#pragma once
+// The headless renderer: draws nothing, but counts the draw calls and triangles the GL
+// renderer would issue for the same frame.
+#include "platform/render/DrawList.h"
+
+namespace ws {
+
+class NullRenderer : public Renderer {
+ public:
+  RenderStats render(World& w, int width, int height) override;
+  // The plan of the last frame, for tests that look at what would be drawn.
+  const FramePlan& lastPlan() const { return plan_; }
+
+ private:
+  FramePlan plan_;
+};
+
+// What one frame costs in draw calls, shared with the GL renderer's own counting.
+RenderStats countFrame(const FramePlan& plan, int uiBatches, int uiTriangles);
+
+}  // namespace ws

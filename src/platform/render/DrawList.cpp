@@ -1,0 +1,117 @@
+#include "platform/render/DrawList.h"
+
+#include <algorithm>
+
+#include "platform/core/World.h"
+
+namespace ws {
+
+static RenderStats gLastStats;
+RenderStats lastRenderStats() { return gLastStats; }
+void setLastRenderStats(const RenderStats& s) { gLastStats = s; }
+
+bool boxInFrustum(const Mat4& mvp, const Bounds& b) {
+  Vec4 c[8];
+  for (int i = 0; i < 8; ++i) {
+    Vec3 p((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y, (i & 4) ? b.max.z : b.min.z);
+    c[i] = mvp * Vec4(p, 1.0f);
+  }
+  // Outside when every corner lies beyond the same clip plane.
+  for (int axis = 0; axis < 3; ++axis) {
+    bool allBelow = true, allAbove = true;
+    for (auto& v : c) {
+      if (v[axis] >= -v.w) allBelow = false;
+      if (v[axis] <= v.w) allAbove = false;
+    }
+    if (allBelow || allAbove) return false;
+  }
+  return true;
+}
+
+FramePlan collectDrawList(World& w, int width, int height) {
+  FramePlan plan;
+  plan.width = width;
+  plan.height = height;
+  plan.settings = &renderSettings(w);
+  plan.time = static_cast<float>(w.time().time);
+
+  std::vector<Camera*> cameras;
+  std::vector<MeshRenderer*> renderers;
+  std::vector<ParticleSystem*> particles;
+  Light* sun = nullptr;
+  w.forEachObject([&](GameObject* go) {
+    if (go->isDestroyed() || !go->activeInHierarchy()) return;
+    for (auto& c : go->components()) {
+      if (!c->enabled()) continue;
+      Component* raw = c.get();
+      if (auto* r = dynamic_cast<MeshRenderer*>(raw)) {
+        if (r->mesh && !r->mesh->indices.empty()) renderers.push_back(r);
+      } else if (auto* cam = dynamic_cast<Camera*>(raw)) {
+        cameras.push_back(cam);
+      } else if (auto* ps = dynamic_cast<ParticleSystem*>(raw)) {
+        if (ps->particleCount() > 0) particles.push_back(ps);
+      } else if (auto* l = dynamic_cast<Light*>(raw)) {
+        if (!sun || l->intensity > sun->intensity) sun = l;
+      }
+    }
+  });
+  if (sun) {
+    plan.hasSun = true;
+    plan.sunDirection = math::normalizeSafe(sun->direction());
+    plan.sunColor = Vec4(Vec3(sun->color) * sun->intensity, 1.0f);
+  }
+  std::stable_sort(cameras.begin(), cameras.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
+
+  // Model matrices are shared by every camera.
+  std::vector<Mat4> models(renderers.size());
+  std::vector<const Outline*> outlines(renderers.size());
+  for (size_t i = 0; i < renderers.size(); ++i) {
+    models[i] = renderers[i]->transform().localToWorldMatrix();
+    const Outline* o = renderers[i]->gameObject()->getComponentInParent<Outline>();
+    outlines[i] = o && o->enabled() && o->gameObject()->activeInHierarchy() ? o : nullptr;
+  }
+
+  for (Camera* cam : cameras) {
+    CameraPass pass;
+    pass.camera = cam;
+    pass.x = static_cast<int>(cam->viewport.x * width);
+    pass.y = static_cast<int>(cam->viewport.y * height);
+    pass.width = std::max(1, static_cast<int>(cam->viewport.z * width));
+    pass.height = std::max(1, static_cast<int>(cam->viewport.w * height));
+    pass.view = cam->worldToCameraMatrix();
+    pass.projection = cam->projectionMatrix(float(pass.width) / float(pass.height));
+    pass.viewProjection = pass.projection * pass.view;
+    pass.position = cam->transform().position();
+    pass.clear = cam->clearFlags;
+    pass.background = cam->backgroundColor;
+    pass.drawSky = cam->clearFlags == CameraClearFlags::Skybox && plan.settings->skybox.valid();
+    for (size_t i = 0; i < renderers.size(); ++i) {
+      MeshRenderer* r = renderers[i];
+      if (!cam->drawsLayer(r->gameObject()->layer)) continue;
+      DrawItem item{r, r->mesh.get(), &r->material, models[i], 0.0f, outlines[i]};
+      if (r->material.shader() == ShaderKind::Sky) {
+        pass.sky.push_back(item);
+        continue;
+      }
+      if (!boxInFrustum(pass.viewProjection * models[i], r->localBounds())) {
+        ++pass.culled;
+        continue;
+      }
+      Vec3 centre = Vec3(models[i] * Vec4(r->localBounds().center(), 1.0f));
+      item.distance = glm::length(centre - pass.position);
+      (r->material.transparent() ? pass.transparent : pass.opaque).push_back(item);
+    }
+    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+      int qa = a.material->data()->renderQueue, qb = b.material->data()->renderQueue;
+      if (qa != qb) return qa < qb;
+      return a.distance > b.distance;
+    });
+    for (ParticleSystem* ps : particles)
+      if (cam->drawsLayer(ps->gameObject()->layer)) pass.particles.push_back(ps);
+    plan.passes.push_back(std::move(pass));
+  }
+  return plan;
+}
+
+}  // namespace ws

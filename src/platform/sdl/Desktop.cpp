@@ -1,0 +1,288 @@
+#include "platform/sdl/Desktop.h"
+
+#include <epoxy/gl.h>
+#include <fmt/core.h>
+#include <spdlog/spdlog.h>
+
+#include <map>
+#include <typeinfo>
+
+#include "platform/app/AppServices.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/World.h"
+#include "platform/gl/GlRenderer.h"
+#include "platform/input/Input.h"
+#include "platform/openal/OpenAlBackend.h"
+#include "platform/render/ImageIo.h"
+#include "platform/sdl/SdlGl.h"
+#include "platform/ui/Ui.h"
+
+namespace ws {
+
+static std::string gPendingShot;
+
+void requestScreenshot(const std::string& path) { gPendingShot = path; }
+bool screenshotPending() { return !gPendingShot.empty(); }
+
+bool saveScreenshot(const std::string& path) {
+  SDL_Window* win = SDL_GL_GetCurrentWindow();
+  if (!win) return false;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(win, &w, &h);
+  if (w <= 0 || h <= 0) return false;
+  ImageData img = readFramebuffer(0, 0, w, h);
+  bool ok = writePng(img, path);
+  if (ok) spdlog::info("screenshot: {}", path);
+  else spdlog::warn("screenshot: cannot write {}", path);
+  return ok;
+}
+
+namespace {
+
+// Sensitivity of mouse drags on the look axes, per pixel (as the on-screen trackpads).
+constexpr float kMouseAxisPerPixel = 0.1f;
+
+struct EventPump {
+  World& world;
+  SDL_Window* window;
+  bool quit = false;
+  bool leftHeld = false;
+  std::map<SDL_FingerID, int> fingers;  // SDL finger -> our id 1..n
+
+  Vec2 toPixels(int x, int y) const {
+    int ww = 1, wh = 1, dw = 1, dh = 1;
+    SDL_GetWindowSize(window, &ww, &wh);
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    float sx = ww > 0 ? float(dw) / ww : 1.0f, sy = wh > 0 ? float(dh) / wh : 1.0f;
+    return Vec2(x * sx, dh - y * sy);
+  }
+
+  Vec2 fingerPixels(float nx, float ny) const {
+    int dw = 1, dh = 1;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    return Vec2(nx * dw, (1.0f - ny) * dh);
+  }
+
+  int fingerId(SDL_FingerID f, bool create) {
+    auto it = fingers.find(f);
+    if (it != fingers.end()) return it->second;
+    if (!create) return -1;
+    int id = 1;
+    for (bool taken = true; taken; ++id) {
+      taken = false;
+      for (auto& [k, v] : fingers)
+        if (v == id) taken = true;
+      if (!taken) break;
+    }
+    fingers[f] = id;
+    return id;
+  }
+
+  void gameKey(SDL_Keycode k, bool down) {
+    Input& in = world.input();
+    bool typing = world.ui().focused() != nullptr;
+    switch (k) {
+      case SDLK_SPACE:
+      case SDLK_LCTRL:
+        if (!typing || !down) in.setButton("Fire1", down);
+        break;
+      case SDLK_z:
+        if (!typing || !down) in.setButton("Fire2", down);
+        break;
+      case SDLK_r:
+        if (!typing || !down) in.setButton("Reload", down);
+        break;
+      case SDLK_ESCAPE: in.setButton("Cancel", down); break;
+      default: break;
+    }
+  }
+
+  void focus(bool has) {
+    world.time().paused = !has;
+    world.audio().setPaused(!has);
+  }
+
+  void pump() {
+    Input& in = world.input();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT: quit = true; break;
+        case SDL_WINDOWEVENT:
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
+          if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
+          if (e.window.event == SDL_WINDOWEVENT_CLOSE) quit = true;
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP: {
+          if (e.button.which == SDL_TOUCH_MOUSEID) break;
+          bool down = e.type == SDL_MOUSEBUTTONDOWN;
+          Vec2 p = toPixels(e.button.x, e.button.y);
+          if (e.button.button == SDL_BUTTON_LEFT) {
+            if (down && !leftHeld) in.touchDown(0, p);
+            if (!down && leftHeld) in.touchUp(0, p);
+            leftHeld = down;
+          } else if (e.button.button == SDL_BUTTON_RIGHT) {
+            in.setButton("Fire2", down);
+          }
+          break;
+        }
+        case SDL_MOUSEMOTION: {
+          if (e.motion.which == SDL_TOUCH_MOUSEID || !leftHeld) break;
+          in.touchMove(0, toPixels(e.motion.x, e.motion.y));
+          // A drag that began on the UI belongs to that control (a trackpad feeds the axes itself).
+          if (!world.ui().isFingerOverUi(0)) {
+            Vec2 a = toPixels(0, 0), b = toPixels(e.motion.xrel, e.motion.yrel);
+            in.addAxisDelta("Mouse X", (b.x - a.x) * kMouseAxisPerPixel);
+            in.addAxisDelta("Mouse Y", (b.y - a.y) * kMouseAxisPerPixel);
+          }
+          break;
+        }
+        case SDL_FINGERDOWN: in.touchDown(fingerId(e.tfinger.fingerId, true), fingerPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERMOTION:
+          if (int id = fingerId(e.tfinger.fingerId, false); id > 0) in.touchMove(id, fingerPixels(e.tfinger.x, e.tfinger.y));
+          break;
+        case SDL_FINGERUP:
+          if (int id = fingerId(e.tfinger.fingerId, false); id > 0) {
+            in.touchUp(id, fingerPixels(e.tfinger.x, e.tfinger.y));
+            fingers.erase(e.tfinger.fingerId);
+          }
+          break;
+        case SDL_KEYDOWN:
+        case SDL_KEYUP: {
+          bool down = e.type == SDL_KEYDOWN;
+          SDL_Keycode k = e.key.keysym.sym;
+          if (down) {
+            if (k == SDLK_BACKSPACE) in.keyEvent("Backspace");
+            if (k == SDLK_RETURN || k == SDLK_KP_ENTER) in.keyEvent("Return");
+            if (k == SDLK_ESCAPE && !e.key.repeat) in.keyEvent("Escape");
+          }
+          if (!e.key.repeat) gameKey(k, down);
+          break;
+        }
+        case SDL_TEXTINPUT: in.textInput(e.text.text); break;
+        default: break;
+      }
+    }
+  }
+};
+
+}  // namespace
+
+int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
+  std::string why;
+  if (!sdl::initVideo(&why)) {
+    spdlog::error("desktop: {}", why);
+    return 1;
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+  SDL_GLContext context = nullptr;
+  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, o.msaa, &context, &why);
+  if (!window) {
+    spdlog::error("desktop: {}", why);
+    return 1;
+  }
+  if (typeid(appServices()) == typeid(AppServices)) {
+    // Keep what the headless services were told.
+    AppServices& old = appServices();
+    int vsync = o.vsync ? 1 : 0, fps = old.targetFrameRate();
+    bool awake = old.keepScreenAwake();
+    setAppServices(makeDesktopAppServices());
+    appServices().setVSyncCount(vsync);
+    appServices().setTargetFrameRate(fps);
+    appServices().setKeepScreenAwake(awake);
+  } else {
+    appServices().setVSyncCount(o.vsync ? 1 : 0);
+  }
+  int appliedVsync = -1;
+  auto rendererOwner = std::make_unique<GlRenderer>();
+  GlRenderer& renderer = *rendererOwner;
+  if (!renderer.init()) {
+    rendererOwner.reset();
+    spdlog::error("desktop: the GL context cannot run the renderer");
+    SDL_GL_DeleteContext(context);
+    SDL_DestroyWindow(window);
+    return 1;
+  }
+  spdlog::info("desktop: {}", renderer.info());
+  if (!world.audio().backend()) installOpenAlAudio(world);
+  SDL_StopTextInput();
+  bool textInput = false;
+
+  EventPump pump{world, window};
+  const double freq = double(SDL_GetPerformanceFrequency());
+  Uint64 start = SDL_GetPerformanceCounter(), last = start, statsStart = start;
+  int statsFrames = 0;
+  double statsWork = 0;
+  bool shotTaken = false;
+  if (!o.screenshot.empty() && o.screenshotAfter <= 0) requestScreenshot(o.screenshot);
+
+  while (true) {
+    pump.pump();
+    if (pump.quit || appServices().quitRequested()) break;
+    if (perFrame && !perFrame()) break;
+    if (int v = appServices().vSyncCount(); v != appliedVsync) {
+      // Adaptive sync where offered, else plain.
+      if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+      if (v == 0) SDL_GL_SetSwapInterval(0);
+      appliedVsync = v;
+    }
+    Uint64 now = SDL_GetPerformanceCounter();
+    double dt = double(now - last) / freq;
+    last = now;
+    double elapsed = double(now - start) / freq;
+
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(window, &dw, &dh);
+    world.screenWidth = dw > 0 ? dw : 1;
+    world.screenHeight = dh > 0 ? dh : 1;
+    world.frame(dt);
+    RenderStats stats = renderer.render(world, world.screenWidth, world.screenHeight);
+
+    if (!shotTaken && !o.screenshot.empty() && elapsed >= o.screenshotAfter && !screenshotPending()) {
+      requestScreenshot(o.screenshot);
+      shotTaken = true;
+    }
+    bool quitNow = false;
+    if (screenshotPending()) {
+      std::string path = gPendingShot;
+      gPendingShot.clear();
+      saveScreenshot(path);  // the back buffer, before it is shown
+      if (path == o.screenshot && o.quitAfterScreenshot) quitNow = true;
+    }
+    double work = double(SDL_GetPerformanceCounter() - now) / freq;
+    SDL_GL_SwapWindow(window);
+
+    bool wantText = world.ui().focused() != nullptr;
+    if (wantText != textInput) {
+      if (wantText) SDL_StartTextInput();
+      else SDL_StopTextInput();
+      textInput = wantText;
+    }
+    ++statsFrames;
+    statsWork += work;
+    double sinceStats = double(SDL_GetPerformanceCounter() - statsStart) / freq;
+    if (o.stats && sinceStats >= 1.0) {
+      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", statsFrames / sinceStats, 1000.0 * statsWork / statsFrames,
+                 stats.drawCalls, stats.triangles);
+      std::fflush(stdout);
+      statsFrames = 0;
+      statsWork = 0;
+      statsStart = SDL_GetPerformanceCounter();
+    }
+    if (quitNow || (o.quitAfter >= 0 && elapsed >= o.quitAfter)) break;
+    int fps = appServices().targetFrameRate();
+    if (appliedVsync == 0 && fps > 0) {
+      double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+      double wait = 1.0 / fps - spent;
+      if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000.0));
+    }
+  }
+  if (textInput) SDL_StopTextInput();
+  rendererOwner.reset();  // frees its GL objects while the context is still there
+  SDL_GL_DeleteContext(context);
+  SDL_DestroyWindow(window);
+  return 0;
+}
+
+}  // namespace ws

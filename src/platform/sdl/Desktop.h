@@ -1,0 +1,45 @@
+#pragma once
+// The desktop runtime: an SDL2 window with a GL 3.3 core context, real-time frames, input
+// from mouse (finger 0), touch (fingers 1..n) and keyboard, sound through OpenAL, focus
+// pause, screenshots and once-a-second stats.
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace ws {
+
+class World;
+class AppServices;
+
+struct DesktopOptions {
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  std::string title = "Wildscope";
+  bool stats = false;  // print fps, frame time, draw calls and triangles once a second
+  int msaa = 4;        // samples; 0 for none (falls back to none when refused)
+  // Write a PNG of the framebuffer after this many seconds of real time (empty: never), and
+  // end the loop once it is written when quitAfterScreenshot is set.
+  std::string screenshot;
+  double screenshotAfter = 1.0;
+  bool quitAfterScreenshot = true;
+  double quitAfter = -1;  // seconds of real time; negative: run until closed
+};
+
+// Runs until the window closes, the app services ask to quit, or perFrame returns false.
+// perFrame runs before each world frame (the place to feed scripted input). Returns 0, or
+// 1 when no window or GL context could be made.
+int runDesktop(World& world, const DesktopOptions& options, std::function<bool()> perFrame = {});
+
+// Asks the running loop to write a PNG of the next frame once it is drawn.
+void requestScreenshot(const std::string& pngPath);
+bool screenshotPending();
+// Writes a PNG of what the current GL context has drawn into its window right now.
+bool saveScreenshot(const std::string& pngPath);
+
+// App services acting through SDL (browser, screen saver, busy cursor). runDesktop installs
+// them when the headless ones are still in place.
+std::unique_ptr<AppServices> makeDesktopAppServices();
+
+}  // namespace ws
