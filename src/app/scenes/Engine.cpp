@@ -134,8 +134,15 @@ const bool kStepsAdded = [] {
   Automation::addStep("until", [](Automation& a, const nlohmann::json& s) -> std::string {
     if (!s["until"].is_string()) return "\"until\" needs an object name or path";
     const std::string name = s["until"];
-    if (runUntil(a, [&] { return a.world().find(name) != nullptr; }, timeoutOf(s))) return {};
-    return "no active object \"" + name + "\" in time";
+    // With "text": until the object shows exactly that text.
+    const bool wantText = s.contains("text") && s["text"].is_string();
+    const std::string text = wantText ? s["text"].get<std::string>() : std::string();
+    auto done = [&] {
+      GameObject* go = a.world().find(name);
+      return go && (!wantText || uiTextOf(go) == text);
+    };
+    if (runUntil(a, done, timeoutOf(s))) return {};
+    return wantText ? "\"" + name + "\" did not show the text in time" : "no active object \"" + name + "\" in time";
   });
   Automation::addStep("settle", [](Automation& a, const nlohmann::json& s) -> std::string {
     const double timeout = s["settle"].is_number() ? s["settle"].get<double>() : 10.0;
