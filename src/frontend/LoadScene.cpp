@@ -5,6 +5,7 @@
 #include "online/AdAutoLoad.h"
 #include "online/OnlineSettings.h"
 #include "online/Test.h"
+#include "platform/app/AppServices.h"
 
 namespace ws {
 
@@ -25,7 +26,7 @@ void LoadScene::Agree() {
   if (AdAutoLoad* a = AdAutoLoad::instance.get()) a->InitSDK();
 }
 
-void LoadScene::DisAgree() { online::quitApplication(); }
+void LoadScene::DisAgree() { appServices().quit(); }
 
 void LoadScene::Agreement() { openPolicy(kAgreementPath); }
 void LoadScene::Privacy() { openPolicy(kPrivacyPath); }
@@ -37,7 +38,7 @@ void LoadScene::openPolicy(const char* path) {
     spdlog::warn("policy server not set; cannot open {}", path);
     return;
   }
-  online::openUrl(server + path);
+  appServices().openUrl(server + path);
 }
 
 }  // namespace ws

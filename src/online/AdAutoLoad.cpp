@@ -5,6 +5,7 @@
 #include "online/AdPlatformRequest.h"
 #include "online/OnlineLog.h"
 #include "online/OnlineSettings.h"
+#include "platform/app/AppServices.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/store/Store.h"
@@ -60,8 +61,8 @@ void AdAutoLoad::InitSDK() {
   if (host.empty()) {
     spdlog::warn("tracking host not set; no start event sent");
   } else {
-    startRoutine(SendData(adplatform::trackingUrl(host, online::deviceId(), online::packageName(),
-                                                  online::productName())));
+    const AppServices& app = appServices();
+    startRoutine(SendData(adplatform::trackingUrl(host, app.deviceId(), app.packageName(), app.productName())));
   }
   invoke([this] { LoadRewardAD(); }, 2.0f);
 }

@@ -2,11 +2,8 @@
 
 #include <spdlog/spdlog.h>
 
-#include <fstream>
-
 #include "online/AdPlatformRequest.h"
 #include "platform/app/Settings.h"
-#include "platform/net/Md5.h"
 
 namespace ws::online {
 
@@ -42,58 +39,6 @@ OnlineConfig OnlineConfig::fromSettings() {
   c.policyServer = settingText(setting::kPolicyServer);
   while (!c.policyServer.empty() && c.policyServer.back() == '/') c.policyServer.pop_back();
   return c;
-}
-
-static AppHooks& hooks() {
-  static auto* h = new AppHooks();
-  return *h;
-}
-
-void setAppHooks(AppHooks h) { hooks() = std::move(h); }
-
-void openUrl(const std::string& url) {
-  if (hooks().openUrl) {
-    hooks().openUrl(url);
-    return;
-  }
-  spdlog::info("open in browser: {}", url);
-}
-
-void quitApplication() {
-  if (hooks().quit) {
-    hooks().quit();
-    return;
-  }
-  spdlog::info("quit requested");
-}
-
-static std::string readFirstLine(const char* path) {
-  std::ifstream f(path);
-  std::string line;
-  if (f) std::getline(f, line);
-  return line;
-}
-
-std::string deviceId() {
-  std::string id = settingText(setting::kDeviceId);
-  if (!id.empty()) return id;
-  static const std::string derived = [] {
-    std::string machine = readFirstLine("/etc/machine-id");
-    if (machine.empty()) machine = readFirstLine("/var/lib/dbus/machine-id");
-    if (machine.empty()) return std::string("unknown");
-    return md5Hex(packageName() + ":" + machine);
-  }();
-  return derived;
-}
-
-std::string packageName() {
-  std::string p = settingText(setting::kPackageName);
-  return p.empty() ? std::string("com.wildscope.hunting") : p;
-}
-
-std::string productName() {
-  std::string p = settingText(setting::kProductName);
-  return p.empty() ? std::string("Wildscope") : p;
 }
 
 }  // namespace ws::online

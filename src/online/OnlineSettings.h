@@ -1,10 +1,8 @@
 #pragma once
-// Settings of the online services, and the application services they use
-// (open a page, quit, who this device and app are).
+// Settings of the online services.
 //
 // Every address and secret comes from ws::settings(); an empty value counts
 // as not set. The signing key and the SDK key are never logged or shown.
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -20,10 +18,6 @@ inline constexpr const char* kTrackingHost = "tracking.host";    // whole host; 
 inline constexpr const char* kTrackingProject = "tracking.project";
 inline constexpr const char* kTrackingEndpoint = "tracking.endpoint";
 inline constexpr const char* kPolicyServer = "policy.server";    // origin of the policy pages
-inline constexpr const char* kStorePage = "links.store_page";    // the game's own store page
-inline constexpr const char* kDeviceId = "app.device_id";
-inline constexpr const char* kPackageName = "app.package_name";
-inline constexpr const char* kProductName = "app.product_name";
 }  // namespace setting
 
 // A setting's value; "" when absent or empty.
@@ -50,22 +44,5 @@ struct LocalPlatform {
   std::string trackingHost;
 };
 void setLocalPlatform(std::optional<LocalPlatform> platform);
-
-// Application services. Until the runtime wires real ones, opening a page
-// and quitting are only logged.
-struct AppHooks {
-  std::function<void(const std::string& url)> openUrl;
-  std::function<void()> quit;
-};
-void setAppHooks(AppHooks hooks);
-void openUrl(const std::string& url);
-void quitApplication();
-
-// A stable id of this device for this game: app.device_id when set, else a
-// hash of the machine id with the package name (the raw machine id never
-// leaves the machine).
-std::string deviceId();
-std::string packageName();
-std::string productName();
 
 }  // namespace ws::online

@@ -1,7 +1,7 @@
 // Rewarded video: the advertising service with the desktop SDK, its reward
 // callback report and the daily-active event, against the stand-in platform.
 #include "OnlineFixture.h"
-#include "online/OnlineSettings.h"
+#include "platform/app/AppServices.h"
 #include "platform/net/Http.h"
 #include "platform/net/Md5.h"
 
@@ -79,9 +79,9 @@ TEST_F(AdvertTest, ConsentSendsOneDailyActiveEventAndTheFirstLoadTwoSecondsLater
   EXPECT_EQ(e.logStore, "dau");
   EXPECT_EQ(e.order, (std::vector<std::string>{"APIVersion", "account_id", "package_name", "app_name", "event"}));
   EXPECT_EQ(e.apiVersion, "0.6.0");
-  EXPECT_EQ(e.accountId, online::deviceId());
-  EXPECT_EQ(e.packageName, online::packageName());
-  EXPECT_EQ(e.appName, online::productName());
+  EXPECT_EQ(e.accountId, appServices().deviceId());
+  EXPECT_EQ(e.packageName, appServices().packageName());
+  EXPECT_EQ(e.appName, appServices().productName());
   EXPECT_EQ(e.event, "start");
   EXPECT_TRUE(adSdk().initialised());
   EXPECT_EQ(adSdk().loadRequests(), 1);

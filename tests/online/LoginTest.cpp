@@ -4,7 +4,7 @@
 
 #include "OnlineFixture.h"
 #include "online/AdPlatformRequest.h"
-#include "online/OnlineSettings.h"
+#include "platform/app/AppServices.h"
 #include "platform/net/Http.h"
 #include "platform/net/Md5.h"
 
@@ -243,20 +243,19 @@ TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
 
 TEST_F(OnlineTest, DisagreeQuitsAndPolicyLinksOpenTheirPages) {
   set("policy.server", "https://policy.example.org/");
-  std::vector<std::string> opened;
-  int quits = 0;
-  online::setAppHooks({[&](const std::string& u) { opened.push_back(u); }, [&] { ++quits; }});
+  setAppServices(std::make_unique<AppServices>());
   startGame();
   click("Agreement");
   click("Privacy");
   click("ThirdParty");
+  EXPECT_FALSE(appServices().quitRequested());
   click("DisAgree");
-  online::setAppHooks({});
-  EXPECT_EQ(opened, (std::vector<std::string>{"https://policy.example.org/protocol.html",
-                                              "https://policy.example.org/privacy.html",
-                                              "https://policy.example.org/sdk_list.html"}));
-  EXPECT_EQ(quits, 1);
+  EXPECT_EQ(appServices().openedUrls(), (std::vector<std::string>{"https://policy.example.org/protocol.html",
+                                                                  "https://policy.example.org/privacy.html",
+                                                                  "https://policy.example.org/sdk_list.html"}));
+  EXPECT_TRUE(appServices().quitRequested());
   EXPECT_TRUE(requestsTo(StandinEndpoint::Login).empty()) << "nothing connects before consent";
+  setAppServices(std::make_unique<AppServices>());
 }
 
 // With no platform configured the game runs its own on loopback.
