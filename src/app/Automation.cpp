@@ -222,21 +222,24 @@ bool Automation::parse(const std::string& text, Json& steps, std::string& error)
 }
 
 bool Automation::run(const Json& steps, std::string& error) {
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (!runStep(steps[i], i, error)) return false;
+  return true;
+}
+
+bool Automation::runStep(const Json& s, size_t i, std::string& error) {
   registerBuiltins();
-  for (size_t i = 0; i < steps.size(); ++i) {
-    const Json& s = steps[i];
-    std::string kind;
-    for (auto& [k, v] : s.items())
-      if (stepTable().count(k)) kind = k;
-    if (kind.empty()) {
-      error = "step " + std::to_string(i + 1) + ": unknown step";
-      return false;
-    }
-    std::string why = stepTable()[kind](*this, s);
-    if (!why.empty()) {
-      error = "step " + std::to_string(i + 1) + " (" + kind + "): " + why;
-      return false;
-    }
+  std::string kind;
+  for (auto& [k, v] : s.items())
+    if (stepTable().count(k)) kind = k;
+  if (kind.empty()) {
+    error = "step " + std::to_string(i + 1) + ": unknown step";
+    return false;
+  }
+  std::string why = stepTable()[kind](*this, s);
+  if (!why.empty()) {
+    error = "step " + std::to_string(i + 1) + " (" + kind + "): " + why;
+    return false;
   }
   return true;
 }

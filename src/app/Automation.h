@@ -29,6 +29,8 @@ class Automation {
   static bool parse(const std::string& text, Json& steps, std::string& error);
   // Runs every step; returns false with "step N (kind): reason" on the first failure.
   bool run(const Json& steps, std::string& error);
+  // Runs one step, numbered `index` (0-based) in messages.
+  bool runStep(const Json& step, size_t index, std::string& error);
 
   Json snapshot(const std::string& label);
   Json dump() const;

@@ -1,14 +1,95 @@
-#include <iostream>
+#include <spdlog/spdlog.h>
 
+#include <fstream>
+#include <iostream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/Automation.h"
+#include "app/Game.h"
 #include "app/Runner.h"
+#include "platform/core/World.h"
+#include "platform/render/ImageIo.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/sdl/Offscreen.h"
 
 namespace ws {
 
+// Headless screenshots draw the current frame offscreen (llvmpipe when there is no GPU).
+bool headlessScreenshot(World& w, const std::string& path, std::string& error) {
+  std::string why;
+  if (!offscreenAvailable(&why)) {
+    error = "no offscreen renderer: " + why;
+    return false;
+  }
+  ImageData img = renderToImage(w, w.screenWidth, w.screenHeight);
+  if (img.width == 0 || !writePng(img, path)) {
+    error = "could not write " + path;
+    return false;
+  }
+  return true;
+}
+
 int runWindowed(const RunOptions& o) {
-  std::cerr << "wildscope: the window is not built yet; running headless\n";
-  RunOptions h = o;
-  h.headless = true;
-  return runHeadless(h);
+  nlohmann::json steps = nlohmann::json::array();
+  if (!o.scenario.empty()) {
+    std::ifstream f(o.scenario);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    std::string err;
+    if (!f || !Automation::parse(ss.str(), steps, err)) {
+      std::cerr << "wildscope: bad scenario " << o.scenario << ": " << (f ? err : "cannot read") << "\n";
+      return 2;
+    }
+  }
+  GameOptions go;
+  go.headless = false;
+  go.dataDir = o.dataDir;
+  go.seed = o.seed;
+  Game game(go);
+  World& w = game.world();
+  w.screenWidth = o.width;
+  w.screenHeight = o.height;
+  game.start();
+
+  DesktopOptions d;
+  d.width = o.width;
+  d.height = o.height;
+  d.fullscreen = o.fullscreen;
+  d.stats = o.stats;
+  d.screenshot = o.screenshot;
+  d.quitAfterScreenshot = o.scenario.empty() && !o.screenshot.empty();
+
+  // A scenario in a window: its steps run inside the loop, one frame at a time, so the
+  // picture is real; screenshot steps wait for the frame to be drawn.
+  size_t next = 0;
+  int rc = 0;
+  std::string failure;
+  Automation automation(w, 1.0 / 60.0);
+  std::function<bool()> perFrame;
+  if (!o.scenario.empty()) {
+    automation.screenshot = [](const std::string& path, std::string&) {
+      requestScreenshot(path);
+      return true;
+    };
+    perFrame = [&]() -> bool {
+      if (screenshotPending()) return true;
+      if (next >= steps.size()) return false;
+      if (!automation.runStep(steps[next], next, failure)) {
+        rc = 1;
+        return false;
+      }
+      ++next;
+      return true;
+    };
+  }
+  int r = runDesktop(w, d, perFrame);
+  if (!o.dumpState.empty()) {
+    std::ofstream f(o.dumpState);
+    f << automation.dump().dump(2) << "\n";
+  }
+  if (!failure.empty()) std::cerr << "wildscope: " << failure << "\n";
+  return r != 0 ? r : rc;
 }
 
 }  // namespace ws

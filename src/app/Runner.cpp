@@ -13,6 +13,8 @@
 
 namespace ws {
 
+bool headlessScreenshot(World& w, const std::string& path, std::string& error);
+
 static bool readFile(const std::string& path, std::string& out) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return false;
@@ -45,6 +47,7 @@ int runHeadless(const RunOptions& o) {
   w.screenHeight = o.height;
   game.start();
   Automation automation(w, o.step);
+  automation.screenshot = [&w](const std::string& path, std::string& error) { return headlessScreenshot(w, path, error); };
   std::string err;
   bool ok = true;
   if (!o.scenario.empty()) {
@@ -59,6 +62,10 @@ int runHeadless(const RunOptions& o) {
       return 3;
     }
     f << automation.dump().dump(2) << "\n";
+  }
+  if (ok && !o.screenshot.empty() && !headlessScreenshot(w, o.screenshot, err)) {
+    std::cerr << "wildscope: " << err << "\n";
+    return 1;
   }
   if (!ok) {
     std::cerr << "wildscope: " << err << "\n";
