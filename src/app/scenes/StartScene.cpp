@@ -83,7 +83,7 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
 }
 
 GameObject* loadingPanel(GameObject* canvas) {
-  GameObject* p = uib::panel(canvas, "Loading", Vec4(0.02f, 0.05f, 0.03f, 0.92f));
+  GameObject* p = uib::panel(canvas, "Loading", Vec4(0.02f, 0.05f, 0.03f, 1));
   uib::text(p, "LoadingCaption", uib::kCenter, Vec2(0, 40), Vec2(1200, 120), "正在连接…  Connecting...", 60, kGold);
   p->setActive(false);
   return p;

@@ -166,10 +166,10 @@ void DesktopRewardedVideo::buildOverlay() {
         ->raycastTarget = false;
   uib::image(advert, "AdBadge", uib::kCenter, Vec2(0, 40), Vec2(980, 360), {}, Vec4(1.0f, 0.55f, 0.1f, 1))
       ->raycastTarget = false;
-  uib::text(advert, "AdTitle", uib::kCenter, Vec2(0, 80), Vec2(960, 200), "广告 Advert", 150, Vec4(1, 1, 0.85f, 1));
-  uib::text(advert, "AdSubtitle", uib::kCenter, Vec2(0, -60), Vec2(960, 90), "看完视频即可获得奖励  Watch to the end for your reward",
+  uib::text(advert, "AdTitle", uib::kCenter, Vec2(0, 40), Vec2(960, 220), "广告 Advert", 150, Vec4(1, 1, 0.85f, 1));
+  uib::text(advert, "AdSubtitle", uib::kCenter, Vec2(0, -200), Vec2(1500, 70), "看完视频即可获得奖励  Watch to the end for your reward",
             40, Vec4(1));
-  countdown_ = uib::text(advert, "AdCountdown", uib::kCenter, Vec2(0, -260), Vec2(900, 90),
+  countdown_ = uib::text(advert, "AdCountdown", uib::kCenter, Vec2(0, -310), Vec2(900, 90),
                          std::to_string(static_cast<int>(std::ceil(playLeft_))) + "s", 64, Vec4(1, 0.95f, 0.4f, 1));
   uib::image(advert, "AdTrack", uib::kBottom, Vec2(0, 80), Vec2(1600, 24), {}, Vec4(0, 0, 0, 0.35f))->raycastTarget = false;
   Image* bar = uib::image(advert, "AdProgress", uib::kBottom, Vec2(0, 80), Vec2(1600, 24), {}, Vec4(1, 0.85f, 0.2f, 1));
