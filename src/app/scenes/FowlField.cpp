@@ -208,7 +208,7 @@ void buildLevelClear(World& w, GameManager* gm) {
   GameObject* menu = canvasLayer(w, "Levelclear_menu", 10, false);
   gm->Levelclear_menu = menu;
   GameObject* card = nullptr;
-  GameObject* panel = modal(menu, "LevelComp_Panel", Vec2(1120, 820), "关卡完成  LEVEL COMPLETE", &card);
+  GameObject* panel = modal(menu, "LevelComp_Panel", Vec2(1120, 780), "关卡完成  LEVEL COMPLETE", &card);
   gm->LevelComp_Panel = panel;
 
   struct Row {
@@ -216,7 +216,7 @@ void buildLevelClear(World& w, GameManager* gm) {
     const char* caption;
     float y;
   };
-  const Row rows[] = {{"Hunted", "猎物  HUNTED", 210}, {"Score", "得分  POINTS", 120}, {"Coins", "金币  COINS", 30}};
+  const Row rows[] = {{"Hunted", "猎物  HUNTED", 205}, {"Score", "得分  POINTS", 125}, {"Coins", "金币  COINS", 45}};
   Text* values[3];
   for (int i = 0; i < 3; ++i) {
     label(card, std::string(rows[i].name) + "Caption", kCenter, Vec2(-200, rows[i].y), Vec2(460, 80), rows[i].caption,
@@ -227,10 +227,10 @@ void buildLevelClear(World& w, GameManager* gm) {
   gm->BirdsHunted = values[0];
   gm->Scorepoints = values[1];
   gm->coinCounterAnim = values[2]->gameObject()->addComponent<CountUpText>();
-  uib::image(card, "CoinIcon", kCenter, Vec2(440, 30), Vec2(72), "IconCoin")->raycastTarget = false;
-  label(card, "Rank", kCenter, Vec2(0, -50), Vec2(1000, 60), "", 36, kInk)->gameObject()->addComponent<RankLabel>();
+  uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin")->raycastTarget = false;
+  label(card, "Rank", kCenter, Vec2(0, -30), Vec2(1000, 60), "", 36, kInk)->gameObject()->addComponent<RankLabel>();
 
-  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -150), Vec2(620, 120), "   双倍金币  DOUBLE COINS", gm,
+  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -130), Vec2(620, 120), "   双倍金币  DOUBLE COINS", gm,
                           "GetReward", "ButtonYellow", 40);
   uib::image(reward->gameObject(), "VideoIcon", uib::kLeft, Vec2(70, 0), Vec2(84), "IconVideoAd")->raycastTarget =
       false;
@@ -241,7 +241,7 @@ void buildLevelClear(World& w, GameManager* gm) {
   gm->LevelCompNextBTN = next;
 
   // Other games, along the bottom of the screen.
-  GameObject* promo = uib::rect(panel, "MoreGames", kBottom, Vec2(0, 60), Vec2(1400, 100));
+  GameObject* promo = uib::rect(panel, "MoreGames", kBottom, Vec2(0, 62), Vec2(1400, 100));
   label(promo, "Caption", uib::kLeft, Vec2(170, 0), Vec2(340, 90), "更多游戏 MORE GAMES", 36, kWhite);
   const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
   for (int i = 0; i < 3; ++i)
