@@ -92,6 +92,10 @@ bool Font::place(int w, int h, int& page, int& x, int& y) {
   return false;
 }
 
+bool Font::hasGlyph(uint32_t cp) const {
+  return face_ && FT_Get_Char_Index(static_cast<FT_Face>(face_), cp) != 0;
+}
+
 void Font::setSize(int px) {
   if (currentSize_ == px || !face_) return;
   FT_Set_Pixel_Sizes(static_cast<FT_Face>(face_), 0, px);

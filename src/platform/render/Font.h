@@ -38,6 +38,8 @@ class Font {
   Font& operator=(const Font&) = delete;
 
   bool ok() const { return face_ != nullptr; }
+  // Whether the face has a drawing for the character (not the missing-glyph box).
+  bool hasGlyph(uint32_t codepoint) const;
   const Glyph& glyph(uint32_t codepoint, int pixelSize, bool bold);
   float ascender(int pixelSize);
   float descender(int pixelSize);  // negative

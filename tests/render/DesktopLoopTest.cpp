@@ -1,0 +1,147 @@
+// The desktop loop on SDL's offscreen driver: events pushed into SDL's queue reach the world
+// as touches, buttons, text and focus, exactly as a window's would.
+#include <SDL2/SDL.h>
+
+#include "RenderFixture.h"
+#include "platform/app/AppServices.h"
+#include "platform/audio/Audio.h"
+#include "platform/input/Input.h"
+#include "platform/render/Demo.h"
+#include "platform/sdl/Desktop.h"
+#include "platform/ui/Ui.h"
+
+using namespace ws;
+using namespace wsrender;
+
+namespace {
+
+void pushMouse(Uint32 type, Vec2 windowPos, Uint8 button = SDL_BUTTON_LEFT) {
+  SDL_Event e{};
+  e.type = type;
+  e.button.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.button.which = 0;
+  e.button.button = button;
+  e.button.state = type == SDL_MOUSEBUTTONDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.button.x = int(windowPos.x);
+  e.button.y = int(windowPos.y);
+  SDL_PushEvent(&e);
+}
+
+void pushKey(Uint32 type, SDL_Keycode k) {
+  SDL_Event e{};
+  e.type = type;
+  e.key.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+  e.key.keysym.sym = k;
+  SDL_PushEvent(&e);
+}
+
+void pushText(const char* utf8) {
+  SDL_Event e{};
+  e.type = SDL_TEXTINPUT;
+  e.text.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_strlcpy(e.text.text, utf8, sizeof e.text.text);
+  SDL_PushEvent(&e);
+}
+
+void pushWindow(Uint8 event) {
+  SDL_Event e{};
+  e.type = SDL_WINDOWEVENT;
+  e.window.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.window.event = event;
+  SDL_PushEvent(&e);
+}
+
+}  // namespace
+
+TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
+  WS_REQUIRE_GL();
+  content = buildRenderDemo;
+  load();
+  world.audio().takeStarted();
+  auto shotPath = std::filesystem::path(WS_BINARY_DIR) / "render-out" / "desktop-loop.png";
+  std::filesystem::create_directories(shotPath.parent_path());
+  std::filesystem::remove(shotPath);
+
+  // Window coordinates (y down) of a UI object's centre.
+  auto centreOf = [&](const char* path) {
+    Vec2 c = world.find(path)->getComponent<RectTransform>()->screenRect().center();
+    return Vec2(c.x, world.screenHeight - c.y);
+  };
+  int frame = 0;
+  std::vector<std::string> failures;
+  auto check = [&](bool ok, const std::string& what) {
+    if (!ok) failures.push_back(what + " (frame " + std::to_string(frame) + ")");
+  };
+  DesktopOptions o;
+  o.width = 640;
+  o.height = 360;
+  o.vsync = false;
+  o.msaa = 0;
+  // Events pushed in one frame's hook are pumped at the start of the next loop turn and
+  // applied by that turn's world frame, so each check waits two turns.
+  int rc = runDesktop(world, o, [&] {
+    switch (++frame) {
+      case 3: pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(demo::kButton)); break;
+      case 5:
+        check(world.find(demo::kButton)->getComponent<Button>()->pressed, "button shows pressed while held");
+        pushMouse(SDL_MOUSEBUTTONUP, centreOf(demo::kButton));
+        break;
+      case 7: {
+        check(uiTextOf(world.find(demo::kClicks)) == "点击次数 Clicks: 1", "one click counted");
+        auto started = world.audio().takeStarted();
+        check(std::find(started.begin(), started.end(), demo::kBeep) != started.end(), "the click beeps");
+        pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(demo::kField));
+        break;
+      }
+      case 9: pushMouse(SDL_MOUSEBUTTONUP, centreOf(demo::kField)); break;
+      case 11:
+        check(world.ui().focused() != nullptr, "the field takes focus");
+        check(SDL_IsTextInputActive(), "text input is on while a field has focus");
+        pushText("猎人");
+        pushText("中文");
+        pushKey(SDL_KEYDOWN, SDLK_BACKSPACE);
+        break;
+      case 13:
+        check(world.find(demo::kField)->getComponent<InputField>()->text() == "猎人中", "typed Chinese, one backspace");
+        check(uiTextOf(world.find(demo::kEcho)) == "你输入了：猎人中", "the echo follows the field");
+        pushKey(SDL_KEYDOWN, SDLK_RETURN);
+        break;
+      case 15:
+        check(world.ui().focused() == nullptr, "return ends the edit");
+        check(!SDL_IsTextInputActive(), "text input is off again");
+        pushKey(SDL_KEYDOWN, SDLK_SPACE);
+        pushMouse(SDL_MOUSEBUTTONDOWN, Vec2(320, 150), SDL_BUTTON_RIGHT);
+        break;
+      case 17:
+        check(world.input().getButton("Fire1"), "space holds Fire1");
+        check(world.input().getButton("Fire2"), "the right mouse button holds Fire2");
+        pushKey(SDL_KEYUP, SDLK_SPACE);
+        pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
+        break;
+      case 19:
+        check(!world.input().getButton("Fire1"), "Fire1 released");
+        check(world.input().keyThisFrame("Escape") && world.input().getButton("Cancel"), "escape as key and Cancel");
+        pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);
+        break;
+      case 21:
+        check(world.time().paused && world.audio().paused(), "losing focus pauses time and sound");
+        pushWindow(SDL_WINDOWEVENT_FOCUS_GAINED);
+        break;
+      case 23:
+        check(!world.time().paused && !world.audio().paused(), "focus back resumes");
+        requestScreenshot(shotPath.string());
+        break;
+      case 25: appServices().quit(); break;
+      case 200: return false;  // never reached unless quitting broke
+    }
+    return true;
+  });
+  appServices().clearQuit();
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(frame, 25) << "the app-service quit ends the loop";
+  for (auto& f : failures) ADD_FAILURE() << f;
+  ImageData shot = readPng(shotPath.string());
+  EXPECT_EQ(shot.width, 640);
+  EXPECT_EQ(shot.height, 360);
+}

@@ -1,0 +1,226 @@
+// The GL renderer's pictures: culling masks and camera order, fog, fill amounts, Chinese
+// text, the turning sky and the wind globals. Goldens sit in tests/golden.
+#include "RenderFixture.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Sprites.h"
+#include "platform/ui/UiBuilder.h"
+
+using namespace ws;
+using namespace wsrender;
+
+namespace {
+
+Camera* addCamera(World& w, const char* name, Vec3 pos, Vec4 background = Vec4(0, 0, 0, 1)) {
+  GameObject* go = w.createObject(name);
+  go->tag = "MainCamera";
+  go->transform().localPosition = pos;
+  Camera* c = go->addComponent<Camera>();
+  c->clearFlags = CameraClearFlags::SolidColor;
+  c->backgroundColor = background;
+  return c;
+}
+
+GameObject* addBox(World& w, const char* name, Vec3 pos, Vec3 size, Material m, int layer = 0) {
+  GameObject* go = w.createObject(name);
+  go->layer = layer;
+  go->transform().localPosition = pos;
+  addMesh(go, primitives::box(size), std::move(m));
+  return go;
+}
+
+constexpr int kGunLayer = 9;
+
+}  // namespace
+
+TEST_F(RenderWorld, CullingMaskHidesLayersAndTheGunCameraDrawsOnTop) {
+  WS_REQUIRE_GL();
+  Camera *mainCam = nullptr, *gunCam = nullptr;
+  content = [&](World& w, Scene&) {
+    mainCam = addCamera(w, "Main Camera", Vec3(0));
+    addBox(w, "Wall", Vec3(0, 0, 3), Vec3(1.5f, 1.5f, 0.1f), Material::unlit(Vec4(0, 0, 1, 1)));
+    addBox(w, "Gun", Vec3(0, 0, 6), Vec3(1, 1, 1), Material::unlit(Vec4(1, 0, 0, 1)), kGunLayer);
+    gunCam = addCamera(w, "Gun Camera", Vec3(0));
+    gunCam->gameObject()->tag = "Untagged";
+    gunCam->depth = 1;
+    gunCam->clearFlags = CameraClearFlags::DepthOnly;
+    gunCam->cullingMask = Layers::bit(kGunLayer);
+  };
+  load();
+  struct Case {
+    LayerMask mainMask;
+    bool gunCamera;
+    int r, g, b;  // the centre pixel
+  } cases[] = {
+      {Layers::kEverything, false, 0, 0, 255},                   // the wall hides the gun
+      {Layers::kEverything & ~Layers::bit(0), false, 255, 0, 0},  // wall's layer culled: the gun shows
+      {Layers::bit(5), false, 0, 0, 0},                           // nothing drawn: background
+      {Layers::kEverything & ~Layers::bit(kGunLayer), true, 255, 0, 0},  // gun over the wall
+  };
+  for (auto& c : cases) {
+    mainCam->cullingMask = c.mainMask;
+    gunCam->setEnabled(c.gunCamera);
+    ImageData img = shot(160, 90);
+    ASSERT_GT(img.width, 0);
+    EXPECT_LE(colourDistance(px(img, 80, 45), c.r, c.g, c.b), 2) << "mask " << std::hex << c.mainMask << " gun camera " << c.gunCamera;
+    // Corners stay the background.
+    EXPECT_LE(colourDistance(px(img, 2, 2), 0, 0, 0), 2);
+  }
+  expectGolden(shot(160, 90), "culling");
+}
+
+TEST_F(RenderWorld, LinearFogFadesDistantThingsIntoTheFogColour) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0, 1, 0), Vec4(0.2f, 0.2f, 0.2f, 1));
+    addBox(w, "Near", Vec3(-1.2f, 1, 6), Vec3(1), Material::unlit(Vec4(1)));
+    addBox(w, "Far", Vec3(6, 1, 40), Vec3(5), Material::unlit(Vec4(1)));
+    auto* sun = w.createObject("Sun");
+    sun->addComponent<Light>();
+  };
+  load();
+  RenderSettings& rs = renderSettings();
+  rs.fogColor = Vec4(0.4f, 0.6f, 0.8f, 1);
+  rs.fogStartDistance = 5;
+  rs.fogEndDistance = 45;
+  // Where the boxes land: 80 + x / z * 78 pixels across (60 degrees over 90 pixels).
+  auto nearPx = [](const ImageData& img) { return px(img, 64, 45); };
+  auto farPx = [](const ImageData& img) { return px(img, 92, 45); };
+
+  rs.fog = false;
+  ImageData off = shot(160, 90);
+  ASSERT_GT(off.width, 0);
+  EXPECT_LE(colourDistance(nearPx(off), 255, 255, 255), 2);
+  EXPECT_LE(colourDistance(farPx(off), 255, 255, 255), 2);
+
+  rs.fog = true;
+  ImageData on = shot(160, 90);
+  // Near: barely touched; far (about 40 units, fog ends at 45): close to the fog colour.
+  EXPECT_LE(colourDistance(nearPx(on), 255, 255, 255), 12);
+  EXPECT_LE(colourDistance(farPx(on), 102, 153, 204), 40);
+  EXPECT_GT(colourDistance(farPx(on), 255, 255, 255), 60);
+  expectGolden(off, "fog_off");
+  expectGolden(on, "fog_on");
+}
+
+TEST_F(RenderWorld, FillAmountsShowTheirShareOfAnImage) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0));
+    GameObject* c = uib::canvas(w, "Canvas");
+    auto filled = [&](const char* name, Vec2 pos, Vec2 size, FillMethod m, int origin, float f, Vec4 col) {
+      Image* img = uib::image(c, name, uib::kBottomLeft, pos, size, {}, col);
+      img->type = ImageType::Filled;
+      img->fillMethod = m;
+      img->fillOrigin = origin;
+      img->setFillAmount(f);
+    };
+    // 1920x1080 reference drawn at 320x180: one image pixel is six reference units; the
+    // positions are the images' centres.
+    filled("Horizontal", Vec2(480, 900), Vec2(720, 120), FillMethod::Horizontal, 0, 0.3f, Vec4(0, 1, 0, 1));
+    filled("Vertical", Vec2(1440, 540), Vec2(120, 720), FillMethod::Vertical, 0, 0.7f, Vec4(1, 1, 0, 1));
+    filled("RadialQuarter", Vec2(360, 420), Vec2(480, 480), FillMethod::Radial360, 2, 0.25f, Vec4(1, 0, 1, 1));
+    filled("RadialMost", Vec2(960, 420), Vec2(480, 480), FillMethod::Radial360, 0, 0.75f, Vec4(0, 1, 1, 1));
+  };
+  load();
+  ImageData img = shot(320, 180);
+  ASSERT_GT(img.width, 0);
+  // Pixels (x, y from the top) inside and outside each fill.
+  struct Probe {
+    int x, y;
+    int r, g, b;
+  } probes[] = {
+      {30, 30, 0, 255, 0},     {100, 30, 0, 0, 0},  // horizontal, x 20..140: the left 30%
+      {240, 120, 255, 255, 0}, {240, 45, 0, 0, 0},  // vertical, y 30..150: the bottom 70%
+      // A quarter clockwise from the top: the upper right quadrant only.
+      {80, 90, 255, 0, 255},   {40, 90, 0, 0, 0},   {80, 130, 0, 0, 0},
+      // Three quarters clockwise from the bottom: all but the lower right quadrant.
+      {180, 130, 0, 0, 0},     {140, 130, 0, 255, 255}, {140, 90, 0, 255, 255}, {180, 90, 0, 255, 255},
+  };
+  for (auto& p : probes) EXPECT_LE(colourDistance(px(img, p.x, p.y), p.r, p.g, p.b), 3) << p.x << "," << p.y;
+  expectGolden(img, "fill");
+}
+
+TEST_F(RenderWorld, ChineseTextIsDrawnWhereItsRectIs) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0), Vec4(0.1f, 0.15f, 0.3f, 1));
+    GameObject* c = uib::canvas(w, "Canvas");
+    uib::text(c, "Title", uib::kCenter, Vec2(0, 200), Vec2(1700, 200), "第1关：猎杀五只野鸭", 120, Vec4(1), TextAnchor::MiddleCenter);
+    uib::text(c, "Error", uib::kCenter, Vec2(0, -150), Vec2(1700, 200), "哦，出错了", 100, Vec4(1, 0.8f, 0.2f, 1), TextAnchor::MiddleCenter)
+        ->outlineColor = Vec4(0, 0, 0, 1);
+  };
+  load();
+  ImageData img = shot(320, 180);
+  ASSERT_GT(img.width, 0);
+  // White glyph pixels only inside the title's band (y 40..72 of 180), none elsewhere above the second line.
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 90; ++y)
+    for (int x = 0; x < 320; ++x) {
+      bool white = colourDistance(px(img, x, y), 255, 255, 255) < 60;
+      bool band = y >= 40 && y <= 72 && x >= 30 && x <= 290;
+      if (white && band) ++inside;
+      if (white && !band) ++outside;
+    }
+  EXPECT_GT(inside, 300);
+  EXPECT_EQ(outside, 0);
+  expectGolden(img, "text_cjk");
+}
+
+TEST_F(RenderWorld, TheSkyTurnsWithItsRotationParameter) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    Camera* c = addCamera(w, "Main Camera", Vec3(0));
+    c->clearFlags = CameraClearFlags::Skybox;
+    c->transform().setEulerAngles(Vec3(-20, 0, 0));
+  };
+  load();
+  ImageData clouds("rt_sky", 64, 32);
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 64; ++x) {
+      uint8_t* p = clouds.at(x, y);
+      p[0] = p[1] = p[2] = 255;
+      p[3] = (x / 8) % 2 ? 255 : 0;  // stripes round the sky
+    }
+  Sprites::add(std::move(clouds));
+  renderSettings().skybox.setTexture("rt_sky");
+  renderSettings().skybox.setFloat("_Rotation", 0);
+  ImageData a = shot(160, 90), a2 = shot(160, 90);
+  renderSettings().skybox.setFloat("_Rotation", 11.25f);  // half a stripe
+  ImageData b = shot(160, 90);
+  ASSERT_GT(a.width, 0);
+  EXPECT_EQ(compareImages(a, a2, 0).differing, 0);
+  EXPECT_GT(compareImages(a, b, 20).differing, 160 * 90 / 4);
+}
+
+TEST_F(RenderWorld, VegetationSwaysWithTheWindGlobalsOnly) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0, 1, -4));
+    Material leaves(ShaderKind::Vegetation, Vec4(0.2f, 0.8f, 0.2f, 1));
+    MeshData m = primitives::sphere(1, 16, 12);
+    for (auto& c : m.colors) c.a = 1;  // fully swaying
+    GameObject* tree = w.createObject("Tree");
+    tree->transform().localPosition = Vec3(0, 1, 0);
+    addMesh(tree, std::move(m), leaves);
+  };
+  load();
+  frames(10);
+  ShaderGlobals::setGlobalVector("AGW_WindDirection", Vec4(1, 0, 0, 0));
+  ShaderGlobals::setGlobalFloat("AGW_WindAmplitude", 0.8f);
+  ShaderGlobals::setGlobalFloat("AGW_WindSpeed", 4);
+  ShaderGlobals::setGlobalFloat("AGW_WindToggle", 0);
+  ImageData calm = shot(160, 90);
+  ShaderGlobals::setGlobalFloat("AGW_WindAmplitude", 0);
+  ImageData noAmplitude = shot(160, 90);
+  ShaderGlobals::setGlobalFloat("AGW_WindAmplitude", 0.8f);
+  ShaderGlobals::setGlobalFloat("AGW_WindToggle", 1);
+  ImageData windy = shot(160, 90);
+  ASSERT_GT(calm.width, 0);
+  EXPECT_EQ(compareImages(calm, noAmplitude, 0).differing, 0);  // the toggle off stills it
+  EXPECT_GT(compareImages(calm, windy, 20).differing, 50);
+  // Plain materials ignore the wind.
+  world.find("Tree")->getComponent<MeshRenderer>()->material.setShader(ShaderKind::Standard);
+  ImageData still = shot(160, 90);
+  ShaderGlobals::setGlobalFloat("AGW_WindToggle", 0);
+  EXPECT_EQ(compareImages(still, shot(160, 90), 0).differing, 0);
+}
