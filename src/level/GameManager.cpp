@@ -110,9 +110,9 @@ void GameManager::applyScenery(int level) {
   if (!row) return;
   // Not waited for: the scenery arrives on the next frame.
   world().loadScene(row->scene, true);
-  if (row->setsAmbient) scenery::applyAmbient(look_, row->ambient);
-  if (row->desertSky) scenery::applySkybox(look_, DesertSkyBox);
-  if (row->snowFog) scenery::applyFog(look_, scenery::kSnowFog);
+  if (row->setsAmbient) scenery::applyAmbient(world(), look_, row->ambient);
+  if (row->desertSky) scenery::applySkybox(world(), look_, DesertSkyBox);
+  if (row->snowFog) scenery::applyFog(world(), look_, scenery::kSnowFog);
   EnviroDone = true;
 }
 
@@ -120,7 +120,7 @@ void GameManager::update() {
   // Snow levels set their fog again once play has begun.
   GamePlayController* gpc = GamePlayController::instance.get();
   if (gpc && gpc->isStart && scenery::isSnowLevel(store().getInt(keys::kLevelNumber)))
-    scenery::applyFog(look_, scenery::kSnowFog);
+    scenery::applyFog(world(), look_, scenery::kSnowFog);
 }
 
 // ------------------------------------------------------------------ level end

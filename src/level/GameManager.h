@@ -52,7 +52,7 @@ class GameManager : public Component {
   bool newGunOpen = false;
   std::array<Handle<GameObject>, 3> gameOverText;  // [0] animals killed, [2] points
   Handle<GameObject> RateUsPanel;
-  std::string DesertSkyBox = "DesertSky";  // sky material of the desert levels
+  Material DesertSkyBox;  // sky of the desert levels
   Handle<CountUpText> coinCounterAnim;
   Handle<Button> LevelCompNextBTN;
   bool EnviroDone = false;

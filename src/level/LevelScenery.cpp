@@ -1,5 +1,7 @@
 #include "level/LevelScenery.h"
 
+#include "platform/render/RenderSettings.h"
+
 namespace ws::scenery {
 
 const SceneryRow* rowFor(int level) {
@@ -13,18 +15,27 @@ bool isSnowLevel(int level) { return level >= 0 && level <= 19 && (kRows[2].leve
 
 const char* huntingSceneFor(int level) { return isSnowLevel(level) ? "Winter_Mode_Scripts" : "FowlField"; }
 
-// The renderer's scene settings are not in yet; the look is recorded so the scene (and the
-// state dump) can show it, and these three are where the renderer gets written.
-void applyAmbient(SceneryLook& look, const Vec4& color) {
+void applyAmbient(World& w, SceneryLook& look, const Vec4& color) {
   look.ambientSet = true;
   look.ambient = color;
+  renderSettings(w).ambientLight = color;
 }
 
-void applySkybox(SceneryLook& look, const std::string& material) { look.skybox = material; }
+void applySkybox(World& w, SceneryLook& look, const Material& material) {
+  look.skybox = material;
+  renderSettings(w).skybox = material;
+}
 
-void applyFog(SceneryLook& look, const FogLook& fog) {
+void applyFog(World& w, SceneryLook& look, const FogLook& fog) {
   look.fogSet = true;
   look.fog = fog;
+  RenderSettings& r = renderSettings(w);
+  r.fog = fog.enabled;
+  r.fogMode = fog.linear ? FogMode::Linear : FogMode::Exponential;
+  r.fogStartDistance = fog.startDistance;
+  r.fogEndDistance = fog.endDistance;
+  r.haloStrength = fog.haloStrength;
+  r.fogColor = fog.color;
 }
 
 }  // namespace ws::scenery

@@ -4,6 +4,11 @@
 #include <string>
 
 #include "platform/core/Math.h"
+#include "platform/render/Material.h"
+
+namespace ws {
+class World;
+}
 
 namespace ws::scenery {
 
@@ -44,14 +49,14 @@ const char* huntingSceneFor(int level);
 struct SceneryLook {
   bool ambientSet = false;
   Vec4 ambient{0.0f};
-  std::string skybox;  // empty: the scene's own sky
+  Material skybox;  // empty: the scene's own sky
   bool fogSet = false;
   FogLook fog;
 };
 
-// Apply one part of the look; kept apart so the renderer's settings are written in one place.
-void applyAmbient(SceneryLook& look, const Vec4& color);
-void applySkybox(SceneryLook& look, const std::string& material);
-void applyFog(SceneryLook& look, const FogLook& fog);
+// Each writes the world's render settings and notes the request in `look`.
+void applyAmbient(World& w, SceneryLook& look, const Vec4& color);
+void applySkybox(World& w, SceneryLook& look, const Material& material);
+void applyFog(World& w, SceneryLook& look, const FogLook& fog);
 
 }  // namespace ws::scenery

@@ -7,6 +7,7 @@
 #include "level/BirdSpawner.h"
 #include "level/LevelScenery.h"
 #include "online/AdAutoLoad.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
 #include "weapons/WeaponSwitching.h"
@@ -78,17 +79,20 @@ TEST_F(LevelTest, SceneryLightSkyAndFogFollowTheLevel) {
     EXPECT_TRUE(has(scenes, c.scenery));
     EXPECT_TRUE(gm().EnviroDone);
     const scenery::SceneryLook& look = gm().look();
+    const RenderSettings& r = renderSettings(w());
+    const RenderSettings defaults;
     EXPECT_EQ(look.ambientSet, c.ambient);
-    if (c.ambient) EXPECT_EQ(look.ambient, c.ambientColor);
-    EXPECT_EQ(look.skybox, c.sky);
+    EXPECT_EQ(r.ambientLight, c.ambient ? c.ambientColor : defaults.ambientLight);
+    EXPECT_EQ(r.skybox.name(), c.sky.empty() ? "Default-Skybox" : c.sky);
+    if (!c.sky.empty()) EXPECT_TRUE(r.skybox == gm().DesertSkyBox);
     EXPECT_EQ(look.fogSet, c.fog);
+    EXPECT_EQ(r.fog, c.fog);
     if (c.fog) {
-      EXPECT_TRUE(look.fog.enabled);
-      EXPECT_TRUE(look.fog.linear);
-      EXPECT_FLOAT_EQ(look.fog.startDistance, 90.3f);
-      EXPECT_FLOAT_EQ(look.fog.endDistance, 868.0f);
-      EXPECT_FLOAT_EQ(look.fog.haloStrength, 0.5f);
-      EXPECT_EQ(look.fog.color, Vec4(183 / 255.f, 186 / 255.f, 193 / 255.f, 1));
+      EXPECT_EQ(r.fogMode, FogMode::Linear);
+      EXPECT_FLOAT_EQ(r.fogStartDistance, 90.3f);
+      EXPECT_FLOAT_EQ(r.fogEndDistance, 868.0f);
+      EXPECT_FLOAT_EQ(r.haloStrength, 0.5f);
+      EXPECT_EQ(r.fogColor, Vec4(183 / 255.f, 186 / 255.f, 193 / 255.f, 1));
     }
   }
 }

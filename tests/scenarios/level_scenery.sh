@@ -16,21 +16,26 @@ def close(a, b): return a is not None and all(abs(x - y) < 1e-4 for x, y in zip(
 
 j = s["jungle0"]
 assert j["scenes"] == ["FowlField", "Jungle_Mode"], j["scenes"]
-assert close(j["level"]["ambient"], [1, 218 / 255, 124 / 255, 0]) and j["level"]["skybox"] == "" and j["level"]["fog"] is None
-assert j["level"]["spawner_enabled"] is True
+lj = j["level"]
+assert close(lj["ambient"], [1, 218 / 255, 124 / 255, 0]) and lj["skybox"] != "DesertSky" and lj["fog"]["enabled"] is False
+assert lj["spawner_enabled"] is True
 
 de = s["desert3"]
 assert de["scenes"] == ["FowlField", "Desert_Mode"], de["scenes"]
-assert close(de["level"]["ambient"], [116 / 255, 115 / 255, 108 / 255, 0]) and de["level"]["skybox"] == "DesertSky"
-assert de["level"]["fog"] is None and de["level"]["spawner_enabled"] is False
+ld = de["level"]
+assert close(ld["ambient"], [116 / 255, 115 / 255, 108 / 255, 0]) and ld["skybox"] == "DesertSky", ld
+assert ld["fog"]["enabled"] is False and ld["spawner_enabled"] is False
 
 sn = s["snow8"]
 assert sn["scenes"] == ["Winter_Mode_Scripts", "Winter_Mode"], sn["scenes"]
-fog = sn["level"]["fog"]
-assert sn["level"]["ambient"] is None and sn["level"]["skybox"] == ""
+ls = sn["level"]
+fog = ls["fog"]
+# Snow keeps the scene's own light and sky.
+assert not close(ls["ambient"], lj["ambient"]) and not close(ls["ambient"], ld["ambient"])
+assert ls["skybox"] == lj["skybox"]
 assert fog["enabled"] and fog["mode"] == "linear" and abs(fog["start"] - 90.3) < 1e-4 and fog["end"] == 868
 assert fog["halo"] == 0.5 and close(fog["color"], [183 / 255, 186 / 255, 193 / 255, 1])
-assert sn["level"]["spawner_enabled"] is False
+assert ls["spawner_enabled"] is False
 sp = s["snow8_playing"]
 assert sp["level"]["isStart"] is True and sp["level"]["spawner_enabled"] is True and sp["level"]["fog"] == fog
 P

@@ -9,6 +9,8 @@
 #include "app/Automation.h"
 #include "app/scenes/Scenes.h"
 #include "content/Guns.h"
+#include "content/Props.h"
+#include "content/Terrain.h"
 #include "frontend/CountUpText.h"
 #include "frontend/GamePlayShopManager.h"
 #include "frontend/ShopManager.h"
@@ -24,6 +26,8 @@
 #include "level/gamplaymanager.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderSettings.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiBuilder.h"
 #include "progress/StoredKeys.h"
@@ -359,12 +363,37 @@ void buildGunSelection(World& w, GameManager* gm, int level) {
   action(card, "SelectButton", kBottom, Vec2(0, 110), Vec2(460, 140), "开始 SELECT", shop, "Select");
 }
 
+// The desert levels' sky, one material for every scene that shows it.
+const Material& desertSky() {
+  static const Material sky = [] {
+    const content::SkyColors c = content::skyColors(content::Look::Desert);
+    Material m(ShaderKind::Sky, Vec4(c.zenith, 1));
+    m.setName("DesertSky");
+    m.setVector("_HorizonColor", Vec4(c.horizon, 1));
+    m.setVector("_GroundColor", Vec4(c.ground, 1));
+    m.setFloat("_Rotation", 0);
+    return m;
+  }();
+  return sky;
+}
+
+// Eye height above the player's stand on the hunting ground.
+float standHeight() {
+  static const float h = content::makeHuntingGround(1).heightAt(content::kPlayerSpot.x, content::kPlayerSpot.y) + 1.7f;
+  return h;
+}
+
 void buildPlayer(World& w, GameManager* gm, GamePlayController* gpc) {
   GameObject* player = w.createObject("Player");
-  player->transform().localPosition = Vec3(350, 30, 350);
+  player->transform().localPosition = Vec3(content::kPlayerSpot.x, standHeight(), content::kPlayerSpot.y);
   raycastfire* rf = player->addComponent<raycastfire>();
   GameObject* view = w.createObject("ViewRig", &player->transform());
   view->addComponent<RotateWithMouse>();
+  GameObject* eye = w.createObject("PlayerCamera", &view->transform());
+  eye->tag = "MainCamera";
+  Camera* cam = eye->addComponent<Camera>();
+  cam->fieldOfView = 60;
+  cam->farClip = 2000;
   GameObject* guns = w.createObject("Guns", &view->transform());
   guns->addComponent<WeaponSwitching>();
   GameObject* particle = w.createObject("VictoryParticle", &guns->transform());
@@ -387,6 +416,7 @@ void buildHuntingScene(World& w, Scene&) {
 
   GameObject* managerObj = w.createObject("GameManager");
   GameManager* gm = managerObj->addComponent<GameManager>();
+  gm->DesertSkyBox = desertSky();
   managerObj->addComponent<LevelEndCues>();
   AudioSource* victory = w.createObject("Victory_Audio", &managerObj->transform())->addComponent<AudioSource>();
   victory->clip = AudioClips::get("victory");
@@ -438,22 +468,20 @@ void buildSceneryStandIn(World& w, Scene& s) { w.createObject(s.name() + " (stan
 
 Json vec(const Vec4& v) { return Json::array({v.r, v.g, v.b, v.a}); }
 
-Json levelSection(World&) {
+Json levelSection(World& w) {
   GameManager* gm = GameManager::instance.get();
   if (!gm) return nullptr;
   Json j;
-  const scenery::SceneryLook& look = gm->look();
-  j["ambient"] = look.ambientSet ? vec(look.ambient) : Json(nullptr);
-  j["skybox"] = look.skybox;
-  if (look.fogSet)
-    j["fog"] = {{"enabled", look.fog.enabled},
-                {"mode", look.fog.linear ? "linear" : "other"},
-                {"start", look.fog.startDistance},
-                {"end", look.fog.endDistance},
-                {"halo", look.fog.haloStrength},
-                {"color", vec(look.fog.color)}};
-  else
-    j["fog"] = nullptr;
+  // What the renderer will use, whoever set it.
+  const RenderSettings& r = renderSettings(w);
+  j["ambient"] = vec(r.ambientLight);
+  j["skybox"] = r.skybox.name();
+  j["fog"] = {{"enabled", r.fog},
+              {"mode", r.fogMode == FogMode::Linear ? "linear" : "other"},
+              {"start", r.fogStartDistance},
+              {"end", r.fogEndDistance},
+              {"halo", r.haloStrength},
+              {"color", vec(r.fogColor)}};
   j["isRewarded"] = gm->isRewarded;
   j["newGunOpen"] = gm->newGunOpen;
   j["loading"] = gm->operation && !gm->operation->isDone;
