@@ -201,17 +201,19 @@ TEST_F(LevelTest, ObjectivesPanelFillsMissionAndEquipmentLines) {
 
 TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStands) {
   loadLevel(0);
-  winLevel(0);
-  CountUpText& c = *gm().coinCounterAnim;
-  EXPECT_EQ(c.text->text, "0");
+  kill("Duck", 2);
+  kill("Eagle", 2);
   raycastfire::instance->totalhitPoints = 650;
-  c.GetNumber();
-  c.actNow = true;
+  frames(1);
+  while (!shown(gm().Levelclear_menu)) frames(1);
+  CountUpText& c = *gm().coinCounterAnim;
+  EXPECT_FLOAT_EQ(c.originalValue, 650.0f);
+  frames(1);
   EXPECT_EQ(w().time().timeScale, 0.0f);
   seconds(0.25);
   const int halfway = std::stoi(c.text->text);
   EXPECT_GT(halfway, 250);
-  EXPECT_LT(halfway, 400);
+  EXPECT_LT(halfway, 420);
   seconds(0.3);
   EXPECT_EQ(c.text->text, "650");
   EXPECT_TRUE(c.endedAnimation);

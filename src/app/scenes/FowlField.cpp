@@ -136,6 +136,17 @@ class RankLabel : public Component {
   }
 };
 
+// Starts the coin count as soon as the level-complete screen shows; the coin shower that
+// starts it in the full presentation is not in the scene yet.
+class CoinCountStart : public Component {
+  WS_COMPONENT(CoinCountStart)
+ public:
+  void update() override {
+    if (CountUpText* c = getComponent<CountUpText>()) c->actNow = true;
+    setEnabled(false);
+  }
+};
+
 // ------------------------------------------------------------------ the HUD
 
 struct Hud {
@@ -231,13 +242,15 @@ void buildLevelClear(World& w, GameManager* gm) {
   gm->BirdsHunted = values[0];
   gm->Scorepoints = values[1];
   gm->coinCounterAnim = values[2]->gameObject()->addComponent<CountUpText>();
+  values[2]->gameObject()->addComponent<CoinCountStart>();
   uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin")->raycastTarget = false;
   label(card, "Rank", kCenter, Vec2(0, -30), Vec2(1000, 60), "", 36, kInk)->gameObject()->addComponent<RankLabel>();
 
-  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -130), Vec2(620, 120), "   双倍金币  DOUBLE COINS", gm,
-                          "GetReward", "ButtonYellow", 40);
-  uib::image(reward->gameObject(), "VideoIcon", uib::kLeft, Vec2(70, 0), Vec2(84), "IconVideoAd")->raycastTarget =
+  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -130), Vec2(640, 120), "", gm, "GetReward",
+                          "ButtonYellow");
+  uib::image(reward->gameObject(), "VideoIcon", uib::kLeft, Vec2(75, 0), Vec2(84), "IconVideoAd")->raycastTarget =
       false;
+  label(reward->gameObject(), "Text", uib::kLeft, Vec2(380, 0), Vec2(500, 100), "双倍金币  DOUBLE COINS", 40, kWhite);
   gm->reward = reward;
   action(card, "HomeButton", kBottom, Vec2(-350, 110), Vec2(300, 130), "主页 HOME", gm, "Home", "ButtonBlue");
   action(card, "RestartButton", kBottom, Vec2(0, 110), Vec2(300, 130), "重玩 REPLAY", gm, "Restart", "ButtonOrange");
@@ -246,10 +259,10 @@ void buildLevelClear(World& w, GameManager* gm) {
 
   // Other games, along the bottom of the screen.
   GameObject* promo = uib::rect(panel, "MoreGames", kBottom, Vec2(0, 62), Vec2(1400, 100));
-  label(promo, "Caption", uib::kLeft, Vec2(170, 0), Vec2(340, 90), "更多游戏 MORE GAMES", 36, kWhite);
+  label(promo, "Caption", uib::kLeft, Vec2(210, 0), Vec2(420, 90), "更多游戏 MORE GAMES", 34, kWhite);
   const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
   for (int i = 0; i < 3; ++i)
-    action(promo, std::string(promos[i][0]) + "Button", uib::kLeft, Vec2(520 + 300.0f * i, 0), Vec2(260, 96),
+    action(promo, std::string(promos[i][0]) + "Button", uib::kLeft, Vec2(570 + 290.0f * i, 0), Vec2(260, 96),
            promos[i][1], gm, promos[i][0], "ButtonGrey", 36);
 
   // Rate us, shown in place of the card on some levels.
