@@ -646,9 +646,10 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
     }
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
+    for (const DrawItem& d : pass.opaque) m.drawMesh(plan, pass, d);
+    // The sky sits on the far plane: drawn after the opaque meshes, it shades only what they left.
     if (pass.drawSky) m.drawSky(plan, pass, plan.settings->skybox, nullptr);
     for (const DrawItem& d : pass.sky) m.drawSky(plan, pass, *d.material, d.renderer);
-    for (const DrawItem& d : pass.opaque) m.drawMesh(plan, pass, d);
     if (!pass.transparent.empty()) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -1,0 +1,148 @@
+// Drawing a frame with the GL renderer offscreen at 1280x720 (Mesa llvmpipe when there is no
+// GPU): a scene of 200 meshes under fog and sky with a full HUD, and the demo scene. Reports
+// frames a second, draw calls and triangles; the context carries the core count.
+#include <benchmark/benchmark.h>
+#include <spdlog/spdlog.h>
+
+#include <thread>
+
+#include "platform/core/World.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Demo.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/RenderSettings.h"
+#include "platform/render/Sprites.h"
+#include "platform/sdl/Offscreen.h"
+#include "platform/ui/UiBuilder.h"
+
+using namespace ws;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;
+
+// 200 meshes in view: boxes and balls of eight materials spread over a field, a ground,
+// and a HUD as busy as a level's: counters, a board, buttons, bars, a radar and a list.
+void buildBenchScene(World& w, Scene&) {
+  Sprites::addDefaults();
+  auto* lighting = w.createObject("Lighting")->addComponent<SceneLighting>();
+  lighting->settings.fog = true;
+  lighting->settings.fogStartDistance = 30;
+  lighting->settings.fogEndDistance = 250;
+  lighting->settings.fogColor = Vec4(0.7f, 0.75f, 0.8f, 1);
+  lighting->settings.skybox = makeDefaultSkybox();
+  GameObject* sun = w.createObject("Sun");
+  sun->addComponent<Light>();
+  sun->transform().localRotation = math::euler(50, -30, 0);
+  GameObject* cam = w.createObject("Main Camera");
+  cam->tag = "MainCamera";
+  cam->transform().localPosition = Vec3(0, 6, -20);
+  cam->transform().lookAt(Vec3(0, 2, 60));
+  cam->addComponent<Camera>()->farClip = 800;
+  GameObject* ground = w.createObject("Ground");
+  addMesh(ground, primitives::plane(800, 16, Vec4(0.35f, 0.5f, 0.25f, 1)), Material(ShaderKind::Terrain));
+
+  std::vector<Material> materials;
+  for (int i = 0; i < 8; ++i) materials.emplace_back(ShaderKind::Standard, Vec4(0.3f + 0.08f * i, 0.8f - 0.07f * i, 0.4f, 1));
+  auto box = std::make_shared<const MeshData>(primitives::box(Vec3(1.5f)));
+  auto ball = std::make_shared<const MeshData>(primitives::sphere(1.0f, 16, 12));
+  for (int i = 0; i < 199; ++i) {
+    GameObject* go = w.createObject("Thing" + std::to_string(i));
+    int row = i / 20, col = i % 20;
+    go->transform().localPosition = Vec3((col - 9.5f) * 4.0f * (1 + row * 0.15f), 1.0f, row * 12.0f);
+    go->addComponent<MeshRenderer>(i % 2 ? box : ball, materials[i % materials.size()]);
+  }
+
+  GameObject* c = uib::canvas(w, "HUD");
+  uib::text(c, "Title", uib::kTop, Vec2(0, -50), Vec2(1200, 70), "第7关：猎杀五只野鸭和两只老鹰", 52)->outlineColor = Vec4(0, 0, 0, 0.7f);
+  uib::text(c, "Timer", uib::kTopLeft, Vec2(200, -50), Vec2(300, 60), "时间 1:00", 44);
+  uib::text(c, "Coins", uib::kTopRight, Vec2(-200, -50), Vec2(300, 60), "金币 12345", 44);
+  GameObject* board = uib::rect(c, "Board", uib::kLeft, Vec2(220, 100), Vec2(380, 300));
+  board->addComponent<Image>()->color = Vec4(0, 0, 0, 0.5f);
+  const char* names[] = {"野鸭 Duck", "老鹰 Eagle", "鹿 Deer", "熊 Bear"};
+  for (int i = 0; i < 4; ++i) {
+    uib::text(board, std::string("Name") + std::to_string(i), uib::kTopLeft, Vec2(120, -40 - i * 70.0f), Vec2(220, 60), names[i], 34,
+              Vec4(1), TextAnchor::MiddleLeft);
+    uib::text(board, std::string("Count") + std::to_string(i), uib::kTopRight, Vec2(-60, -40 - i * 70.0f), Vec2(100, 60), "3/5", 34);
+    Image* star = uib::image(board, std::string("Star") + std::to_string(i), uib::kTopRight, Vec2(-150, -40 - i * 70.0f), Vec2(40, 40),
+                             "round", Vec4(1, 0.85f, 0.2f, 1));
+    star->type = ImageType::Filled;
+    star->fillMethod = FillMethod::Radial360;
+    star->setFillAmount(0.6f);
+  }
+  const char* buttons[] = {"开火 Fire", "瞄准 Aim", "换枪 Switch", "暂停 Pause", "装弹 Reload"};
+  for (int i = 0; i < 5; ++i)
+    uib::button(c, std::string("Button") + std::to_string(i), uib::kBottomRight, Vec2(-150 - (i % 3) * 260.0f, 120 + (i / 3) * 200.0f),
+                Vec2(230, 150), buttons[i], {}, "button", Vec4(0.2f, 0.5f, 0.9f, 0.9f), 36);
+  Image* ammo = uib::image(c, "Ammo", uib::kBottomLeft, Vec2(300, 80), Vec2(400, 40), {}, Vec4(0.9f, 0.7f, 0.2f, 1));
+  ammo->type = ImageType::Filled;
+  ammo->setFillAmount(0.7f);
+  uib::text(c, "AmmoText", uib::kBottomLeft, Vec2(300, 140), Vec2(400, 50), "弹药 Ammo 7/30", 34);
+  uib::image(c, "Radar", uib::kTopRight, Vec2(-150, -250), Vec2(220, 220), "round", Vec4(0, 0.3f, 0, 0.6f));
+  for (int i = 0; i < 8; ++i)
+    uib::image(c, "Blip" + std::to_string(i), uib::kTopRight, Vec2(-220 + i * 18.0f, -250 + (i % 3) * 30.0f), Vec2(14, 14), "round",
+               Vec4(1, 0.2f, 0.2f, 1));
+  uib::image(c, "Crosshair", uib::kCenter, Vec2(0), Vec2(60, 60), "round", Vec4(1, 1, 1, 0.5f));
+}
+
+void reportContext() {
+  static bool done = false;
+  if (done) return;
+  done = true;
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  benchmark::AddCustomContext("gl", offscreenRendererInfo());
+}
+
+void runScene(benchmark::State& state, void (*build)(World&, Scene&)) {
+  spdlog::set_level(spdlog::level::warn);
+  std::string why;
+  if (!offscreenAvailable(&why)) {
+    state.SkipWithError(("no GL context: " + why).c_str());
+    return;
+  }
+  reportContext();
+  World w(3);
+  w.screenWidth = kWidth;
+  w.screenHeight = kHeight;
+  w.registerScene("Bench", build);
+  w.loadScene("Bench");
+  w.frame(0);
+  RenderStats s;
+  for (int i = 0; i < 3; ++i) s = renderOffscreen(w, kWidth, kHeight);  // uploads and glyphs
+  for (auto _ : state) {
+    w.frame(1.0 / 60.0);
+    s = renderOffscreen(w, kWidth, kHeight);
+  }
+  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["draw_calls"] = s.drawCalls;
+  state.counters["ui_draw_calls"] = s.uiDrawCalls;
+  state.counters["triangles"] = s.triangles;
+}
+
+void BM_Frame200MeshesAndHud(benchmark::State& state) { runScene(state, buildBenchScene); }
+BENCHMARK(BM_Frame200MeshesAndHud)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(3.0);
+
+void BM_FrameRenderDemo(benchmark::State& state) { runScene(state, buildRenderDemo); }
+BENCHMARK(BM_FrameRenderDemo)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The CPU side alone: working out the draw list and the HUD batches, as the headless run does.
+void BM_PlanOnly200MeshesAndHud(benchmark::State& state) {
+  spdlog::set_level(spdlog::level::warn);
+  World w(3);
+  w.screenWidth = kWidth;
+  w.screenHeight = kHeight;
+  w.registerScene("Bench", buildBenchScene);
+  w.loadScene("Bench");
+  w.frame(0);
+  NullRenderer headless;
+  RenderStats s;
+  for (auto _ : state) s = headless.render(w, kWidth, kHeight);
+  state.counters["draw_calls"] = s.drawCalls;
+}
+BENCHMARK(BM_PlanOnly200MeshesAndHud)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
