@@ -8,6 +8,7 @@
 #include "level/GamePlayController.h"
 #include "level/PlayerLeveler.h"
 #include "online/AdAutoLoad.h"
+#include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
@@ -37,7 +38,7 @@ void openStoreLink(const char* settingKey) {
     spdlog::warn("no store page set for {}", settingKey);
     return;
   }
-  spdlog::info("open {}", url);
+  appServices().openUrl(url);
 }
 
 }  // namespace
@@ -310,7 +311,7 @@ void GameManager::CrossPromoA() { openStoreLink("links.promo_a"); }
 void GameManager::CrossPromoB() { openStoreLink("links.promo_b"); }
 void GameManager::CrossPromoC() { openStoreLink("links.promo_c"); }
 
-void GameManager::Quit() { spdlog::info("quit"); }
+void GameManager::Quit() { appServices().quit(); }
 
 void GameManager::LevelCompAds() {
   if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
@@ -339,6 +340,6 @@ void GameManager::GameOverBGInfo(int huntedBirds, int pointsScored) {
     if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(pointsScored);
 }
 
-void GameManager::Load() { spdlog::info("busy"); }
+void GameManager::Load() { appServices().setBusyIndicator(true); }
 
 }  // namespace ws

@@ -7,6 +7,8 @@
 #include "level/BirdSpawner.h"
 #include "level/LevelScenery.h"
 #include "online/AdAutoLoad.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/Settings.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
@@ -403,4 +405,22 @@ TEST_F(LevelTest, EveryOperationIsInvokableByName) {
   EXPECT_TRUE(w().invokeOperation("GameManager.LevelClearBGInfo", {3.0, 90.0, 2.0}));
   EXPECT_EQ(gm().BirdsHunted->text, "3");
   EXPECT_EQ(gm().Scorepoints->text, "90");
+}
+
+TEST_F(LevelTest, StoreLinksComeFromSettingsAndOpenInTheBrowser) {
+  setAppServices(std::make_unique<AppServices>());
+  settings().set("links.store_page", "https://store.example/wildscope");
+  settings().set("links.promo_b", "https://store.example/other-game");
+  settings().set("links.promo_a", "");
+  loadLevel(0);
+  gm().RateUs();
+  gm().CrossPromoA();  // not set: nothing opens
+  gm().CrossPromoB();
+  EXPECT_EQ(appServices().openedUrls(),
+            (std::vector<std::string>{"https://store.example/wildscope", "https://store.example/other-game"}));
+  gm().Quit();
+  EXPECT_TRUE(appServices().quitRequested());
+  setAppServices(std::make_unique<AppServices>());
+  settings().set("links.store_page", "");
+  settings().set("links.promo_b", "");
 }
