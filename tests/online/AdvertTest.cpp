@@ -148,6 +148,20 @@ TEST_F(AdvertTest, WatchedAdvertsPayEachWaitingActionOnceAndReportOnce) {
   EXPECT_NE(lines.find("position:    超时复活+时长"), std::string::npos);
 }
 
+// The level-complete and time-over screens stop game time; their adverts
+// still play, pay and report.
+TEST_F(AdvertTest, AdvertsRunWhileGameTimeStands) {
+  readyAdvert();
+  world().setTimeScale(0);
+  RewardCaller* c = caller(reward_label::kDoubleCoins);
+  ASSERT_TRUE(c->GetReward());
+  seconds(5.2);
+  EXPECT_EQ(c->paid, 1);
+  ASSERT_TRUE(until([&] { return platform->callbacks().size() == 1; }));
+  click("AdClose");
+  ASSERT_TRUE(until([&] { return ads().hasReady(); }));
+}
+
 TEST_F(AdvertTest, AdvertEndingWithoutItsRewardLeavesTheActionWaiting) {
   struct Case {
     const char* what;
