@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "app/scenes/HuntingGround.h"
 #include "app/scenes/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
@@ -34,6 +35,7 @@ void registerScenes(World& w) {
   w.registerScene(Game::kStartScene, scenes::buildStart);
   w.registerScene("MainMenu 1", scenes::buildMainMenu);
   scenes::registerFowlField(w);
+  scenes::registerSceneries(w);
   w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
 }
 

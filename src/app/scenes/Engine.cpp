@@ -7,6 +7,8 @@
 
 #include "app/Automation.h"
 #include "app/scenes/Scenes.h"
+#include "content/Assets.h"
+#include "content/prefabs/LayerTable.h"
 #include "online/OnlineSettings.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/app/Settings.h"
@@ -173,6 +175,9 @@ const bool kStepsAdded = [] {
 
 void installEngine(World& w, bool headless) {
   (void)kStepsAdded;
+  // Sounds and pictures first: scene builders look them up by name.
+  content::layers::define();
+  content::registerAssets();
   // With no platform configured the game runs its own on loopback, so it
   // plays with no network at all.
   std::unique_ptr<AdPlatformStandin> standin;

@@ -1,0 +1,39 @@
+#pragma once
+// The hunting ground that both hunting scenes ("FowlField", "Winter_Mode_Scripts") build
+// into themselves, and the three scenery scenes loaded over it.
+//
+// Split: the hunting scene owns what the game's rules touch and what every scenery shares:
+//   "Terrain"      TerrainCollider over the whole height field, tag "Terrain" (nothing drawn)
+//   "Water"        trigger box on the lake's surface, tag "water", layer "Water"
+//   "Walls/Wall_West" .. "Wall_North"   trigger boxes tagged "Wall" (layer "Wall") just
+//                  outside the flight area x 0..690, z -60..690, from the ground to 220 up
+//   "Sun"          the directional Light
+//   "HuntingLight" SceneLighting: ambient light and the sky of the look; no fog (the level
+//                  controller sets light, desert sky and snow fog over it)
+// The scenery scene brings what is seen: the terrain mesh, props with their colliders
+// (tagged by surface), the water surface and the scenery settings objects.
+#include "content/Terrain.h"
+
+namespace ws {
+class World;
+class Scene;
+}
+
+namespace ws::scenes {
+
+inline constexpr float kWallTop = 220.0f;
+
+void buildHuntingGround(World& w, Scene& s, content::Look look);
+
+// The scenery scenes: the same builder with the look of each.
+void buildScenery(World& w, Scene& s, content::Look look);
+void buildJungleMode(World& w, Scene& s);
+void buildDesertMode(World& w, Scene& s);
+void buildWinterMode(World& w, Scene& s);
+// Registers "Jungle_Mode", "Desert_Mode" and "Winter_Mode" (replacing any stand-ins).
+void registerSceneries(World& w);
+
+// The look a main-ladder level shows: its scenery's (jungle outside 0..19).
+content::Look lookForLevel(int level);
+
+}  // namespace ws::scenes

@@ -1,0 +1,130 @@
+// The scenery scenes "Jungle_Mode", "Desert_Mode" and "Winter_Mode", loaded additively over a
+// hunting scene: the ground's look, the props with their colliders, the lake's surface and
+// one object of each scenery settings group.
+#include <string>
+
+#include "app/scenes/HuntingGround.h"
+#include "content/Props.h"
+#include "content/prefabs/ContentCache.h"
+#include "content/prefabs/LayerTable.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/Primitives.h"
+#include "platform/render/Sprites.h"
+#include "scenery/AGGlobalSettings.h"
+#include "scenery/AGGlobalSnowGrass.h"
+#include "scenery/AGGlobalSnowProps.h"
+#include "scenery/AGGlobalSnowTree.h"
+#include "scenery/AGGlobalWind.h"
+#include "scenery/CameraNearFar.h"
+#include "scenery/Environmentstatic.h"
+#include "scenery/skyboxmove.h"
+
+namespace ws::scenes {
+
+using namespace ws::content;
+
+namespace {
+
+struct SceneryTuning {
+  float treeWind, grassWind, windSpeed, windYaw;
+  float snowTree, snowGrass, snowProps;  // intensity of the snow cover
+  float tintContrast;
+};
+
+SceneryTuning tuningOf(Look look) {
+  switch (look) {
+    case Look::Desert: return {0.12f, 0.7f, 5.0f, 70.0f, 0, 0, 0, 0.8f};
+    case Look::Snow: return {0.14f, 0.35f, 3.0f, 20.0f, 1.0f, 0.8f, 0.9f, 0.6f};
+    default: return {0.22f, 0.5f, 4.0f, 45.0f, 0, 0, 0, 1.0f};
+  }
+}
+
+MeshData markerBox(int) { return primitives::box(Vec3(1.0f), Vec4(1, 0, 1, 1)); }
+
+// The editing handle each settings object carries; its component hides it on load.
+GameObject* settingsObject(World& w, GameObject* parent, const std::string& name) {
+  GameObject* go = w.createObject(name, &parent->transform());
+  go->addComponent<MeshRenderer>(cache::mesh("marker", markerBox, 0), Material::unlit(Vec4(1, 0, 1, 1)));
+  return go;
+}
+
+Material materialFor(Look look, PropShader shader) {
+  return shader == PropShader::Prop ? cache::props(look) : cache::vegetation(look, shader);
+}
+
+}  // namespace
+
+void buildScenery(World& w, Scene&, Look look) {
+  layers::define();
+  const HeightField& f = cache::huntingGround();
+  const SceneryTuning t = tuningOf(look);
+
+  // Everything static under one root: combined into a draw per material when it starts.
+  GameObject* env = w.createObject("Environment");
+  env->addComponent<Environmentstatic>();
+  GameObject* ground = w.createObject("TerrainMesh", &env->transform());
+  ground->addComponent<MeshRenderer>(cache::terrainMesh(look), cache::terrain(look));
+
+  for (const PropPlacement& p : sceneryLayout(f, look, 1)) {
+    const Prop& prop = cache::prop(p.kind, look, p.variant);
+    GameObject* go = w.createObject(prop.name, &env->transform());
+    go->tag = prop.surface.empty() ? "Untagged" : prop.surface;
+    go->transform().localPosition = p.position;
+    go->transform().setLocalEulerAngles(Vec3(0, p.yaw, 0));
+    go->transform().localScale = Vec3(p.scale);
+    go->addComponent<MeshRenderer>(cache::propMesh(p.kind, look, p.variant), materialFor(look, prop.shader));
+    if (prop.colliderSize.x > 0 && prop.colliderSize.y > 0 && prop.colliderSize.z > 0)
+      go->addComponent<BoxCollider>(prop.colliderSize, prop.colliderCentre);
+  }
+
+  GameObject* water = w.createObject("WaterSurface");
+  water->layer = layers::kWater;
+  water->transform().localPosition = Vec3(f.lakeCentre.x, f.waterLevel, f.lakeCentre.y);
+  water->addComponent<MeshRenderer>(cache::waterMesh(look), cache::water(look));
+
+  GameObject* settings = w.createObject("SceneSettings");
+  AGGlobalSettings* ag = settingsObject(w, settings, "AGGlobalSettings")->addComponent<AGGlobalSettings>();
+  ag->TintNoiseTexture = Sprites::get("TintNoise");
+  ag->TintNoiseContrast = t.tintContrast;
+  ag->TranslucencyDistance = 150.0f;
+
+  AGGlobalSnowGrass* sg = settingsObject(w, settings, "AGGlobalSnowGrass")->addComponent<AGGlobalSnowGrass>();
+  sg->SnowGrassIntensity = t.snowGrass;
+  sg->SnowGrassOffset = 0.9f;
+  AGGlobalSnowProps* sp = settingsObject(w, settings, "AGGlobalSnowProps")->addComponent<AGGlobalSnowProps>();
+  sp->SnowPropsIntensity = t.snowProps;
+  sp->SnowPropsOffset = 0.85f;
+  sp->SnowPropsContrast = 1.5f;
+  AGGlobalSnowTree* st = settingsObject(w, settings, "AGGlobalSnowTree")->addComponent<AGGlobalSnowTree>();
+  st->SnowTreeIntensity = t.snowTree;
+  st->SnowTreeOffset = 0.85f;
+  st->SnowTreeContrast = 1.5f;
+
+  GameObject* windObj = settingsObject(w, settings, "AGGlobalWind");
+  windObj->transform().setLocalEulerAngles(Vec3(0, t.windYaw, 0));  // the wind blows along its forward axis
+  AGGlobalWind* wind = windObj->addComponent<AGGlobalWind>();
+  wind->WindTreeAmplitude = t.treeWind;
+  wind->WindGrassAmplitude = t.grassWind;
+  wind->WindTreeSpeed = t.windSpeed;
+  wind->WindGrassSpeed = t.windSpeed;
+
+  // These two carry no editing handle.
+  w.createObject("skyboxmove", &settings->transform())->addComponent<skyboxmove>();
+  CameraNearFar* nf = w.createObject("CameraNearFar", &settings->transform())->addComponent<CameraNearFar>();
+  nf->cameraTag = "MainCamera";
+  nf->newFarClipPlane = 2000.0f;  // the desert's far dunes
+}
+
+void buildJungleMode(World& w, Scene& s) { buildScenery(w, s, Look::Jungle); }
+void buildDesertMode(World& w, Scene& s) { buildScenery(w, s, Look::Desert); }
+void buildWinterMode(World& w, Scene& s) { buildScenery(w, s, Look::Snow); }
+
+void registerSceneries(World& w) {
+  w.registerScene("Jungle_Mode", buildJungleMode);
+  w.registerScene("Desert_Mode", buildDesertMode);
+  w.registerScene("Winter_Mode", buildWinterMode);
+}
+
+}  // namespace ws::scenes

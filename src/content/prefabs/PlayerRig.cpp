@@ -1,0 +1,286 @@
+#include "content/prefabs/PlayerRig.h"
+
+#include <mutex>
+
+#include "content/Sounds.h"
+#include "content/prefabs/ContentCache.h"
+#include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/LayerTable.h"
+#include "content/prefabs/Lifetime.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+
+namespace ws::content {
+
+namespace {
+
+GameObject* child(GameObject& parent, const std::string& name, Vec3 pos = Vec3(0)) {
+  GameObject* go = parent.world().createObject(name, &parent.transform());
+  go->layer = parent.layer;
+  go->transform().localPosition = pos;
+  return go;
+}
+
+void setLayerDeep(GameObject& go, int layer) {
+  go.layer = layer;
+  for (Transform* c : go.transform().children()) setLayerDeep(*c->gameObject(), layer);
+}
+
+struct GunParts {
+  MeshPtr body, magazine, flash;
+  GunModel model;
+};
+
+MeshData gunBody(int i) { return makeGun(i).body; }
+MeshData gunMagazine(int i) { return makeGun(i).magazine; }
+MeshData flash(int) { return muzzleFlashMesh(); }
+MeshData shell(int kind) { return shellMesh(GunKind(kind)); }
+MeshData bullet(int) {
+  MeshData m = bulletMesh();
+  for (auto& p : m.positions) p *= 10.0f;  // seen from a metre away, it should fill the view
+  return m;
+}
+
+// Recoil strength per gun: how far the model kicks back and up.
+struct Kick {
+  float back, pitch;
+};
+constexpr Kick kKick[kGunCount] = {{0.03f, 7}, {0.04f, 12}, {0.015f, 2.5f}, {0.025f, 4}, {0.035f, 6},
+                                   {0.06f, 11}, {0.02f, 3}, {0.05f, 8}, {0.015f, 2}};
+constexpr GunClipLengths kLengths[kGunCount] = {
+    {0.28f, 1.5f, 0.6f, 0.4f}, {0.5f, 2.2f, 0.7f, 0.4f},  {0.09f, 1.7f, 0.7f, 0.4f},
+    {0.22f, 1.9f, 0.8f, 0.45f}, {0.45f, 2.1f, 0.8f, 0.45f}, {0.85f, 2.6f, 0.9f, 0.5f},
+    {0.11f, 1.9f, 0.8f, 0.45f}, {1.2f, 2.8f, 1.0f, 0.5f},  {0.08f, 3.2f, 1.0f, 0.5f}};
+
+std::vector<AnimClipRef> gunClips(int i, const GunModel& g) {
+  const GunClipLengths L = kLengths[i];
+  const Kick k = kKick[i];
+  const Vec3 mag = g.magazinePos;
+  auto clip = [](std::string name, float length) {
+    auto c = std::make_shared<AnimClip>();
+    c->name = std::move(name);
+    c->length = length;
+    c->loop = false;
+    return c;
+  };
+  using P = AnimTrack::Property;
+  // Every clip keys Model's pose and the magazine, so the next clip starts from rest.
+  auto rest = [&](AnimClip& c, bool magToo) {
+    if (magToo) c.tracks.push_back({"Model/Magazine", P::Position, {{0, mag}}});
+  };
+
+  auto fire = clip("fire", L.fire);
+  const float f = L.fire;
+  fire->tracks.push_back({"Model", P::Position, {{0, Vec3(0)}, {f * 0.18f, Vec3(0, 0.004f, -k.back)}, {f, Vec3(0)}}});
+  if (g.name.find("Sniper") != std::string::npos || g.name.find("Shotgun") != std::string::npos) {
+    // Bolt or pump: the gun rolls to work the action after the kick.
+    fire->tracks.push_back({"Model", P::Rotation,
+                            {{0, Vec3(0)}, {f * 0.15f, Vec3(-k.pitch, 0, 0)}, {f * 0.45f, Vec3(-2, 4, 12)},
+                             {f * 0.75f, Vec3(-1, 2, 10)}, {f, Vec3(0)}}});
+  } else {
+    fire->tracks.push_back({"Model", P::Rotation, {{0, Vec3(0)}, {f * 0.18f, Vec3(-k.pitch, 0, 0)}, {f, Vec3(0)}}});
+  }
+  rest(*fire, true);
+
+  auto reload = clip("reload", L.reload);
+  const float r = L.reload;
+  const Vec3 tilt(12, -14, 30);
+  reload->tracks.push_back({"Model", P::Rotation,
+                            {{0, Vec3(0)}, {r * 0.18f, tilt}, {r * 0.55f, tilt + Vec3(-3, 0, 4)}, {r * 0.82f, tilt},
+                             {r, Vec3(0)}}});
+  reload->tracks.push_back({"Model", P::Position,
+                            {{0, Vec3(0)}, {r * 0.18f, Vec3(-0.02f, -0.05f, 0)}, {r * 0.82f, Vec3(-0.02f, -0.05f, 0)},
+                             {r, Vec3(0)}}});
+  // Out it drops, in comes the fresh one (the weapon cycle hides it in between).
+  reload->tracks.push_back({"Model/Magazine", P::Position,
+                            {{0, mag}, {r * 0.2f, mag}, {r * 0.4f, mag + Vec3(0, -0.35f, 0)}, {r * 0.55f, mag + Vec3(0, -0.3f, 0.05f)},
+                             {r * 0.72f, mag}, {r, mag}}});
+
+  auto ready = clip("ready", L.ready);
+  const float a = L.ready;
+  ready->tracks.push_back({"Model", P::Rotation, {{0, Vec3(45, -20, -10)}, {a * 0.8f, Vec3(-2, 0, 0)}, {a, Vec3(0)}}});
+  ready->tracks.push_back({"Model", P::Position, {{0, Vec3(0.02f, -0.25f, -0.05f)}, {a * 0.8f, Vec3(0)}, {a, Vec3(0)}}});
+  rest(*ready, true);
+
+  auto hide = clip("hide", L.hide);
+  const float h = L.hide;
+  hide->tracks.push_back({"Model", P::Rotation, {{0, Vec3(0)}, {h, Vec3(45, -20, -10)}}});
+  hide->tracks.push_back({"Model", P::Position, {{0, Vec3(0)}, {h, Vec3(0.02f, -0.25f, -0.05f)}}});
+  rest(*hide, true);
+  return {fire, reload, ready, hide};
+}
+
+const std::vector<AnimClipRef>& cachedGunClips(int i) {
+  static std::vector<AnimClipRef> made[kGunCount];
+  static std::mutex m;
+  std::lock_guard<std::mutex> g(m);
+  if (made[i].empty()) made[i] = gunClips(i, makeGun(i));
+  return made[i];
+}
+
+const GunModel& gunModel(int i) {
+  static GunModel made[kGunCount];
+  static std::once_flag once;
+  std::call_once(once, [] {
+    for (int k = 0; k < kGunCount; ++k) made[k] = makeGun(k);
+  });
+  return made[i];
+}
+
+void buildGun(GameObject& holder, int i) {
+  const GunInfo& info = gunCatalogue()[size_t(i)];
+  const GunModel& g = gunModel(i);
+  GameObject* gun = child(holder, gunObjectName(i), gunHipPosition(i));
+  gun->layer = layers::kGun;
+
+  AudioSource* audio = child(*gun, "Audio")->addComponent<AudioSource>();
+  audio->clip = AudioClips::get(info.readySound);
+  AudioSource* fireAudio = child(*gun, "FireAudio")->addComponent<AudioSource>();
+  fireAudio->clip = AudioClips::get(info.shotSound);
+
+  GameObject* model = child(*gun, "Model");
+  model->addComponent<MeshRenderer>(cache::mesh("gun" + std::to_string(i), gunBody, i), cache::guns());
+  GameObject* mag = child(*model, "Magazine", g.magazinePos);
+  mag->addComponent<MeshRenderer>(cache::mesh("mag" + std::to_string(i), gunMagazine, i), cache::guns());
+  GameObject* muzzle = child(*model, "Muzzle", g.muzzlePos);
+  // Bigger guns, bigger flash.
+  muzzle->transform().localScale = Vec3(i == 0 || i == 1 ? 0.7f : (i == 5 || i == 7 || i == 8 ? 1.4f : 1.0f));
+  muzzle->addComponent<MeshRenderer>(cache::mesh("flash", flash, 0), cache::sprite("MuzzleFlash"));
+  muzzle->setActive(false);
+  buildMuzzleSmoke(*child(*model, "MuzzleSmoke", g.muzzlePos));
+  child(*model, "ShellPos", g.shellPos);
+
+  ClipPlayer* clips = gun->addComponent<ClipPlayer>();
+  for (const AnimClipRef& c : cachedGunClips(i)) clips->addClip(c);
+  setLayerDeep(*gun, layers::kGun);
+  gun->setActive(i == 0);
+}
+
+Camera* addCamera(GameObject& go, float fov) {
+  Camera* c = go.addComponent<Camera>();
+  c->fieldOfView = fov;
+  return c;
+}
+
+}  // namespace
+
+GunClipLengths gunClipLengths(int index) { return kLengths[index >= 0 && index < kGunCount ? index : 0]; }
+
+Vec3 gunHipPosition(int index) {
+  const GunModel& g = gunModel(index >= 0 && index < kGunCount ? index : 0);
+  // The sights sit a little right of and below the eye, the grip further down; long guns
+  // are pulled back so their muzzle stays in view.
+  const float length = g.muzzlePos.z;
+  return Vec3(0.12f, -0.1f - g.sightPos.y * 0.6f, 0.22f - std::max(0.0f, length - 0.35f) * 0.45f);
+}
+
+float gunShellDelay(int index) {
+  // Bolt and pump guns throw the case when the action is worked, the others at once.
+  return index == 7 || index == 5 ? gunClipLengths(index).fire * 0.45f : 0.02f;
+}
+
+std::string gunObjectName(int index) { return gunModel(index >= 0 && index < kGunCount ? index : 0).name; }
+
+std::string scopeCameraName(int index) {
+  switch (index) {
+    case 0: case 1: case 2: case 4: case 6: return "ScopeCamera_" + std::to_string(index);
+    default: return "";
+  }
+}
+
+PrefabRef playerPrefab() {
+  return makePrefab("Player", [](GameObject& root) {
+    layers::define();
+    root.tag = "Player";
+    root.layer = layers::kPlayer;
+    GameObject* view = child(root, "ViewRig", Vec3(0, 1.7f, 0));
+    GameObject* cam = child(*view, "MainCamera");
+    cam->tag = "MainCamera";
+    Camera* main = addCamera(*cam, 65.0f);
+    main->nearClip = 0.3f;
+    main->farClip = 1500.0f;
+    main->cullingMask = layers::mainCameraMask();
+
+    GameObject* gunCamObj = child(*cam, "GunCamera");
+    Camera* gunCam = addCamera(*gunCamObj, 32.0f);
+    gunCam->depth = 1;
+    gunCam->clearFlags = CameraClearFlags::DepthOnly;
+    gunCam->cullingMask = layers::gunCameraMask();
+    gunCam->nearClip = 0.01f;
+    gunCam->farClip = 10.0f;
+
+    const float scopeFov[kGunCount] = {80, 80, 60, 0, 50, 0, 50, 0, 0};
+    for (int i = 0; i < kGunCount; ++i) {
+      const std::string n = scopeCameraName(i);
+      if (n.empty()) continue;
+      Camera* sc = addCamera(*child(*cam, n), scopeFov[i]);
+      sc->cullingMask = layers::mainCameraMask();
+      sc->farClip = 1500.0f;
+      sc->setEnabled(false);
+    }
+    child(*cam, "FirePosition");
+    child(*cam, "BulletT", Vec3(0.0f, -0.08f, 0.8f));
+    GameObject* guns = child(*cam, "Guns");
+    for (int i = 0; i < kGunCount; ++i) buildGun(*guns, i);
+  });
+}
+
+PrefabRef bulletPrefab() {
+  return makePrefab("Bullet", [](GameObject& root) {
+    layers::define();
+    root.tag = "Bullet";
+    root.layer = layers::kProjectiles;
+    root.addComponent<SphereCollider>(0.35f)->setTrigger(true);
+    Rigidbody* rb = root.addComponent<Rigidbody>(0.05f);
+    rb->setIsKinematic(true);
+    rb->setUseGravity(false);
+    GameObject* visual = child(root, "Visual");
+    visual->addComponent<MeshRenderer>(cache::mesh("bullet", bullet, 0), cache::guns());
+    GameObject* trail = child(root, "Trail", Vec3(0, 0, -0.1f));
+    trail->transform().setLocalEulerAngles(Vec3(0, 180, 0));
+    ParticleSystem* ps = trail->addComponent<ParticleSystem>();
+    ps->sprite = "Smoke";
+    ps->rateOverTime = 70;
+    ps->startSpeed = 0.3f;
+    ps->startSize = 0.12f;
+    ps->endSizeScale = 3.0f;
+    ps->startLifetime = 0.6f;
+    ps->coneAngle = 10;
+    ps->startColor = Vec4(0.9f, 0.9f, 0.9f, 0.5f);
+
+    // The camera starts behind and above the bullet, swings to its side and ends ahead of it
+    // looking back, while always keeping the bullet in frame.
+    GameObject* camObj = child(root, "BulletCamera", Vec3(0.35f, 0.25f, -1.4f));
+    camObj->transform().lookAt(root.transform().position());
+    Camera* c = addCamera(*camObj, 50.0f);
+    c->depth = 5;
+    c->nearClip = 0.05f;
+    c->farClip = 1500.0f;
+    c->cullingMask = layers::mainCameraMask();
+    GameObject* mid = child(root, "MidPos", Vec3(1.3f, 0.3f, 0.4f));
+    mid->transform().lookAt(root.transform().position());
+    GameObject* end = child(root, "EndPos", Vec3(0.45f, 0.2f, 2.4f));
+    end->transform().lookAt(root.transform().position());
+  });
+}
+
+PrefabRef shellPrefab(GunKind kind) {
+  return makePrefab("Shell", [kind](GameObject& root) {
+    layers::define();
+    root.layer = layers::kShells;
+    MeshPtr m = cache::mesh("shell" + std::to_string(int(kind)), shell, int(kind));
+    root.addComponent<MeshRenderer>(m, cache::guns());
+    const Vec3 size = m->boundsMax() - m->boundsMin();
+    root.addComponent<BoxCollider>(glm::max(size, Vec3(0.01f)), (m->boundsMax() + m->boundsMin()) * 0.5f);
+    Rigidbody* rb = root.addComponent<Rigidbody>(0.25f);
+    rb->setAngularDrag(0.5f);
+    root.addComponent<Lifetime>(4.0f);
+  });
+}
+
+}  // namespace ws::content
