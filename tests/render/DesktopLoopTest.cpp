@@ -27,6 +27,27 @@ void pushMouse(Uint32 type, Vec2 windowPos, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_PushEvent(&e);
 }
 
+void pushMotion(Vec2 windowPos, Vec2 rel) {
+  SDL_Event e{};
+  e.type = SDL_MOUSEMOTION;
+  e.motion.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  e.motion.state = SDL_BUTTON_LMASK;
+  e.motion.x = int(windowPos.x), e.motion.y = int(windowPos.y);
+  e.motion.xrel = int(rel.x), e.motion.yrel = int(rel.y);
+  SDL_PushEvent(&e);
+}
+
+void pushFinger(Uint32 type, SDL_FingerID id, Vec2 normalised) {
+  SDL_Event e{};
+  e.type = type;
+  e.tfinger.touchId = 1;
+  e.tfinger.fingerId = id;
+  e.tfinger.x = normalised.x;
+  e.tfinger.y = normalised.y;
+  e.tfinger.windowID = SDL_GetWindowID(SDL_GL_GetCurrentWindow());
+  SDL_PushEvent(&e);
+}
+
 void pushKey(Uint32 type, SDL_Keycode k) {
   SDL_Event e{};
   e.type = type;
@@ -132,14 +153,44 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
         check(!world.time().paused && !world.audio().paused(), "focus back resumes");
         requestScreenshot(shotPath.string());
         break;
-      case 25: appServices().quit(); break;
+      case 25:
+        // A drag on the open view turns the look axes; y grows upwards on screen.
+        pushMouse(SDL_MOUSEBUTTONDOWN, Vec2(320, 120));
+        break;
+      case 27:
+        pushMotion(Vec2(330, 115), Vec2(10, -5));
+        break;
+      case 29: {
+        check(std::abs(world.input().getAxis("Mouse X") - 1.0f) < 1e-4f, "drag right: Mouse X");
+        check(std::abs(world.input().getAxis("Mouse Y") - 0.5f) < 1e-4f, "drag up: Mouse Y");
+        const Touch* t = world.input().touchCount() ? &world.input().getTouch(0) : nullptr;
+        check(t && t->fingerId == 0 && std::abs(t->position.x - 330) < 1e-3f && std::abs(t->position.y - 245) < 1e-3f,
+              "the mouse is finger 0, in pixels from the bottom left");
+        pushMouse(SDL_MOUSEBUTTONUP, Vec2(330, 115));
+        // Touches are fingers 1, 2, ... whatever ids SDL gives them.
+        pushFinger(SDL_FINGERDOWN, 7001, Vec2(0.25f, 0.5f));
+        pushFinger(SDL_FINGERDOWN, 7002, Vec2(0.75f, 0.25f));
+        break;
+      }
+      case 31: {
+        std::vector<std::pair<int, Vec2>> seen;
+        for (const Touch& t : world.input().touches())
+          if (t.phase == TouchPhase::Began) seen.push_back({t.fingerId, t.position});
+        check(seen.size() == 2 && seen[0].first == 1 && seen[1].first == 2, "two fingers, ids 1 and 2");
+        check(seen.size() == 2 && std::abs(seen[1].second.x - 480) < 1e-3f && std::abs(seen[1].second.y - 270) < 1e-3f,
+              "finger positions in pixels from the bottom left");
+        pushFinger(SDL_FINGERUP, 7001, Vec2(0.25f, 0.5f));
+        pushFinger(SDL_FINGERUP, 7002, Vec2(0.75f, 0.25f));
+        break;
+      }
+      case 33: appServices().quit(); break;
       case 200: return false;  // never reached unless quitting broke
     }
     return true;
   });
   appServices().clearQuit();
   EXPECT_EQ(rc, 0);
-  EXPECT_EQ(frame, 25) << "the app-service quit ends the loop";
+  EXPECT_EQ(frame, 33) << "the app-service quit ends the loop";
   for (auto& f : failures) ADD_FAILURE() << f;
   ImageData shot = readPng(shotPath.string());
   EXPECT_EQ(shot.width, 640);
