@@ -14,6 +14,7 @@
 #include "platform/app/Settings.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
+#include "platform/physics/Physics.h"
 #include "platform/ui/Ui.h"
 #include "standin/AdPlatformStandin.h"
 
@@ -178,6 +179,8 @@ void installEngine(World& w, bool headless) {
   // Sounds and pictures first: scene builders look them up by name.
   content::layers::define();
   content::registerAssets();
+  // Shots, walls and the ground animals' footing all need physics, in both runtimes.
+  installPhysics(w);
   // With no platform configured the game runs its own on loopback, so it
   // plays with no network at all.
   std::unique_ptr<AdPlatformStandin> standin;
