@@ -15,6 +15,7 @@ namespace ws {
 namespace {
 
 struct OffscreenContext {
+  bool es = false;
   SDL_Window* window = nullptr;
   SDL_GLContext context = nullptr;
   std::unique_ptr<GlRenderer> renderer;
@@ -26,7 +27,7 @@ struct OffscreenContext {
     if (tried) return renderer != nullptr;
     tried = true;
     if (!sdl::initVideo(&failure)) return false;
-    window = sdl::createGlWindow("Wildscope offscreen", 64, 64, SDL_WINDOW_HIDDEN, 0, &context, &failure);
+    window = sdl::createGlWindow("Wildscope offscreen", 64, 64, SDL_WINDOW_HIDDEN, 0, &context, &failure, es);
     if (!window) return false;
     auto r = std::make_unique<GlRenderer>();
     if (!r->init()) {
@@ -52,14 +53,19 @@ struct OffscreenContext {
   }
 };
 
-OffscreenContext& ctx() {
-  static auto* c = new OffscreenContext();
-  return *c;
+OffscreenContext& ctx(GlProfile p = GlProfile::Core) {
+  static auto* core = new OffscreenContext();
+  static auto* es = [] {
+    auto* c = new OffscreenContext();
+    c->es = true;
+    return c;
+  }();
+  return p == GlProfile::Es ? *es : *core;
 }
 
-RenderStats drawInto(World& w, int width, int height, bool& ok) {
+RenderStats drawInto(World& w, int width, int height, bool& ok, GlProfile profile = GlProfile::Core) {
   ok = false;
-  OffscreenContext& c = ctx();
+  OffscreenContext& c = ctx(profile);
   if (width <= 0 || height <= 0 || !c.ready() || !c.bindTarget(width, height)) return {};
   w.screenWidth = width;
   w.screenHeight = height;
@@ -71,17 +77,17 @@ RenderStats drawInto(World& w, int width, int height, bool& ok) {
 
 }  // namespace
 
-bool offscreenAvailable(std::string* why) {
-  bool ok = ctx().ready();
-  if (!ok && why) *why = ctx().failure;
+bool offscreenAvailable(std::string* why, GlProfile profile) {
+  bool ok = ctx(profile).ready();
+  if (!ok && why) *why = ctx(profile).failure;
   return ok;
 }
 
-std::string offscreenRendererInfo() { return ctx().ready() ? ctx().renderer->info() : std::string(); }
+std::string offscreenRendererInfo(GlProfile profile) { return ctx(profile).ready() ? ctx(profile).renderer->info() : std::string(); }
 
-ImageData renderToImage(World& w, int width, int height, RenderStats* stats) {
+ImageData renderToImage(World& w, int width, int height, RenderStats* stats, GlProfile profile) {
   bool ok = false;
-  RenderStats s = drawInto(w, width, height, ok);
+  RenderStats s = drawInto(w, width, height, ok, profile);
   if (!ok) return {};
   if (stats) *stats = s;
   ImageData img = readFramebuffer(0, 0, width, height);

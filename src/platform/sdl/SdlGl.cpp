@@ -21,14 +21,15 @@ bool initVideo(std::string* why) {
   return true;
 }
 
-SDL_Window* createGlWindow(const char* title, int w, int h, Uint32 flags, int msaa, SDL_GLContext* context, std::string* why) {
+SDL_Window* createGlWindow(const char* title, int w, int h, Uint32 flags, int msaa, SDL_GLContext* context, std::string* why,
+                           bool es) {
   for (int attempt = 0; attempt < 2; ++attempt) {
     int samples = attempt == 0 ? msaa : 0;
     if (attempt == 1 && msaa == 0) break;
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
-    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, es ? 0 : 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, es ? SDL_GL_CONTEXT_PROFILE_ES : SDL_GL_CONTEXT_PROFILE_CORE);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
@@ -41,7 +42,7 @@ SDL_Window* createGlWindow(const char* title, int w, int h, Uint32 flags, int ms
     }
     SDL_GLContext ctx = SDL_GL_CreateContext(win);
     if (!ctx) {
-      if (why) *why = std::string("no OpenGL 3.3 core context: ") + SDL_GetError();
+      if (why) *why = std::string(es ? "no OpenGL ES 3.0 context: " : "no OpenGL 3.3 core context: ") + SDL_GetError();
       SDL_DestroyWindow(win);
       continue;
     }
