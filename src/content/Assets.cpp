@@ -178,7 +178,7 @@ Material skyMaterial(Look look) {
   Material& m = made[int(look)];
   if (!m) {
     const SkyColors c = skyColors(look);
-    m = Material(ShaderKind::Sky, Vec4(1.0f));
+    m = Material(ShaderKind::Sky, Vec4(c.zenith, 1.0f));
     m.setName(skyMaterialName(look));
     m.setTexture(std::string("SkyClouds_") + lookName(look));
     m.setVector("_HorizonColor", Vec4(c.horizon, 1.0f));

@@ -57,12 +57,18 @@ void buildHuntingGround(World& w, Scene&, Look look) {
   sun->transform().setEulerAngles(Vec3(42, 35, 0));
   Light* light = sun->addComponent<Light>();
   light->color = Vec4(c.sun, 1.0f);
-  light->intensity = 1.0f;
+  light->intensity = look == Look::Snow ? 0.6f : 0.9f;  // snow is bright enough by itself
 
   SceneLighting* lighting = w.createObject("HuntingLight")->addComponent<SceneLighting>();
   lighting->settings.ambientLight = Vec4(c.ambient, 1.0f);
   lighting->settings.skybox = skyMaterial(look);
   lighting->settings.fog = false;
+}
+
+Vec3 playerStandPosition() {
+  const HeightField& f = cache::huntingGround();
+  constexpr float kBoards = 2.9f;  // top of the stand's platform (and of its collider)
+  return Vec3(kPlayerSpot.x, f.heightAt(kPlayerSpot.x, kPlayerSpot.y) + kBoards, kPlayerSpot.y);
 }
 
 Look lookForLevel(int level) {

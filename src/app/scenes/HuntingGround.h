@@ -13,6 +13,7 @@
 // The scenery scene brings what is seen: the terrain mesh, props with their colliders
 // (tagged by surface), the water surface and the scenery settings objects.
 #include "content/Terrain.h"
+#include "platform/core/Math.h"
 
 namespace ws {
 class World;
@@ -32,6 +33,10 @@ void buildDesertMode(World& w, Scene& s);
 void buildWinterMode(World& w, Scene& s);
 // Registers "Jungle_Mode", "Desert_Mode" and "Winter_Mode" (replacing any stand-ins).
 void registerSceneries(World& w);
+
+// Where the player rig's root stands: on the boards of the hunting stand at the player's spot
+// (the rig's eye is 1.7 above it).
+Vec3 playerStandPosition();
 
 // The look a main-ladder level shows: its scenery's (jungle outside 0..19).
 content::Look lookForLevel(int level);

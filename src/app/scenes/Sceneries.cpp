@@ -36,7 +36,7 @@ struct SceneryTuning {
 SceneryTuning tuningOf(Look look) {
   switch (look) {
     case Look::Desert: return {0.12f, 0.7f, 5.0f, 70.0f, 0, 0, 0, 0.8f};
-    case Look::Snow: return {0.14f, 0.35f, 3.0f, 20.0f, 1.0f, 0.8f, 0.9f, 0.6f};
+    case Look::Snow: return {0.14f, 0.35f, 3.0f, 20.0f, 0.5f, 0.7f, 0.8f, 0.6f};
     default: return {0.22f, 0.5f, 4.0f, 45.0f, 0, 0, 0, 1.0f};
   }
 }
@@ -92,15 +92,14 @@ void buildScenery(World& w, Scene&, Look look) {
 
   AGGlobalSnowGrass* sg = settingsObject(w, settings, "AGGlobalSnowGrass")->addComponent<AGGlobalSnowGrass>();
   sg->SnowGrassIntensity = t.snowGrass;
-  sg->SnowGrassOffset = 0.9f;
+  sg->SnowGrassOffset = 0.6f;
   AGGlobalSnowProps* sp = settingsObject(w, settings, "AGGlobalSnowProps")->addComponent<AGGlobalSnowProps>();
   sp->SnowPropsIntensity = t.snowProps;
-  sp->SnowPropsOffset = 0.85f;
-  sp->SnowPropsContrast = 1.5f;
+  sp->SnowPropsOffset = 0.6f;
   AGGlobalSnowTree* st = settingsObject(w, settings, "AGGlobalSnowTree")->addComponent<AGGlobalSnowTree>();
   st->SnowTreeIntensity = t.snowTree;
-  st->SnowTreeOffset = 0.85f;
-  st->SnowTreeContrast = 1.5f;
+  // The firs carry snow of their own; the cover only adds to the tops of the branches.
+  st->SnowTreeOffset = 0.5f;
 
   GameObject* windObj = settingsObject(w, settings, "AGGlobalWind");
   windObj->transform().setLocalEulerAngles(Vec3(0, t.windYaw, 0));  // the wind blows along its forward axis

@@ -142,6 +142,9 @@ Material terrain(Look look) {
   if (!m) {
     m = Material(ShaderKind::Terrain);
     m.setName(std::string(lookName(look)) + "Terrain");
+    // The detail texture doubles the vertex colour; a little under white keeps the ground
+    // from glaring under the bright scenery light.
+    m.setColor(Vec4(Vec3(look == Look::Snow ? 0.72f : 0.8f), 1.0f));
     m.setTexture(std::string("TerrainDetail_") + lookName(look));
   }
   return m;

@@ -1,5 +1,6 @@
 #include "content/prefabs/PlayerRig.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "content/Sounds.h"
@@ -45,6 +46,9 @@ MeshData bullet(int) {
   for (auto& p : m.positions) p *= 10.0f;  // seen from a metre away, it should fill the view
   return m;
 }
+
+// The held gun is turned a little towards the middle of the view.
+const Vec3 kGunBaseTurn(2.0f, -7.0f, 0.0f);
 
 // Recoil strength per gun: how far the model kicks back and up.
 struct Kick {
@@ -112,6 +116,11 @@ std::vector<AnimClipRef> gunClips(int i, const GunModel& g) {
   hide->tracks.push_back({"Model", P::Rotation, {{0, Vec3(0)}, {h, Vec3(45, -20, -10)}}});
   hide->tracks.push_back({"Model", P::Position, {{0, Vec3(0)}, {h, Vec3(0.02f, -0.25f, -0.05f)}}});
   rest(*hide, true);
+  // Every Model rotation is about the base turn that shows the gun's right side.
+  for (auto* c : {fire.get(), reload.get(), ready.get(), hide.get()})
+    for (AnimTrack& t : c->tracks)
+      if (t.path == "Model" && t.property == P::Rotation)
+        for (AnimKey& k : t.keys) k.value += kGunBaseTurn;
   return {fire, reload, ready, hide};
 }
 
@@ -144,6 +153,7 @@ void buildGun(GameObject& holder, int i) {
   fireAudio->clip = AudioClips::get(info.shotSound);
 
   GameObject* model = child(*gun, "Model");
+  model->transform().setLocalEulerAngles(kGunBaseTurn);
   model->addComponent<MeshRenderer>(cache::mesh("gun" + std::to_string(i), gunBody, i), cache::guns());
   GameObject* mag = child(*model, "Magazine", g.magazinePos);
   mag->addComponent<MeshRenderer>(cache::mesh("mag" + std::to_string(i), gunMagazine, i), cache::guns());
@@ -173,10 +183,10 @@ GunClipLengths gunClipLengths(int index) { return kLengths[index >= 0 && index <
 
 Vec3 gunHipPosition(int index) {
   const GunModel& g = gunModel(index >= 0 && index < kGunCount ? index : 0);
-  // The sights sit a little right of and below the eye, the grip further down; long guns
-  // are pulled back so their muzzle stays in view.
-  const float length = g.muzzlePos.z;
-  return Vec3(0.12f, -0.1f - g.sightPos.y * 0.6f, 0.22f - std::max(0.0f, length - 0.35f) * 0.45f);
+  // Framed for the gun camera's 32 degrees: the grip low and right, long guns drawn back so
+  // the stock passes the eye and the muzzle stays inside the view.
+  const float reach = std::clamp((g.muzzlePos.z - 0.17f) * 0.2f, 0.0f, 0.2f);
+  return Vec3(0.10f + reach * 0.1f, -0.095f - g.sightPos.y * 0.5f, 0.42f - reach);
 }
 
 float gunShellDelay(int index) {
