@@ -103,7 +103,7 @@ TEST_F(Prefabs, CreaturesCarryTheirNamedPointsClipsTagsAndBodies) {
       EXPECT_EQ(s->clip->name, c.sound);
       EXPECT_FALSE(s->playOnAwake);
     }
-    if (std::string(c.tag) != "Untagged" && std::string(c.tag) != "flesh") EXPECT_NE(go->getComponent<Outline>(), nullptr);
+    if (std::string(c.tag) != "Untagged" && std::string(c.tag) != "flesh") EXPECT_NE(go->getComponentInChildren<Outline>(), nullptr);
   }
 }
 

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <tuple>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 namespace ws::content::cache {
 
 namespace {
@@ -13,12 +15,32 @@ std::mutex& lock() {
   return m;
 }
 
+// Flying birds are drawn many at a time: their head (and tail) ride in the body's mesh, so a
+// bird is three meshes, the body and two beating wings.
+CreatureModel mergeIntoBody(CreatureModel m) {
+  size_t body = 0;
+  while (body < m.parts.size() && m.parts[body].name != "Body") ++body;
+  if (body == m.parts.size()) return m;
+  CreatureModel out = m;
+  out.parts.clear();
+  for (size_t i = 0; i < m.parts.size(); ++i) {
+    const PartMesh& p = m.parts[i];
+    if (p.parent == "Body" && p.name.rfind("Wing", 0) != 0) {
+      m.parts[body].mesh.append(p.mesh, glm::translate(glm::mat4(1), p.pivot - m.parts[body].pivot));
+      continue;
+    }
+  }
+  for (const PartMesh& p : m.parts)
+    if (!(p.parent == "Body" && p.name.rfind("Wing", 0) != 0)) out.parts.push_back(p);
+  return out;
+}
+
 CreatureModel makeCreature(Creature c) {
   switch (c) {
-    case Creature::DuckMallard: return makeDuck(DuckVariant::Mallard);
-    case Creature::DuckBrown: return makeDuck(DuckVariant::Brown);
-    case Creature::DuckWhite: return makeDuck(DuckVariant::White);
-    case Creature::Eagle: return makeEagle();
+    case Creature::DuckMallard: return mergeIntoBody(makeDuck(DuckVariant::Mallard));
+    case Creature::DuckBrown: return mergeIntoBody(makeDuck(DuckVariant::Brown));
+    case Creature::DuckWhite: return mergeIntoBody(makeDuck(DuckVariant::White));
+    case Creature::Eagle: return mergeIntoBody(makeEagle());
     case Creature::GroundDuck: return makeGroundDuck();
     case Creature::Deer: return makeDeer();
     case Creature::Bear: return makeBear();

@@ -15,6 +15,8 @@ namespace ws::content::cache {
 enum class Creature { DuckMallard, DuckBrown, DuckWhite, Eagle, GroundDuck, Deer, Bear };
 inline constexpr int kCreatureCount = 7;
 
+// The model as drawn: flying birds have Head and Tail merged into Body (parts Body, WingL,
+// WingR); the others are as Creatures.h makes them.
 const CreatureModel& creature(Creature c);
 // The part's mesh, relative to its pivot.
 MeshPtr partMesh(Creature c, size_t partIndex);

@@ -226,7 +226,9 @@ GameObject* child(GameObject& parent, const std::string& name) {
 }
 
 // The model's parts as child objects of "Model", the two named points, the clip player.
-void buildBody(GameObject& root, Creature c, float scale, int layer) {
+// With `hull`, the body's mesh sits on a child "Hull" of the Body part, which carries the
+// outline (so the beating wings, its siblings, are drawn once each).
+void buildBody(GameObject& root, Creature c, float scale, int layer, bool hull = false) {
   const CreatureModel& m = cache::creature(c);
   GameObject* model = child(root, "Model");
   model->layer = layer;
@@ -238,7 +240,13 @@ void buildBody(GameObject& root, Creature c, float scale, int layer) {
     GameObject* go = child(*parent, p.name);
     go->layer = layer;
     go->transform().localPosition = m.localPivot(i);
-    go->addComponent<MeshRenderer>(cache::partMesh(c, i), cache::creatures());
+    if (hull && p.name == "Body") {
+      GameObject* h = child(*go, "Hull");
+      h->layer = layer;
+      h->addComponent<MeshRenderer>(cache::partMesh(c, i), cache::creatures());
+    } else {
+      go->addComponent<MeshRenderer>(cache::partMesh(c, i), cache::creatures());
+    }
     made[p.name] = go;
   }
   child(root, "BulletTargetPos")->transform().localPosition = m.bulletTargetPos * scale;
@@ -255,8 +263,8 @@ void addKillSound(GameObject& root, const char* clip) {
   s->volume = 0.9f;
 }
 
-void addOutline(GameObject& root) {
-  Outline* o = root.addComponent<Outline>();
+void addOutline(GameObject& go) {
+  Outline* o = go.addComponent<Outline>();
   o->color = Vec4(1.0f, 0.9f, 0.25f, 1.0f);
   o->width = 2.0f;
 }
@@ -273,7 +281,7 @@ void buildFlyingBird(GameObject& root, Creature c, const std::string& tag, const
   layers::define();
   const CreatureModel& m = cache::creature(c);
   root.tag = tag;
-  buildBody(root, c, kBirdScale, layers::kBird);
+  buildBody(root, c, kBirdScale, layers::kBird, true);
   ClipPlayer* player = root.getComponent<ClipPlayer>();
   player->defaultClip = "fly";
   Animator* anim = root.addComponent<Animator>();
@@ -288,7 +296,7 @@ void buildFlyingBird(GameObject& root, Creature c, const std::string& tag, const
   rb->setDrag(0.4f);
   rb->setConstraints(RigidbodyConstraints::FreezeRotation);
   addKillSound(root, sound);
-  addOutline(root);
+  addOutline(*root.transform().find("Model/Body/Hull")->gameObject());
 }
 
 void buildGroundAnimal(GameObject& root, Creature c, const std::string& tag, const char* sound, const char* idle) {
@@ -359,7 +367,7 @@ PrefabRef menuBirdPrefab(DuckVariant variant) {
   return makePrefab("MenuBird", [c](GameObject& root) {
     layers::define();
     const CreatureModel& m = cache::creature(c);
-    buildBody(root, c, kBirdScale, layers::kFlyBirds);
+    buildBody(root, c, kBirdScale, layers::kFlyBirds, true);
     ClipPlayer* player = root.getComponent<ClipPlayer>();
     player->defaultClip = "fly";
     player->playAutomatically = true;

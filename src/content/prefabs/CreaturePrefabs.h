@@ -4,7 +4,9 @@
 //
 //   Model                 the drawn animal, scaled up (birds x2.5, ground game x1.6) so it
 //                         reads on a phone screen; its parts are Model/Body, Model/Body/Head,
-//                         Model/Body/WingL ... as Creatures.h names them
+//                         Model/Body/LegFL ... as Creatures.h names them. Flying birds are
+//                         Model/Body (its mesh on Model/Body/Hull, head and tail included),
+//                         Model/Body/WingL and Model/Body/WingR: three draws a bird
 //   BulletTargetPos       centre of the body: where the bullet-camera bullet flies to
 //   ParticlePos           where feathers or blood start
 //
@@ -26,7 +28,9 @@
 // The menu bird has a trigger capsule and a kinematic body, so "Wall" triggers reach it.
 //
 // The AudioSource on the root holds the kill sound ("duck_quack", "eagle_cry", "deer_call",
-// "bear_roar"); the Outline on the root highlights all of the model.
+// "bear_roar"). The Outline highlights all of the model on the ground game (it sits on the
+// root) and the body of a flying bird (on Model/Body/Hull, so the wings are not drawn twice):
+// find it with getComponentInChildren<Outline>().
 #include <string>
 #include <vector>
 
