@@ -188,7 +188,8 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
     }
     return true;
   });
-  appServices().clearQuit();
+  // Back to the recording services, so later tests in this process never start a browser.
+  setAppServices(std::make_unique<AppServices>());
   EXPECT_EQ(rc, 0);
   EXPECT_EQ(frame, 33) << "the app-service quit ends the loop";
   for (auto& f : failures) ADD_FAILURE() << f;
