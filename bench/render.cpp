@@ -87,14 +87,6 @@ void buildBenchScene(World& w, Scene&) {
   uib::image(c, "Crosshair", uib::kCenter, Vec2(0), Vec2(60, 60), "round", Vec4(1, 1, 1, 0.5f));
 }
 
-void reportContext() {
-  static bool done = false;
-  if (done) return;
-  done = true;
-  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
-  benchmark::AddCustomContext("gl", offscreenRendererInfo());
-}
-
 void runScene(benchmark::State& state, void (*build)(World&, Scene&)) {
   spdlog::set_level(spdlog::level::warn);
   std::string why;
@@ -102,7 +94,6 @@ void runScene(benchmark::State& state, void (*build)(World&, Scene&)) {
     state.SkipWithError(("no GL context: " + why).c_str());
     return;
   }
-  reportContext();
   World w(3);
   w.screenWidth = kWidth;
   w.screenHeight = kHeight;
@@ -145,4 +136,12 @@ BENCHMARK(BM_PlanOnly200MeshesAndHud)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  benchmark::AddCustomContext("cores", std::to_string(std::thread::hardware_concurrency()));
+  std::string gl = offscreenRendererInfo();
+  benchmark::AddCustomContext("gl", gl.empty() ? "none" : gl);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
