@@ -185,3 +185,23 @@ TEST_F(WorldTest, AdditiveLoadsKeepTheActiveSceneAndUnloadOnTheirOwn) {
   EXPECT_EQ(world.loadedScenes().size(), 1u);
   EXPECT_EQ(world.sceneNameByIndex(0), "FowlField");
 }
+
+TEST_F(WorldTest, NamedConditionWaitsMayCaptureOwningPointers) {
+  Probe* p = nullptr;
+  content = [&](World& w, Scene&) { p = w.createObject("A")->addComponent<Probe>(&log, "a"); };
+  load();
+  auto shared = std::make_shared<int>(0);
+  int seen = 0;
+  auto wait = [](std::shared_ptr<int> v, int& out) -> Routine {
+    WaitUntil ready{[v] { return *v >= 3; }};
+    co_await ready;
+    out = *v;
+  };
+  p->startRoutine(wait(shared, seen));
+  for (int i = 0; i < 5; ++i) {
+    ++*shared;
+    frames(1);
+  }
+  EXPECT_EQ(seen, 3);
+  EXPECT_EQ(shared.use_count(), 1);  // nothing kept, nothing freed twice
+}

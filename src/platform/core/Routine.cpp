@@ -39,7 +39,7 @@ void NextFrame::await_suspend(Routine::Handle h) const {
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
   h.promise().wait = Routine::WaitKind::Until;
-  h.promise().condition = condition;
+  h.promise().condition = condition_ ? *condition_ : std::function<bool()>();
 }
 
 }  // namespace ws

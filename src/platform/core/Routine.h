@@ -70,14 +70,29 @@ struct NextFrame {
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };
-struct WaitUntil {
-  std::function<bool()> condition;
-  bool await_ready() const { return condition(); }
+// GCC 12 destroys the temporaries of a co_await expression twice. So a condition written
+// in place, `co_await WaitUntil{[&] {...}}`, may capture only what is trivially destroyed
+// (references, pointers, numbers); a condition that owns something (a shared_ptr, a string)
+// is bound to a name first: `WaitUntil done{[req] {...}}; co_await done;`. The awaiter itself
+// survives being destroyed twice.
+class WaitUntil {
+ public:
+  template <class F>
+  explicit WaitUntil(F&& f) : condition_(new std::function<bool()>(std::forward<F>(f))) {}
+  WaitUntil(WaitUntil&& o) noexcept : condition_(std::exchange(o.condition_, nullptr)) {}
+  WaitUntil(const WaitUntil&) = delete;
+  WaitUntil& operator=(const WaitUntil&) = delete;
+  ~WaitUntil() {
+    auto* c = condition_;
+    condition_ = nullptr;
+    delete c;
+  }
+  bool await_ready() const { return !condition_ || (*condition_)(); }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
+
+ private:
+  std::function<bool()>* condition_;
 };
-inline WaitUntil waitWhile(std::function<bool()> c) {
-  return WaitUntil{[c = std::move(c)] { return !c(); }};
-}
 
 }  // namespace ws
