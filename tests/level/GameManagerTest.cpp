@@ -82,11 +82,16 @@ TEST_F(LevelTest, SceneryLightSkyAndFogFollowTheLevel) {
     EXPECT_TRUE(gm().EnviroDone);
     const scenery::SceneryLook& look = gm().look();
     const RenderSettings& r = renderSettings(w());
-    const RenderSettings defaults;
+    // What the hunting scene brings itself, where the level leaves a setting unchanged.
+    const RenderSettings& own = w().find("HuntingLight")->getComponent<SceneLighting>()->settings;
     EXPECT_EQ(look.ambientSet, c.ambient);
-    EXPECT_EQ(r.ambientLight, c.ambient ? c.ambientColor : defaults.ambientLight);
-    EXPECT_EQ(r.skybox.name(), c.sky.empty() ? "Default-Skybox" : c.sky);
-    if (!c.sky.empty()) EXPECT_TRUE(r.skybox == gm().DesertSkyBox);
+    EXPECT_EQ(r.ambientLight, c.ambient ? c.ambientColor : own.ambientLight);
+    if (c.sky.empty()) {
+      EXPECT_TRUE(r.skybox == own.skybox);
+    } else {
+      EXPECT_EQ(r.skybox.name(), c.sky);
+      EXPECT_TRUE(r.skybox == gm().DesertSkyBox);
+    }
     EXPECT_EQ(look.fogSet, c.fog);
     EXPECT_EQ(r.fog, c.fog);
     if (c.fog) {
@@ -147,11 +152,12 @@ TEST_F(LevelTest, AWinIsActedOnOnce) {
 
 TEST_F(LevelTest, LaterLevelsAreWonOnlyOncePlayHasBegun) {
   loadLevel(2);
-  kill("Duck", 2);
-  kill("Eagle", 3);
+  // Counts reached before play (the counters are statics) are seen on the first check after.
+  for (int i = 0; i < 2; ++i) KillTally::countKill(Species::Duck);
+  for (int i = 0; i < 3; ++i) KillTally::countKill(Species::Eagle);
   frames(5);
   EXPECT_TRUE(hud().CompPanelOpen);
-  startPlay();
+  GamePlayShopManager::instance->Select();
   frames(1);
   EXPECT_FALSE(hud().CompPanelOpen);
   EXPECT_FALSE(hud().isStart);

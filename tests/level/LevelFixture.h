@@ -37,17 +37,21 @@ class LevelTest : public ::testing::Test {
   }
   void seconds(double s) { frames(static_cast<int>(s / kStep + 0.5)); }
 
-  // Stores the level number and loads its hunting scene; two frames later it has started
-  // and its scenery scene is in.
+  // Stores the level number and loads its hunting scene; three frames later it has started,
+  // its scenery scene is in and on level 0 the player rig stands.
   void loadLevel(int level, const std::string& scene = "") {
     store().setInt(ws::keys::kLevelNumber, level);
     world->loadScene(scene.empty() ? "FowlField" : scene);
-    frames(2);
+    frames(3);
   }
   ws::GameManager& gm() { return *ws::GameManager::instance; }
   ws::GamePlayController& hud() { return *ws::GamePlayController::instance; }
-  // The gun selection's Select: play begins.
-  void startPlay() { ws::GamePlayShopManager::instance->Select(); }
+  // The gun selection's Select: play begins, and two frames later the player rig (with the
+  // shot resolution and its fresh tally) is in place.
+  void startPlay() {
+    ws::GamePlayShopManager::instance->Select();
+    frames(2);
+  }
   void kill(const char* species, int n) {
     for (int i = 0; i < n; ++i) ws::raycastfire::instance->DebugKill(species);
   }

@@ -30,9 +30,9 @@ sn = s["snow8"]
 assert sn["scenes"] == ["Winter_Mode_Scripts", "Winter_Mode"], sn["scenes"]
 ls = sn["level"]
 fog = ls["fog"]
-# Snow keeps the scene's own light and sky.
+# Snow keeps the light and sky its hunting scene brings.
 assert not close(ls["ambient"], lj["ambient"]) and not close(ls["ambient"], ld["ambient"])
-assert ls["skybox"] == lj["skybox"]
+assert ls["skybox"] not in ("DesertSky", ""), ls["skybox"]
 assert fog["enabled"] and fog["mode"] == "linear" and abs(fog["start"] - 90.3) < 1e-4 and fog["end"] == 868
 assert fog["halo"] == 0.5 and close(fog["color"], [183 / 255, 186 / 255, 193 / 255, 1])
 assert ls["spawner_enabled"] is False

@@ -7,10 +7,12 @@
 #include <string>
 
 #include "app/Automation.h"
+#include "app/scenes/HuntingGround.h"
 #include "app/scenes/Scenes.h"
+#include "content/Assets.h"
 #include "content/Guns.h"
-#include "content/Props.h"
-#include "content/Terrain.h"
+#include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/PlayerRig.h"
 #include "frontend/CountUpText.h"
 #include "frontend/GamePlayShopManager.h"
 #include "frontend/ShopManager.h"
@@ -107,11 +109,11 @@ GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, fl
 
 // A full-screen modal: dimmed background that swallows touches, and a cream card.
 GameObject* modal(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& title,
-                  GameObject** cardOut) {
-  GameObject* m = uib::panel(parent, name, kDim);
+                  GameObject** cardOut, float titleSize = 58, Vec4 dim = kDim) {
+  GameObject* m = uib::panel(parent, name, dim);
   GameObject* card = sliced(uib::image(m, "Card", kCenter, Vec2(0, -20), cardSize, "Panel"))->gameObject();
   Image* ribbon = sliced(uib::image(card, "Header", kTop, Vec2(0, -10), Vec2(cardSize.x * 0.78f, 130), "PanelHeader"));
-  label(ribbon->gameObject(), "Title", kCenter, Vec2(0, 6), Vec2(cardSize.x * 0.74f, 110), title, 58, kWhite);
+  label(ribbon->gameObject(), "Title", kCenter, Vec2(0, 6), Vec2(cardSize.x * 0.74f, 110), title, titleSize, kWhite);
   *cardOut = card;
   return m;
 }
@@ -294,7 +296,9 @@ void buildLevelClear(World& w, GameManager* gm) {
     action(offerCard, "BuyButton" + suffix, kBottom, Vec2(220, 110), Vec2(360, 130), "领取 TAKE IT", gm,
            "BuyButton" + suffix);
     GameObject* doneCard = nullptr;
-    GameObject* done = modal(offer, unlockedNames[i], Vec2(900, 560), "已解锁  UNLOCKED", &doneCard);
+    // Laid exactly over the offer's card, which stays open behind it.
+    GameObject* done = modal(offer, unlockedNames[i], Vec2(1000, 640), "已解锁  UNLOCKED", &doneCard, 58,
+                             Vec4(0, 0, 0, 0.2f));
     label(doneCard, "GunName", kCenter, Vec2(0, 60), Vec2(820, 90), gunName, 60, kInk);
     label(doneCard, "Message", kCenter, Vec2(0, -30), Vec2(820, 70), "已装备  Now in your hands", 38, kInk);
     action(doneCard, "ContinueButton" + suffix, kBottom, Vec2(0, 110), Vec2(420, 130), "继续 CONTINUE", gm,
@@ -367,7 +371,7 @@ void buildGunSelection(World& w, GameManager* gm, int level) {
   GamePlayShopManager* shop = c->addComponent<GamePlayShopManager>();
   shop->GunSelectionPanel = c;
   GameObject* card = nullptr;
-  modal(c, "Panel", Vec2(1000, 640), "选择枪支  CHOOSE YOUR GUN", &card);
+  modal(c, "Panel", Vec2(1000, 640), "选择枪支  CHOOSE YOUR GUN", &card, 48);
   const auto& guns = content::gunCatalogue();
   size_t gun = static_cast<size_t>(std::clamp(store().getInt(keys::kPlayerGunIndex), 0, content::kGunCount - 1));
   label(card, "GunName", kCenter, Vec2(0, 80), Vec2(900, 100), guns[gun].name, 64, kInk);
@@ -376,60 +380,62 @@ void buildGunSelection(World& w, GameManager* gm, int level) {
   action(card, "SelectButton", kBottom, Vec2(0, 110), Vec2(460, 140), "开始 SELECT", shop, "Select");
 }
 
-// The desert levels' sky, one material for every scene that shows it.
-const Material& desertSky() {
-  static const Material sky = [] {
-    const content::SkyColors c = content::skyColors(content::Look::Desert);
-    Material m(ShaderKind::Sky, Vec4(c.zenith, 1));
-    m.setName("DesertSky");
-    m.setVector("_HorizonColor", Vec4(c.horizon, 1));
-    m.setVector("_GroundColor", Vec4(c.ground, 1));
-    m.setFloat("_Rotation", 0);
-    return m;
-  }();
-  return sky;
+// The player rig with the level's behaviours on it; the spawner places it when play begins.
+PrefabRef levelPlayer() {
+  static const PrefabRef prefab = makePrefab("Player", [](GameObject& root) {
+    content::playerPrefab()->build(root);
+    World& w = root.world();
+    root.transform().find("ViewRig")->gameObject()->addComponent<RotateWithMouse>();
+    GameObject* fire = root.transform().find("ViewRig/MainCamera/FirePosition")->gameObject();
+    raycastfire* rf = fire->addComponent<raycastfire>();
+    if (GameObject* cursor = w.find("CursorCanvas/Cursor")) rf->Cursor = cursor;
+    GameObject* guns = root.transform().find("ViewRig/MainCamera/Guns")->gameObject();
+    guns->addComponent<WeaponSwitching>();
+    GameObject* particle = w.createObject("VictoryParticle", &root.transform());
+    content::buildVictoryParticle(*particle);
+    particle->setActive(false);
+    guns->addComponent<GunManager>()->VictoryParticle = particle;
+  });
+  return prefab;
 }
 
-// Eye height above the player's stand on the hunting ground.
-float standHeight() {
-  static const float h = content::makeHuntingGround(1).heightAt(content::kPlayerSpot.x, content::kPlayerSpot.y) + 1.7f;
-  return h;
-}
+// Films the hunting ground from above the stand until the player's own camera is there.
+class OverviewCamera : public Component {
+  WS_COMPONENT(OverviewCamera)
+ public:
+  void update() override {
+    Camera* mine = getComponent<Camera>();
+    Camera* main = Camera::main(world());
+    if (mine) mine->setEnabled(main == nullptr || main == mine);
+  }
+};
 
-void buildPlayer(World& w, GameManager* gm, GamePlayController* gpc) {
-  GameObject* player = w.createObject("Player");
-  player->transform().localPosition = Vec3(content::kPlayerSpot.x, standHeight(), content::kPlayerSpot.y);
-  raycastfire* rf = player->addComponent<raycastfire>();
-  GameObject* view = w.createObject("ViewRig", &player->transform());
-  view->addComponent<RotateWithMouse>();
-  GameObject* eye = w.createObject("PlayerCamera", &view->transform());
-  eye->tag = "MainCamera";
-  Camera* cam = eye->addComponent<Camera>();
-  cam->fieldOfView = 60;
-  cam->farClip = 2000;
-  GameObject* guns = w.createObject("Guns", &view->transform());
-  guns->addComponent<WeaponSwitching>();
-  GameObject* particle = w.createObject("VictoryParticle", &guns->transform());
-  particle->setActive(false);
-  guns->addComponent<GunManager>()->VictoryParticle = particle;
+void buildCameras(World& w) {
+  GameObject* cam = w.createObject("AnimCamera");
+  const Vec3 stand = playerStandPosition();
+  cam->transform().localPosition = stand + Vec3(0, 35, -60);
+  cam->transform().lookAt(stand + Vec3(0, 0, 260));
+  Camera* c = cam->addComponent<Camera>();
+  c->depth = -1;
+  c->fieldOfView = 60;
+  c->farClip = 2000;
+  cam->addComponent<OverviewCamera>();
 
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
   uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
-  rf->Cursor = cursor;
-  (void)gm;
-  (void)gpc;
 }
 
 Json levelSection(World&);
 Json tallySection(World&);
 
-void buildHuntingScene(World& w, Scene&) {
+void buildHuntingScene(World& w, Scene& s) {
   const int level = store().getInt(keys::kLevelNumber);
+  buildHuntingGround(w, s, lookForLevel(level));
 
   GameObject* managerObj = w.createObject("GameManager");
   GameManager* gm = managerObj->addComponent<GameManager>();
-  gm->DesertSkyBox = desertSky();
+  gm->DesertSkyBox = content::skyMaterial(content::Look::Desert);
   managerObj->addComponent<LevelEndCues>();
   AudioSource* victory = w.createObject("Victory_Audio", &managerObj->transform())->addComponent<AudioSource>();
   victory->clip = AudioClips::get("victory");
@@ -442,7 +448,12 @@ void buildHuntingScene(World& w, Scene&) {
   gm->BG_Music = music;
 
   GameObject* spawnerObj = w.createObject("BirdSpawner");
-  gm->spawner = spawnerObj->addComponent<BirdSpawner>();
+  BirdSpawner* spawner = spawnerObj->addComponent<BirdSpawner>();
+  spawner->Player = levelPlayer();
+  // Every level stands on the hunting stand, facing the flight area.
+  spawner->PlayerPos.assign(catalogue::kLevelCount, playerStandPosition());
+  spawner->PlayerRot.assign(catalogue::kLevelCount, Vec3(0));
+  gm->spawner = spawner;
 
   GameObject* hudObj = w.createObject("GamePlayController");
   GamePlayController* gpc = hudObj->addComponent<GamePlayController>();
@@ -455,7 +466,7 @@ void buildHuntingScene(World& w, Scene&) {
   leveler->Levels.assign(std::begin(kRankTitles), std::end(kRankTitles));
   if (level == 0) w.createObject("Level1_Handler")->addComponent<Level1_Handler>();
 
-  buildPlayer(w, gm, gpc);
+  buildCameras(w);
 
   Hud hud = buildHud(w, gm, level);
   gm->HUD_Canvas = hud.canvas;
@@ -475,9 +486,6 @@ void buildHuntingScene(World& w, Scene&) {
   buildGameOver(w, gm);
   buildLoading(w, gm);
 }
-
-// Until the scenery scenes are built, a marker stands in for each.
-void buildSceneryStandIn(World& w, Scene& s) { w.createObject(s.name() + " (stand-in)"); }
 
 Json vec(const Vec4& v) { return Json::array({v.r, v.g, v.b, v.a}); }
 
@@ -532,8 +540,6 @@ void buildWinterModeScripts(World& w, Scene& s) { buildHuntingScene(w, s); }
 
 void registerFowlField(World& w) {
   w.registerScene("FowlField", buildFowlField);
-  for (const char* name : {"Jungle_Mode", "Desert_Mode", "Winter_Mode"})
-    if (!w.hasScene(name)) w.registerScene(name, buildSceneryStandIn);
   Automation::addSnapshotSection("tally", tallySection);
   Automation::addSnapshotSection("level", levelSection);
   Automation::addSnapshotSection("rank", rankSection);

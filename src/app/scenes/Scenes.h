@@ -11,8 +11,8 @@ void installEngine(World& w, bool headless);
 void buildStart(World& w, Scene& s);
 void buildMainMenu(World& w, Scene& s);
 
-// The hunting scenes of the main ladder; registerFowlField also registers "FowlField", stand-ins
-// for the scenery scenes not registered yet and the level's automation snapshot sections.
+// The hunting scenes of the main ladder; registerFowlField registers "FowlField" and the
+// level's automation snapshot sections.
 void buildFowlField(World& w, Scene& s);
 void buildWinterModeScripts(World& w, Scene& s);
 void registerFowlField(World& w);
