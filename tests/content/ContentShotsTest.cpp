@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 
+#include "app/Game.h"
 #include "content/Skin.h"
+#include "platform/store/Store.h"
+#include "progress/StoredKeys.h"
 #include "content/prefabs/CreaturePrefabs.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Camera.h"
@@ -92,6 +96,127 @@ TEST_F(ContentShots, EachSceneryFromTheStandShowsItsAnimalsAgainstTheSky) {
     EXPECT_GT(d.differing, full.width * full.height / 400) << lookName(look);
     loadEmpty();
   }
+}
+
+TEST_F(ContentShots, AHuntingLevelWithItsHudOverTheJungle) {
+  WS_CONTENT_REQUIRE_GL();
+  setStore(nullptr);
+  store().setInt(keys::kLevelNumber, 0);
+  registerScenes(w());
+  w().loadScene("FowlField");
+  frames(3);
+  ASSERT_EQ(w().loadedScenes().back()->name(), "Jungle_Mode");
+  // The level's own player camera, lifted onto the stand's boards.
+  Camera* cam = Camera::main(w());
+  ASSERT_NE(cam, nullptr);
+  cam->transform().root()->setPosition(scenes::playerStandPosition());
+  cam->transform().setLocalEulerAngles(Vec3(-6, 0, 0));
+  frames(1);
+  populate(cam->transform());
+  frames(5);
+  const ImageData img = renderToImage(w(), width(), height());
+  ASSERT_GT(img.width, 0);
+  save(img, "hud_jungle");
+  setStore(nullptr);
+}
+
+// Copies a tile into a sheet at (x, y) pixels from the top left.
+void blit(ImageData& sheet, const ImageData& tile, int x, int y) {
+  for (int r = 0; r < tile.height && y + r < sheet.height; ++r)
+    for (int c = 0; c < tile.width && x + c < sheet.width; ++c) std::memcpy(sheet.at(x + c, y + r), tile.at(c, r), 4);
+}
+
+TEST_F(ContentShots, EveryCreatureClipVisiblyMovesTheAnimal) {
+  WS_CONTENT_REQUIRE_GL();
+  loadHunting(Look::Jungle);
+  const int tw = 320, th = 240, perClip = 4;
+  struct Subject {
+    const char* name;
+    PrefabRef prefab;
+    bool flying;
+  };
+  const Subject subjects[] = {{"Duck_Mallard", duckPrefab(DuckVariant::Mallard), true},
+                              {"Duck_Brown", duckPrefab(DuckVariant::Brown), true},
+                              {"Duck_White", duckPrefab(DuckVariant::White), true},
+                              {"Eagle", eaglePrefab(), true},
+                              {"GroundDuck", groundDuckPrefab(), false},
+                              {"Deer", deerPrefab(), false},
+                              {"Bear", bearPrefab(), false}};
+  // A camera of its own, off to the side of the meadow.
+  GameObject* camObj = w().createObject("ShowcaseCamera");
+  camObj->tag = "MainCamera";
+  Camera* cam = camObj->addComponent<Camera>();
+  cam->fieldOfView = 40;
+  const Vec3 spot(300, 0, 360);
+  const float ground = TerrainCollider::heightUnder(w(), spot).value_or(0.0f);
+  for (const Subject& subj : subjects) {
+    const auto& clips = [&] {
+      for (const CreatureClips& c : creatureClipTable())
+        if (std::string(c.creature) == subj.name) return c.clips;
+      return std::vector<std::string>{};
+    }();
+    ImageData sheet("sheet", tw * perClip, th * int(clips.size()));
+    for (size_t ci = 0; ci < clips.size(); ++ci) {
+      const Vec3 at = spot + Vec3(0, ground + (subj.flying ? 6.0f : 0.0f), 0);
+      GameObject* g = w().instantiate(subj.prefab, at, math::euler(0, 120, 0));
+      if (Rigidbody* rb = g->getComponent<Rigidbody>()) rb->setIsKinematic(true);
+      const float size = subj.name == std::string("Eagle") ? 9.0f : subj.flying ? 6.5f : subj.name == std::string("GroundDuck") ? 3.5f : 6.0f;
+      const Vec3 look = g->transform().find("BulletTargetPos")->position();
+      camObj->transform().setPosition(look + Vec3(-0.55f, 0.35f, -0.75f) * size);
+      camObj->transform().lookAt(look);
+      ClipPlayer* player = g->getComponent<ClipPlayer>();
+      ASSERT_TRUE(player->play(clips[ci]));
+      const float len = player->length(clips[ci]);
+      ImageData first;
+      int changed = 0;
+      for (int k = 0; k < perClip; ++k) {
+        // Frames spread over the clip (a looping clip's last frame would equal its first).
+        player->state(clips[ci])->time = len * float(k) / float(perClip);
+        frames(1, 0.0);
+        const ImageData img = renderToImage(w(), tw, th);
+        ASSERT_GT(img.width, 0);
+        if (k == 0) first = img;
+        else changed = std::max(changed, compareImages(first, img, 20).differing);
+        blit(sheet, img, k * tw, int(ci) * th);
+      }
+      EXPECT_GT(changed, 150) << subj.name << " " << clips[ci] << " hardly moves";
+      w().destroy(g);
+      frames(1);
+    }
+    save(sheet, std::string("clips_") + subj.name);
+  }
+}
+
+TEST_F(ContentShots, TheSkinSpritesAllDraw) {
+  WS_CONTENT_REQUIRE_GL();
+  loadEmpty();
+  GameObject* canvas = uib::canvas(w(), "SkinSheet", 0);
+  uib::panel(canvas, "Backdrop", Vec4(0.22f, 0.42f, 0.30f, 1));
+  const auto& names = skinSpriteNames();
+  const int cols = 9;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const float x = 110 + float(i % cols) * 212, y = -80 - float(i / cols) * 205;
+    Image* img = uib::image(canvas, names[i], uib::kTopLeft, Vec2(x, y), Vec2(180, 140), names[i]);
+    if (skinSliceBorder(names[i]) > 0) img->type = ImageType::Sliced;
+    uib::text(canvas, names[i] + "_Label", uib::kTopLeft, Vec2(x, y - 88), Vec2(205, 30), names[i], 20);
+  }
+  frames(1);
+  const ImageData img = renderToImage(w(), 1920, 1080);
+  ASSERT_GT(img.width, 0);
+  save(img, "skin_sheet");
+  // Each sprite puts something on the backdrop at its place.
+  int blank = 0;
+  for (size_t i = 0; i < names.size(); ++i) {
+    const int cx = int(110 + float(i % cols) * 212), cy = int(80 + float(i / cols) * 205);
+    int differ = 0;
+    for (int dy = -50; dy <= 50; dy += 5)
+      for (int dx = -70; dx <= 70; dx += 5) {
+        const uint8_t* p = img.at(cx + dx, cy + dy);
+        differ += std::abs(p[0] - 56) + std::abs(p[1] - 107) + std::abs(p[2] - 77) > 40;
+      }
+    if (differ < 8) ++blank;
+  }
+  EXPECT_EQ(blank, 0);
 }
 
 }  // namespace
