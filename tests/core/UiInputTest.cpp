@@ -122,3 +122,14 @@ TEST(InputModel, QuickTapIsSeenDownThenUpAndButtonsLastOneFrame) {
   EXPECT_FLOAT_EQ(in.getAxis("Mouse X"), 0.0f);
   EXPECT_FLOAT_EQ(in.getAxis("Horizontal"), 1.0f);
 }
+
+TEST_F(UiTest, PersonalInputNeverReachesTheStateText) {
+  field->personal = true;
+  field->setText("张三");
+  frames(1);
+  EXPECT_EQ(uiTextOf(field->gameObject()), "***");
+  EXPECT_EQ(uiTextOf(field->textComponent->gameObject()), "***");
+  EXPECT_EQ(field->textComponent->text, "张三");  // still drawn for the player
+  field->setText("");
+  EXPECT_EQ(uiTextOf(field->gameObject()), "");
+}

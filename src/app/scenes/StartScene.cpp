@@ -61,9 +61,11 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   InputField* name = uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
   name->characterLimit = 30;
   name->contentType = ContentType::Name;
+  name->personal = true;
   InputField* card =
       uib::inputField(p, "EnterUserIdCard", uib::kCenter, Vec2(0, -70), Vec2(900, 100), "请输入身份证号  ID-card number", 38);
   card->characterLimit = 18;
+  card->personal = true;
   Handle<Test> h(login);
   name->onValueChanged.push_back([h](const std::string&) {
     if (Test* t = h.get()) t->UserId();

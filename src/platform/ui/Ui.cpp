@@ -385,7 +385,12 @@ void UiSystem::dispatch() {
 }
 
 std::string uiTextOf(GameObject* go) {
-  if (auto* f = go->getComponent<InputField>()) return f->text();
+  auto masked = [](const InputField* f) { return f->text().empty() ? std::string() : std::string("***"); };
+  if (auto* f = go->getComponent<InputField>()) return f->personal ? masked(f) : f->text();
+  // The text child of a personal field shows the same characters.
+  if (Transform* p = go->transform().parent())
+    if (auto* f = p->gameObject()->getComponent<InputField>(); f && f->personal && f->textComponent == go->getComponent<Text>())
+      return masked(f);
   if (auto* t = go->getComponent<Text>()) return t->text;
   if (auto* t = go->getComponentInChildren<Text>()) return t->text;
   return {};

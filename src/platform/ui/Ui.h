@@ -146,6 +146,8 @@ class InputField : public Selectable {
   Text* placeholder = nullptr;
   int characterLimit = 0;  // 0: none
   ContentType contentType = ContentType::Standard;
+  // Personal data (a true name, an ID number): shown on screen, never in state dumps.
+  bool personal = false;
   std::vector<std::function<void(const std::string&)>> onValueChanged;
   std::vector<std::function<void(const std::string&)>> onEndEdit;
 
@@ -223,6 +225,7 @@ class UiSystem {
 };
 
 // Text shown by a UI object: its own text, an input field's, or its first child text.
+// Personal input reads as "***" when it is not empty.
 std::string uiTextOf(GameObject* go);
 
 }  // namespace ws
