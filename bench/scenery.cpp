@@ -16,6 +16,24 @@ namespace {
 
 using namespace ws;
 
+// Generating and registering every sound and picture: the first call of the process does the
+// work, later ones only register the cached results.
+void BM_RegisterAssets(benchmark::State& state) {
+  // The benchmark runs this more than once; the first run of all is the one that generates.
+  static content::AssetReport first{};
+  static bool once = true;
+  for (auto _ : state) {
+    content::AssetReport r = content::registerAssets();
+    if (once) first = r;
+    once = false;
+  }
+  state.counters["first_call_s"] = first.seconds;
+  state.counters["sounds"] = first.sounds;
+  state.counters["voices"] = first.voices;
+  state.counters["sprites"] = first.sprites;
+}
+BENCHMARK(BM_RegisterAssets)->Unit(benchmark::kMicrosecond);
+
 // A world showing `look` from the stand with 30 birds ahead, ready to draw.
 std::unique_ptr<World> busyWorld(content::Look look) {
   content::registerAssets();
