@@ -147,6 +147,7 @@ TEST_F(SceneryScenes, EachSceneryLoadsOverTheHuntingGroundWithItsSettings) {
     EXPECT_TRUE(groups.count(SceneryGroup::Grass));
     for (const std::string& k : c.kinds) EXPECT_TRUE(kinds.count(k)) << k;
     EXPECT_GT(colliders, 50);
+    EXPECT_FALSE(w().findGameObjectsWithTag("glass").empty()) << "something made of glass to shoot";
     // The hunting stand stands at the player's spot and holds the player up.
     RaycastHit hit;
     const Vec3 stand = scenes::playerStandPosition();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/scenes/HuntingGround.h"
+#include "content/Geometry.h"
 #include "content/Props.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
@@ -50,6 +51,23 @@ GameObject* settingsObject(World& w, GameObject* parent, const std::string& name
   return go;
 }
 
+// Bottles left on the drums and blocks: the scenery's glass for the shot's "glass" mark.
+MeshData bottleMesh(int) {
+  MeshData m = lathe({{0.07f, 0.0f}, {0.075f, 0.18f}, {0.03f, 0.25f}, {0.025f, 0.33f}, {0.0f, 0.33f}}, 10,
+                     Vec4(0.45f, 0.75f, 0.55f, 1.0f));
+  return m;
+}
+
+Material glassMaterial() {
+  static Material m = [] {
+    Material g(ShaderKind::Standard, Vec4(1.0f, 1.0f, 1.0f, 0.55f));
+    g.setName("Glass");
+    g.setTransparent(true);
+    return g;
+  }();
+  return m;
+}
+
 Material materialFor(Look look, PropShader shader) {
   return shader == PropShader::Prop ? cache::props(look) : cache::vegetation(look, shader);
 }
@@ -77,6 +95,15 @@ void buildScenery(World& w, Scene&, Look look) {
     go->addComponent<MeshRenderer>(cache::propMesh(p.kind, look, p.variant), materialFor(look, prop.shader));
     if (prop.colliderSize.x > 0 && prop.colliderSize.y > 0 && prop.colliderSize.z > 0)
       go->addComponent<BoxCollider>(prop.colliderSize, prop.colliderCentre);
+    if (p.kind == PropKind::Barrel || p.kind == PropKind::ConcreteBlock) {
+      GameObject* bottle = w.createObject("GlassBottle", &env->transform());
+      bottle->tag = "glass";
+      const float top = (prop.colliderCentre.y + prop.colliderSize.y * 0.5f) * p.scale;
+      bottle->transform().localPosition = p.position + Vec3(0.1f, top, -0.05f);
+      bottle->transform().localScale = Vec3(1.6f);
+      bottle->addComponent<MeshRenderer>(cache::mesh("bottle", bottleMesh, 0), glassMaterial());
+      bottle->addComponent<BoxCollider>(Vec3(0.16f, 0.34f, 0.16f), Vec3(0, 0.17f, 0));
+    }
   }
 
   GameObject* water = w.createObject("WaterSurface");
