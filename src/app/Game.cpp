@@ -5,6 +5,7 @@
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/Scenes.h"
 #include "platform/core/World.h"
+#include "platform/render/Demo.h"
 #include "platform/store/Store.h"
 
 namespace ws {
@@ -37,6 +38,8 @@ void registerScenes(World& w) {
   scenes::registerFowlField(w);
   scenes::registerSceneries(w);
   w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
+  // The renderer's showcase, for looking at the engine on its own.
+  w.registerScene("RenderDemo", buildRenderDemo);
 }
 
 }  // namespace ws

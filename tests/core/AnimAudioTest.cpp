@@ -59,3 +59,26 @@ TEST_F(WorldTest, AudioSourcesPlayForTheirClipLengthWithNoDevice) {
   EXPECT_FALSE(src->isPlaying());
   EXPECT_EQ(world.audio().playingCount(), 0u);
 }
+
+TEST_F(WorldTest, APausedSourceHoldsItsPlaceUntilUnpaused) {
+  AudioSource* src = nullptr;
+  content = [&](World& w, Scene&) { src = w.createObject("Speaker")->addComponent<AudioSource>(); };
+  load();
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = "music";
+  clip->samples.assign(44100, 0.1f);  // 1 s
+  src->clip = clip;
+  src->play();
+  frames(30);
+  src->pause();
+  EXPECT_FALSE(src->isPlaying());
+  frames(120);
+  float held = src->time();
+  EXPECT_NEAR(held, 0.5f, 0.02f);
+  src->unPause();
+  EXPECT_TRUE(src->isPlaying());
+  frames(20);
+  EXPECT_TRUE(src->isPlaying());
+  frames(15);
+  EXPECT_FALSE(src->isPlaying());
+}

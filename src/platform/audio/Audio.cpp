@@ -40,7 +40,17 @@ void AudioSource::stop() {
   paused_ = false;
 }
 
-void AudioSource::pause() { paused_ = true; }
+void AudioSource::pause() {
+  if (paused_ || !mainVoice_) return;
+  paused_ = true;
+  if (AudioBackend* b = world().audio().backend()) b->pauseVoice(mainVoice_, true);
+}
+
+void AudioSource::unPause() {
+  if (!paused_) return;
+  paused_ = false;
+  if (AudioBackend* b = world().audio().backend(); b && mainVoice_) b->pauseVoice(mainVoice_, false);
+}
 
 bool AudioSource::isPlaying() const { return mainVoice_ && !paused_ && world().audio().voicePlaying(mainVoice_); }
 float AudioSource::time() const { return mainVoice_ ? world().audio().voiceTime(mainVoice_) : 0.0f; }

@@ -37,6 +37,8 @@ class AudioBackend {
   virtual void stopVoice(uint64_t voice) = 0;
   virtual void setVoiceParams(uint64_t voice, float volume, float pitch) = 0;
   virtual void setPaused(bool paused) = 0;
+  // One voice held where it is (a source paused by the game), or let go on.
+  virtual void pauseVoice(uint64_t voice, bool paused) {}
   virtual void update() {}
 };
 
@@ -54,6 +56,7 @@ class AudioSource : public Component {
   void playOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
   void stop();
   void pause();
+  void unPause();
   bool isPlaying() const;
   float time() const;
 

@@ -27,6 +27,7 @@ struct OpenAlBackend::Impl {
   std::map<const AudioClip*, Buffer> buffers;
   std::map<uint64_t, ALuint> voices;
   std::vector<ALuint> freeSources;
+  std::map<uint64_t, bool> held;  // voices the game paused on their own
   bool paused = false;
 
   ALuint buffer(const AudioClip& clip) {
@@ -145,6 +146,7 @@ void OpenAlBackend::stopVoice(uint64_t voice) {
   if (it == impl_->voices.end()) return;
   impl_->recycle(it->second);
   impl_->voices.erase(it);
+  impl_->held.erase(voice);
 }
 
 void OpenAlBackend::setVoiceParams(uint64_t voice, float volume, float pitch) {
@@ -154,12 +156,22 @@ void OpenAlBackend::setVoiceParams(uint64_t voice, float volume, float pitch) {
   alSourcef(it->second, AL_PITCH, std::max(0.01f, std::abs(pitch)));
 }
 
+void OpenAlBackend::pauseVoice(uint64_t voice, bool paused) {
+  auto it = impl_->voices.find(voice);
+  if (it == impl_->voices.end()) return;
+  if (paused)
+    alSourcePause(it->second);
+  else if (!impl_->paused)
+    alSourcePlay(it->second);
+  impl_->held[voice] = paused;
+}
+
 void OpenAlBackend::setPaused(bool paused) {
   if (!ok() || paused == impl_->paused) return;
   impl_->paused = paused;
   for (auto& [v, s] : impl_->voices) {
     if (paused) alSourcePause(s);
-    else alSourcePlay(s);  // resumes a paused source where it was
+    else if (!impl_->held[v]) alSourcePlay(s);  // resumes where it was; held voices stay held
   }
 }
 

@@ -22,6 +22,7 @@ class OpenAlBackend : public AudioBackend {
   void stopVoice(uint64_t voice) override;
   void setVoiceParams(uint64_t voice, float volume, float pitch) override;
   void setPaused(bool paused) override;
+  void pauseVoice(uint64_t voice, bool paused) override;
   void update() override;
   // Sources playing right now (tests).
   int activeSources() const;
