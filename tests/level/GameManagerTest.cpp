@@ -430,3 +430,34 @@ TEST_F(LevelTest, StoreLinksComeFromSettingsAndOpenInTheBrowser) {
   settings().set("links.store_page", "");
   settings().set("links.promo_b", "");
 }
+
+// A tap lands on the control drawn there: nothing full-screen lies over the HUD's buttons,
+// and each screen's buttons take the touches while it is up.
+TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
+  auto hits = [&](const std::string& path) {
+    GameObject* go = w().find(path);
+    if (!go) return false;
+    Vec2 centre = go->getComponent<RectTransform>()->screenRect().center();
+    return w().ui().hitTest(centre) == go->getComponent<Selectable>();
+  };
+  loadLevel(0);
+  frames(1);
+  EXPECT_TRUE(hits("HUD_Canvas/PauseButton"));
+  EXPECT_TRUE(hits("HUD_Canvas/UIControls/FireButton"));
+  EXPECT_TRUE(hits("HUD_Canvas/UIControls/AimBtn"));
+  gm().Pause();
+  frames(1);
+  EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/ResumeButton"));
+  EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));
+  gm().Resume();
+  winLevel(0);
+  frames(1);
+  EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/NextButton"));
+  EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/RewardButton"));
+  EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/MoreGames/CrossPromoAButton"));
+
+  loadLevel(2);
+  frames(1);
+  EXPECT_TRUE(hits("GunSelectionPanel/Panel/Card/SelectButton"));
+  EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));  // the gun selection comes first
+}

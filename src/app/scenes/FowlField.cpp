@@ -200,6 +200,8 @@ Hud buildHud(World& w, GameManager* gm, int level) {
 
   // The shooting and look controls.
   h.uiControls = uib::panel(h.canvas, "UIControls");
+  // The look pad covers the screen, so it sits behind every other HUD control.
+  h.uiControls->transform().setAsFirstSibling();
   GameObject* pad = uib::panel(h.uiControls, "LookPad", Vec4(0, 0, 0, 0.001f));
   pad->addComponent<OnScreenPad>();
   holdButton(h.uiControls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
