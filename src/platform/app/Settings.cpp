@@ -51,7 +51,7 @@ void Settings::loadEnvironment(char** envp) {
     if (eq == std::string::npos) continue;
     std::string key = kv.substr(prefix.size(), eq - prefix.size());
     for (char& c : key) c = c == '_' ? '.' : static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    // WILDSCOPE_ADS__APP_KEY style: a double underscore keeps an underscore.
+    // A double underscore stands for an underscore: WILDSCOPE_ADS_APP__KEY is ads.app_key.
     std::string fixed;
     for (size_t i = 0; i < key.size(); ++i) {
       if (key[i] == '.' && i + 1 < key.size() && key[i + 1] == '.') {
