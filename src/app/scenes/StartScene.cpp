@@ -4,6 +4,9 @@
 #include "online/Test.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiBuilder.h"
+#include "level/LevelScenery.h"
+#include "platform/store/Store.h"
+#include "progress/StoredKeys.h"
 
 namespace ws::scenes {
 
@@ -114,10 +117,22 @@ void buildStart(World& w, Scene&) {
   consent->Loading = loading;
 }
 
+// A plain menu until the real one lands: continue the ladder at the stored level.
 void buildMainMenu(World& w, Scene&) {
   GameObject* c = uib::canvas(w, "Canvas");
   uib::panel(c, "Background", Vec4(0.1f, 0.16f, 0.24f, 1));
-  uib::text(c, "Title", uib::kCenter, Vec2(0, 200), Vec2(1400, 160), "主菜单 Main Menu", 100);
+  uib::text(c, "Title", uib::kCenter, Vec2(0, 260), Vec2(1400, 160), "野境狩猎 Wildscope", 110, Vec4(1, 0.86f, 0.4f, 1));
+  const int level = store().getInt(keys::kLevelNumber);
+  uib::text(c, "LevelText", uib::kCenter, Vec2(0, 90), Vec2(1000, 80), "第" + std::to_string(level + 1) + "关  Level " +
+            std::to_string(level + 1), 56);
+  uib::text(c, "CoinsText", uib::kCenter, Vec2(0, 10), Vec2(1000, 70),
+            "金币 Coins: " + std::to_string(store().getInt(keys::kTotalCoins)), 44, Vec4(1, 0.9f, 0.5f, 1));
+  uib::button(c, "Play", uib::kCenter, Vec2(0, -170), Vec2(520, 160), "开始 PLAY",
+              [&w, level] {
+                w.setTimeScale(1);
+                w.loadScene(scenery::huntingSceneFor(level));
+              },
+              "ButtonGreen", Vec4(1), 64);
 }
 
 }  // namespace ws::scenes
