@@ -3,7 +3,6 @@
 #include <fstream>
 #include <iostream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "app/Automation.h"
 #include "app/Game.h"
@@ -31,26 +30,10 @@ bool headlessScreenshot(World& w, const std::string& path, std::string& error) {
 }
 
 int runWindowed(const RunOptions& o) {
-  nlohmann::json steps = nlohmann::json::array();
-  if (!o.scenario.empty()) {
-    std::ifstream f(o.scenario);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    std::string err;
-    if (!f || !Automation::parse(ss.str(), steps, err)) {
-      std::cerr << "wildscope: bad scenario " << o.scenario << ": " << (f ? err : "cannot read") << "\n";
-      return 2;
-    }
-  }
-  GameOptions go;
-  go.headless = false;
-  go.dataDir = o.dataDir;
-  go.seed = o.seed;
-  Game game(go);
-  World& w = game.world();
-  w.screenWidth = o.width;
-  w.screenHeight = o.height;
-  game.start();
+  nlohmann::json steps;
+  if (!loadScenario(o, steps)) return 2;
+  std::unique_ptr<Game> game = startGame(o, false);
+  World& w = game->world();
 
   DesktopOptions d;
   d.width = o.width;

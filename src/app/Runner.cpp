@@ -24,28 +24,38 @@ static bool readFile(const std::string& path, std::string& out) {
   return true;
 }
 
-int runHeadless(const RunOptions& o) {
-  nlohmann::json steps = nlohmann::json::array();
-  if (!o.scenario.empty()) {
-    std::string text, err;
-    if (!readFile(o.scenario, text)) {
-      std::cerr << "wildscope: cannot read scenario " << o.scenario << "\n";
-      return 2;
-    }
-    if (!Automation::parse(text, steps, err)) {
-      std::cerr << "wildscope: bad scenario " << o.scenario << ": " << err << "\n";
-      return 2;
-    }
+bool loadScenario(const RunOptions& o, nlohmann::json& steps) {
+  steps = nlohmann::json::array();
+  if (o.scenario.empty()) return true;
+  std::string text, err;
+  if (!readFile(o.scenario, text)) {
+    std::cerr << "wildscope: cannot read scenario " << o.scenario << "\n";
+    return false;
   }
+  if (!Automation::parse(text, steps, err)) {
+    std::cerr << "wildscope: bad scenario " << o.scenario << ": " << err << "\n";
+    return false;
+  }
+  return true;
+}
+
+std::unique_ptr<Game> startGame(const RunOptions& o, bool headless) {
   GameOptions go;
-  go.headless = true;
+  go.headless = headless;
   go.dataDir = o.dataDir;
   go.seed = o.seed;
-  Game game(go);
-  World& w = game.world();
-  w.screenWidth = o.width;
-  w.screenHeight = o.height;
-  game.start();
+  auto game = std::make_unique<Game>(go);
+  game->world().screenWidth = o.width;
+  game->world().screenHeight = o.height;
+  game->start();
+  return game;
+}
+
+int runHeadless(const RunOptions& o) {
+  nlohmann::json steps;
+  if (!loadScenario(o, steps)) return 2;
+  std::unique_ptr<Game> game = startGame(o, true);
+  World& w = game->world();
   Automation automation(w, o.step);
   automation.screenshot = [&w](const std::string& path, std::string& error) { return headlessScreenshot(w, path, error); };
   std::string err;

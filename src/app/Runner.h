@@ -1,8 +1,12 @@
 #pragma once
 // Runs the game: headless at a fixed step (optionally driven by a scenario) or in a window.
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
 
 namespace ws {
+
+class Game;
 
 struct RunOptions {
   bool headless = false;
@@ -20,6 +24,11 @@ struct RunOptions {
 };
 
 int runHeadless(const RunOptions& o);
+// Reads and checks the scenario named in the options (none: an empty list). On failure it
+// prints why and returns false.
+bool loadScenario(const RunOptions& o, nlohmann::json& steps);
+// A started game for these options, with the world sized as asked.
+std::unique_ptr<Game> startGame(const RunOptions& o, bool headless);
 int runWindowed(const RunOptions& o);
 
 }  // namespace ws
