@@ -12,10 +12,7 @@ namespace ws::scenes {
 
 namespace {
 
-const Vec4 kCard{0.04f, 0.08f, 0.05f, 0.86f};
 const Vec4 kGold{1, 0.9f, 0.5f, 1};
-const Vec4 kGreen{0.22f, 0.66f, 0.3f, 1};
-const Vec4 kGrey{0.42f, 0.44f, 0.42f, 1};
 const Vec4 kLink{0.55f, 0.8f, 1.0f, 1};
 
 constexpr const char* kConsentText =
@@ -30,7 +27,7 @@ constexpr const char* kVerifyText =
 
 GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
   GameObject* p = uib::panel(canvas, "Consent");
-  uib::image(p, "Card", uib::kCenter, Vec2(0, -40), Vec2(1400, 760), {}, kCard);
+  uib::image(p, "Card", uib::kCenter, Vec2(0, -40), Vec2(1400, 760), "PanelDark", Vec4(1));
   uib::text(p, "ConsentTitle", uib::kCenter, Vec2(0, 260), Vec2(1300, 90), "用户协议与隐私政策  User Agreement & Privacy", 54,
             kGold);
   uib::text(p, "ConsentText", uib::kCenter, Vec2(0, 70), Vec2(1240, 280), kConsentText, 34, Vec4(1),
@@ -47,10 +44,10 @@ GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
     if (Text* t = b->gameObject()->getComponentInChildren<Text>(true)) t->color = kLink;
     uib::bind(b, consent, l.name);
   }
-  uib::bind(uib::button(p, "DisAgree", uib::kCenter, Vec2(-260, -290), Vec2(420, 120), "不同意 Disagree", {}, "button",
-                        kGrey, 40),
+  uib::bind(uib::button(p, "DisAgree", uib::kCenter, Vec2(-260, -290), Vec2(420, 120), "不同意 Disagree", {},
+                        "ButtonGrey", Vec4(1), 40),
             consent, "DisAgree");
-  uib::bind(uib::button(p, "Agree", uib::kCenter, Vec2(260, -290), Vec2(420, 120), "同意 Agree", {}, "button", kGreen, 44),
+  uib::bind(uib::button(p, "Agree", uib::kCenter, Vec2(260, -290), Vec2(420, 120), "同意 Agree", {}, "ButtonGreen", Vec4(1), 44),
             consent, "Agree");
   return p;
 }
@@ -58,7 +55,7 @@ GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
 GameObject* verifyPanel(GameObject* canvas, Test* login) {
   // Opaque: the consent screen behind it is done with.
   GameObject* p = uib::panel(canvas, "Verify", Vec4(0.12f, 0.22f, 0.14f, 1));
-  uib::image(p, "Card", uib::kCenter, Vec2(0, -20), Vec2(1200, 780), {}, kCard);
+  uib::image(p, "Card", uib::kCenter, Vec2(0, -20), Vec2(1200, 780), "PanelDark", Vec4(1));
   uib::text(p, "VerifyTitle", uib::kCenter, Vec2(0, 290), Vec2(1100, 90), "实名认证  Real-name check", 56, kGold);
   uib::text(p, "VerifyText", uib::kCenter, Vec2(0, 185), Vec2(1100, 110), kVerifyText, 32, Vec4(1));
   InputField* name = uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
@@ -77,7 +74,7 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
     if (Test* t = h.get()) t->Id_Card();
   });
   Text* message = uib::text(p, "Message", uib::kCenter, Vec2(0, -170), Vec2(1100, 70), "", 34, Vec4(1));
-  uib::bind(uib::button(p, "Submit", uib::kCenter, Vec2(0, -290), Vec2(440, 120), "提交 Submit", {}, "button", kGreen, 44),
+  uib::bind(uib::button(p, "Submit", uib::kCenter, Vec2(0, -290), Vec2(440, 120), "提交 Submit", {}, "ButtonGreen", Vec4(1), 44),
             login, "login");
   login->Verify = p;
   login->EnterUserId = name;
