@@ -263,7 +263,7 @@ TEST_F(RenderWorld, StaticCombiningMergesMeshesPerMaterialAndKeepsThemInPlace) {
   NullRenderer headless;
   camera(world, Vec3(110, 0, -30));
   int before = headless.render(world, 320, 180).drawCalls;
-  EXPECT_EQ(StaticBatching::combine(root), 2);
+  EXPECT_EQ(StaticBatching::combine(root, 0), 2);
   RenderStats after = headless.render(world, 320, 180);
   EXPECT_EQ(before, 1 + 5);  // the sky and five meshes
   EXPECT_EQ(after.drawCalls, 1 + 2);
@@ -286,6 +286,76 @@ TEST_F(RenderWorld, StaticCombiningMergesMeshesPerMaterialAndKeepsThemInPlace) {
     Vec3 n = glm::cross(m.positions[m.indices[t + 1]] - m.positions[m.indices[t]], m.positions[m.indices[t + 2]] - m.positions[m.indices[t]]);
     EXPECT_GT(glm::dot(n, m.normals[m.indices[t]]), 0.0f) << "triangle " << t / 3;
   }
+}
+
+TEST_F(RenderWorld, StaticCombiningGroupsByCellOfTheGround) {
+  Material stone(ShaderKind::Standard, Vec4(0.5f));
+  struct Case {
+    const char* what;
+    std::vector<Vec3> at;  // world positions of rocks sharing one material
+    float cellSize;
+    int meshes;
+  };
+  const Case cases[] = {
+      {"same cell", {{10, 0, 10}, {100, 0, 110}}, 120, 1},
+      {"two cells along x", {{10, 0, 10}, {20, 0, 10}, {130, 0, 10}, {140, 0, 10}}, 120, 2},
+      {"two cells along z, either side of zero", {{10, 0, -5}, {20, 0, -5}, {10, 0, 5}, {20, 0, 5}}, 120, 2},
+      {"one alone in its cell stays as it is", {{10, 0, 10}, {20, 0, 10}, {500, 0, 10}}, 120, 1},
+      {"no cells: one mesh per material", {{10, 0, 10}, {130, 0, 10}, {-400, 0, 900}}, 0, 1},
+      {"smaller cells split what larger ones keep together", {{10, 0, 10}, {20, 0, 10}, {70, 0, 10}, {80, 0, 10}}, 60, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* root = nullptr;
+    content = [&](World& w, Scene&) {
+      root = w.createObject("Environment");
+      root->transform().localPosition = Vec3(-20, 0, 0);  // cells follow world positions, not the root's
+      for (size_t i = 0; i < c.at.size(); ++i) {
+        GameObject* r = w.createObject("Rock" + std::to_string(i), &root->transform());
+        r->transform().localPosition = c.at[i] - Vec3(-20, 0, 0);
+        addMesh(r, primitives::box(Vec3(1)), stone);
+      }
+    };
+    load();
+    EXPECT_EQ(StaticBatching::combine(root, c.cellSize), c.meshes);
+    size_t drawn = 0;
+    for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>())
+      if (r->enabled()) drawn += r->mesh->vertexCount();
+    EXPECT_EQ(drawn, c.at.size() * 24u) << "every rock drawn exactly once";
+  }
+}
+
+TEST_F(RenderWorld, StaticCombiningCutsTheGroundIntoCellsTheCameraCanCull) {
+  Material grass(ShaderKind::Standard, Vec4(0.2f, 0.6f, 0.2f, 1));
+  GameObject* root = nullptr;
+  content = [&](World& w, Scene&) {
+    root = w.createObject("Environment");
+    GameObject* ground = w.createObject("TerrainMesh", &root->transform());
+    ground->transform().localPosition = Vec3(500, 0, 500);
+    addMesh(ground, primitives::plane(1000, 40), grass);
+  };
+  load();
+  const size_t triangles = root->getComponentInChildren<MeshRenderer>()->mesh->triangleCount();
+  int pieces = StaticBatching::combine(root, 100);
+  EXPECT_GE(pieces, 9);
+  size_t total = 0;
+  for (MeshRenderer* r : root->getComponentsInChildren<MeshRenderer>()) {
+    if (!r->enabled()) continue;
+    total += r->mesh->triangleCount();
+    Bounds b = r->localBounds();
+    EXPECT_LE(b.max.x - b.min.x, 2 * 100 + 1000 / 40 + 1e-3f) << "each piece's bounds stay within its block";
+  }
+  EXPECT_EQ(total, triangles);
+  EXPECT_FALSE(root->transform().find("TerrainMesh")->gameObject()->getComponent<MeshRenderer>()->enabled());
+  // From the middle looking along z, the half behind the camera is left out.
+  NullRenderer headless;
+  camera(world, Vec3(500, 2, 500));
+  RenderStats s = headless.render(world, 320, 180);
+  EXPECT_GT(s.culled, 0);
+  size_t drawn = 0;
+  for (const DrawItem& d : headless.lastPlan().passes.at(0).opaque) drawn += d.mesh->triangleCount();
+  EXPECT_GT(drawn, 0u);
+  EXPECT_LT(drawn, triangles * 6 / 10);
 }
 
 TEST_F(RenderWorld, HeadlessRendererCountsWhatTheGlRendererDraws) {
