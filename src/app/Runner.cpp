@@ -9,6 +9,7 @@
 
 #include "app/Automation.h"
 #include "app/Game.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
 
 namespace ws {
@@ -40,6 +41,9 @@ bool loadScenario(const RunOptions& o, nlohmann::json& steps) {
 }
 
 std::unique_ptr<Game> startGame(const RunOptions& o, bool headless) {
+  // A windowed run keeps the local platform's players beside the progress it was given.
+  if (!headless && !o.dataDir.empty() && settings().get("standin.db").empty())
+    settings().set("standin.db", (std::filesystem::path(o.dataDir) / "adplatform-standin.db").string());
   GameOptions go;
   go.headless = headless;
   go.dataDir = o.dataDir;
