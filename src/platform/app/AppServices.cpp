@@ -55,6 +55,18 @@ void AppServices::setBusyIndicator(bool on) {
   applyBusyIndicator(on);
 }
 
+void AppServices::setCursorLock(CursorLock mode) {
+  if (mode == cursorLock_) return;
+  cursorLock_ = mode;
+  applyCursor(cursorLock_, cursorVisible_);
+}
+
+void AppServices::setCursorVisible(bool visible) {
+  if (visible == cursorVisible_) return;
+  cursorVisible_ = visible;
+  applyCursor(cursorLock_, cursorVisible_);
+}
+
 std::string AppServices::productName() const { return settings().get("app.product_name", "Wildscope"); }
 std::string AppServices::packageName() const { return settings().get("app.package_name", "org.wildscope.game"); }
 

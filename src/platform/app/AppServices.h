@@ -9,6 +9,9 @@
 
 namespace ws {
 
+// Pointer lock: free, locked to the window centre, or confined to the window.
+enum class CursorLock { None, Locked, Confined };
+
 class AppServices {
  public:
   virtual ~AppServices() = default;
@@ -46,14 +49,25 @@ class AppServices {
   void setBusyIndicator(bool on);
   bool busyIndicator() const { return busy_; }
 
+  // Pointer lock and visibility, as the look controls ask for them every frame; the runtime
+  // hears only of changes. The desktop runtime leaves the pointer alone, since its mouse is
+  // finger 0 on the HUD and a locked pointer could not press anything.
+  void setCursorLock(CursorLock mode);
+  CursorLock cursorLock() const { return cursorLock_; }
+  void setCursorVisible(bool visible);
+  bool cursorVisible() const { return cursorVisible_; }
+
  protected:
   virtual bool launchBrowser(const std::string& url) { return true; }
   virtual void applyKeepScreenAwake(bool on) {}
   virtual void applyBusyIndicator(bool on) {}
+  virtual void applyCursor(CursorLock mode, bool visible) {}
 
  private:
   std::vector<std::string> opened_;
   bool quit_ = false, awake_ = false, logOn_ = true, busy_ = false;
+  CursorLock cursorLock_ = CursorLock::None;
+  bool cursorVisible_ = true;
   int vsync_ = 1, targetFps_ = -1;
   int savedLevel_ = -1;
 };

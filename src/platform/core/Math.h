@@ -21,6 +21,10 @@ inline constexpr float kRad2Deg = 180.0f / kPi;
 inline const Vec3 kForward{0, 0, 1};
 inline const Vec3 kRight{1, 0, 0};
 inline const Vec3 kUp{0, 1, 0};
+// The opposite axes; a turn about kLeft by a positive angle looks up, as the look controls want.
+inline const Vec3 kBack{0, 0, -1};
+inline const Vec3 kLeft{-1, 0, 0};
+inline const Vec3 kDown{0, -1, 0};
 
 Quat identity();
 Quat angleAxis(float degrees, const Vec3& axis);

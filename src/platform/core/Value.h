@@ -1,14 +1,18 @@
 #pragma once
-// Values passed to bound operations ("GameManager.Next", a level index, a flag).
+// Values passed to bound operations ("GameManager.Next", a level index, a flag, a hit point).
 #include <functional>
 #include <string>
 #include <type_traits>
 #include <variant>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace ws {
 
-using Value = std::variant<std::monostate, double, bool, std::string>;
+// A point travels as a Vec3 (a "hitvector" message); it is the last alternative so the
+// others keep their indices.
+using Value = std::variant<std::monostate, double, bool, std::string, Vec3>;
 using Args = std::vector<Value>;
 using Operation = std::function<void(const Args&)>;
 
@@ -28,6 +32,9 @@ T fromValue(const Value& v) {
   } else if constexpr (std::is_same_v<U, std::string>) {
     if (auto* s = std::get_if<std::string>(&v)) return *s;
     return {};
+  } else if constexpr (std::is_same_v<U, Vec3>) {
+    if (auto* p = std::get_if<Vec3>(&v)) return *p;
+    return Vec3(0.0f);
   } else {
     static_assert(sizeof(U) == 0, "unsupported operation argument type");
   }

@@ -242,20 +242,54 @@ void ScrollView::clampContent() {
   content->setAnchoredPosition(p);
 }
 
+// Runs a copy of the actions: one of them may disable or rewire the control.
+static void runActions(std::vector<std::function<void()>> actions) {
+  for (auto& a : actions)
+    if (a) a();
+}
+
 void OnScreenButton::pointerDown(Vec2) {
   if (!buttonName.empty()) world().input().setButton(buttonName, true);
+  holding_ = true;
+  runActions(onPress);
 }
 void OnScreenButton::pointerUp(Vec2, bool) {
   if (!buttonName.empty()) world().input().setButton(buttonName, false);
+  endHold();
 }
 void OnScreenButton::onDisable() {
   if (pressed && !buttonName.empty()) world().input().setButton(buttonName, false);
   pressed = false;
+  endHold();
+}
+void OnScreenButton::endHold() {
+  if (!holding_) return;
+  holding_ = false;
+  runActions(onRelease);
 }
 
+void OnScreenPad::pointerDown(Vec2) {
+  holding_ = true;
+  if (!buttonName.empty()) world().input().setButton(buttonName, true);
+}
 void OnScreenPad::pointerDrag(Vec2, Vec2 delta) {
+  if (holding_ && !dragging_ && glm::length(delta) > 0.0f) {
+    dragging_ = true;
+    runActions(onBeginDrag);
+  }
   world().input().addAxisDelta(axisX, delta.x * sensitivity);
   world().input().addAxisDelta(axisY, delta.y * sensitivity);
+}
+void OnScreenPad::pointerUp(Vec2, bool) { endPress(); }
+void OnScreenPad::onDisable() { endPress(); }
+void OnScreenPad::endPress() {
+  if (!holding_) return;
+  holding_ = false;
+  if (!buttonName.empty()) world().input().setButton(buttonName, false);
+  if (dragging_) {
+    dragging_ = false;
+    runActions(onEndDrag);
+  }
 }
 
 // ---------------------------------------------------------------- UiSystem

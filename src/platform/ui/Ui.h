@@ -181,23 +181,46 @@ class ScrollView : public Selectable {
   void clampContent();
 };
 
-// An on-screen control held down as a named input button (fire, aim, ...).
+// An on-screen control held down as a named input button (fire, aim, ...). onPress runs when
+// a finger goes down on it and onRelease when that hold ends: the finger lifts (inside or
+// not) or the control is disabled while held, so a hold never outlives its control.
 class OnScreenButton : public Selectable {
   WS_COMPONENT(OnScreenButton)
  public:
   std::string buttonName;
+  std::vector<std::function<void()>> onPress;
+  std::vector<std::function<void()>> onRelease;
   void pointerDown(Vec2 p) override;
   void pointerUp(Vec2 p, bool inside) override;
   void onDisable() override;
+
+ private:
+  void endHold();
+  bool holding_ = false;
 };
 
-// An on-screen trackpad: dragging adds to two named axes.
+// An on-screen trackpad: dragging adds to two named axes. A pad with a buttonName also holds
+// that button while pressed (a fire pad that aims as it fires). onBeginDrag runs on the first
+// movement of a press and onEndDrag when that dragging press ends, by lifting or by the pad
+// being disabled.
 class OnScreenPad : public Selectable {
   WS_COMPONENT(OnScreenPad)
  public:
   std::string axisX = "Mouse X", axisY = "Mouse Y";
   float sensitivity = 0.1f;  // axis units per screen pixel
+  std::string buttonName;
+  std::vector<std::function<void()>> onBeginDrag;
+  std::vector<std::function<void()>> onEndDrag;
+  bool isDragging() const { return dragging_; }
+  void pointerDown(Vec2 p) override;
   void pointerDrag(Vec2 p, Vec2 delta) override;
+  void pointerUp(Vec2 p, bool inside) override;
+  void onDisable() override;
+
+ private:
+  void endPress();
+  bool holding_ = false;
+  bool dragging_ = false;
 };
 
 class UiSystem {

@@ -101,4 +101,17 @@ void bind(Button* b, Component* target, const std::string& op, Args args) {
   });
 }
 
+std::function<void()> operationCall(Component* target, const std::string& op, Args args) {
+  if (!target) return {};
+  Handle<Component> h(target);
+  return [h, op, args] {
+    Component* c = h.get();
+    if (!c) return;
+    if (const Operation* o = c->operation(op))
+      (*o)(args);
+    else
+      spdlog::warn("control bound to missing operation {}.{}", c->className(), op);
+  };
+}
+
 }  // namespace ws::uib

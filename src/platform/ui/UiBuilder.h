@@ -28,5 +28,8 @@ InputField* inputField(GameObject* parent, const std::string& name, Vec2 anchor,
 
 // Binds a button to a published operation ("Class.Operation") of a component, by name.
 void bind(Button* b, Component* target, const std::string& operation, Args args = {});
+// A call of a component's published operation for any action list (a hold's onPress or
+// onRelease, a pad's onBeginDrag); it does nothing once the component is gone.
+std::function<void()> operationCall(Component* target, const std::string& operation, Args args = {});
 
 }  // namespace ws::uib
