@@ -8,6 +8,7 @@
 #include "content/Props.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
@@ -141,6 +142,14 @@ void buildScenery(World& w, Scene&, Look look) {
   CameraNearFar* nf = w.createObject("CameraNearFar", &settings->transform())->addComponent<CameraNearFar>();
   nf->cameraTag = "MainCamera";
   nf->newFarClipPlane = 2000.0f;  // the desert's far dunes
+
+  // Birdsong, desert wind or snow hush under the level's music.
+  static const char* const kAmbience[] = {"ambience_jungle", "ambience_desert", "ambience_snow"};
+  AudioSource* ambience = w.createObject("Ambience")->addComponent<AudioSource>();
+  ambience->clip = AudioClips::get(kAmbience[static_cast<int>(look)]);
+  ambience->loop = true;
+  ambience->volume = 0.45f;
+  ambience->playOnAwake = true;
 }
 
 void buildJungleMode(World& w, Scene& s) { buildScenery(w, s, Look::Jungle); }

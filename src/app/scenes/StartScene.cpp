@@ -2,6 +2,7 @@
 #include "frontend/LoadScene.h"
 #include "online/AdAutoLoad.h"
 #include "online/Test.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/ui/UiBuilder.h"
 #include "level/LevelScenery.h"
@@ -119,6 +120,11 @@ void buildMainMenu(World& w, Scene&) {
   GameObject* c = uib::canvas(w, "Canvas");
   uib::panel(c, "Background", Vec4(0.1f, 0.16f, 0.24f, 1));
   uib::text(c, "Title", uib::kCenter, Vec2(0, 260), Vec2(1400, 160), "野境狩猎 Wildscope", 110, Vec4(1, 0.86f, 0.4f, 1));
+  AudioSource* music = w.createObject("Music")->addComponent<AudioSource>();
+  music->clip = AudioClips::get("music_menu");
+  music->loop = true;
+  music->volume = 0.7f;
+  music->playOnAwake = true;
   const int level = store().getInt(keys::kLevelNumber);
   uib::text(c, "LevelText", uib::kCenter, Vec2(0, 90), Vec2(1000, 80), "第" + std::to_string(level + 1) + "关  Level " +
             std::to_string(level + 1), 56);
