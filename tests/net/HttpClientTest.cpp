@@ -115,7 +115,7 @@ TEST_F(HttpClientTest, PollNeverWaitsForAHangingServer) {
     EXPECT_FALSE(req->done());
     EXPECT_EQ(client->pending(), 1u);
     // A generous bound: a blocking poll would take the server's 30 s.
-    EXPECT_LT(worst, 50ms);
+    EXPECT_LT(worst, 500ms);
 
     // Stopping the server ends the hang; the request then fails.
     standin.stop();

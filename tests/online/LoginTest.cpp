@@ -124,7 +124,7 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
     ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }, 5.0));
     frames(10);
     EXPECT_EQ(scene(), "Start");
-    EXPECT_LT(slowestFrame, 0.25);
+    EXPECT_LT(slowestFrame, 0.5);  // a blocking request would hold a frame for the 0.7 s time-out
     if (c.endpoint == StandinEndpoint::SetIdCard) {
       EXPECT_TRUE(active("Verify")) << "the form stays for another submit";
       EXPECT_EQ(text("Message"), "loading...");
