@@ -1,6 +1,8 @@
 // Physics on the hunting ground: 1,000 ray casts against a flock of kinematic capsules moved
 // every frame, the terrain and the edge walls; and one physics step of the same scene.
 // Flock sizes: 50 (the stress case) and 30 birds with 2 ground animals (the busiest level).
+#include "platform/physics/Physics.h"
+
 #include <benchmark/benchmark.h>
 #include <spdlog/spdlog.h>
 
@@ -9,7 +11,6 @@
 #include "content/Terrain.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
-#include "platform/physics/Physics.h"
 
 namespace {
 

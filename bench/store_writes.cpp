@@ -26,7 +26,7 @@ const std::vector<std::string>& keyNames() {
 }
 
 class TempDir {
-public:
+ public:
   TempDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ws-bench-XXXXXX").string();
     if (mkdtemp(tmpl.data())) path = tmpl;
@@ -61,9 +61,8 @@ void BM_SqliteStore(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) Write(*store, round++);
   state.SetItemsProcessed(state.iterations() * kWrites);
-  state.counters["sec_per_write"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kWrites), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+  state.counters["sec_per_write"] = benchmark::Counter(static_cast<double>(state.iterations() * kWrites),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 template <void (*Write)(ws::Store&, int)>
@@ -72,12 +71,15 @@ void BM_MemoryStore(benchmark::State& state) {
   int round = 0;
   for (auto _ : state) Write(*store, round++);
   state.SetItemsProcessed(state.iterations() * kWrites);
-  state.counters["sec_per_write"] =
-      benchmark::Counter(static_cast<double>(state.iterations() * kWrites), benchmark::Counter::kIsRate |
-                                                                                benchmark::Counter::kInvert);
+  state.counters["sec_per_write"] = benchmark::Counter(static_cast<double>(state.iterations() * kWrites),
+                                                       benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
-BENCHMARK(BM_SqliteStore<writeInts>)->Name("SqliteStore/10000_int_writes")->Unit(benchmark::kMillisecond)->MinTime(2)->UseRealTime();
+BENCHMARK(BM_SqliteStore<writeInts>)
+    ->Name("SqliteStore/10000_int_writes")
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(2)
+    ->UseRealTime();
 BENCHMARK(BM_SqliteStore<writeStrings>)
     ->Name("SqliteStore/10000_string_writes")
     ->Unit(benchmark::kMillisecond)

@@ -3,10 +3,9 @@
 // snapshots of its state are written as JSON.
 #include <functional>
 #include <map>
+#include <nlohmann/json_fwd.hpp>
 #include <optional>
 #include <string>
-
-#include <nlohmann/json_fwd.hpp>
 
 namespace ws {
 

@@ -22,9 +22,7 @@ Game::Game(const GameOptions& o) : options_(o) {
   registerScenes(*world_);
 }
 
-Game::~Game() {
-  world_.reset();
-}
+Game::~Game() { world_.reset(); }
 
 void Game::start() {
   world_->loadScene(options_.firstScene.empty() ? std::string(kStartScene) : options_.firstScene);

@@ -14,7 +14,7 @@ struct GameOptions {
   std::filesystem::path dataDir;  // empty: the user's data directory
   bool memoryStore = false;       // tests: nothing touches the disk
   uint64_t seed = 1;
-  std::string firstScene;         // empty: the start-up scene
+  std::string firstScene;  // empty: the start-up scene
 };
 
 class Game {

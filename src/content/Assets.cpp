@@ -68,8 +68,7 @@ Cache build() {
   Cache c;
   // The synthesis is the slow part: one task per sound, the images beside them.
   std::vector<std::future<SoundData>> sounds;
-  for (const std::string& n : soundNames())
-    sounds.push_back(std::async(std::launch::async, [n] { return makeSound(n); }));
+  for (const std::string& n : soundNames()) sounds.push_back(std::async(std::launch::async, [n] { return makeSound(n); }));
   auto skin = std::async(std::launch::async, [] { return makeSkin(); });
   auto effects = std::async(std::launch::async, [] { return makeEffectSprites(); });
   auto textures = std::async(std::launch::async, [] { return makeSceneryTextures(1); });
@@ -134,8 +133,10 @@ WavData readWav(const std::string& path) {
     float sum = 0;
     for (int ch = 0; ch < channels; ++ch) {
       const uint8_t* p = data + i * frameBytes + size_t(ch) * (bits / 8);
-      if (bits == 8) sum += (float(p[0]) - 128.0f) / 128.0f;
-      else if (bits == 16) sum += float(int16_t(u16(p))) / 32768.0f;
+      if (bits == 8)
+        sum += (float(p[0]) - 128.0f) / 128.0f;
+      else if (bits == 16)
+        sum += float(int16_t(u16(p))) / 32768.0f;
       else {
         float v;
         std::memcpy(&v, p, 4);
@@ -166,9 +167,12 @@ AssetReport registerAssets() {
 
 const char* skyMaterialName(Look look) {
   switch (look) {
-    case Look::Desert: return "DesertSky";
-    case Look::Snow: return "WinterSky";
-    default: return "JungleSky";
+    case Look::Desert:
+      return "DesertSky";
+    case Look::Snow:
+      return "WinterSky";
+    default:
+      return "JungleSky";
   }
 }
 

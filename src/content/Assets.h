@@ -11,9 +11,9 @@
 namespace ws::content {
 
 struct AssetReport {
-  int sounds = 0;   // synthesised clips registered
-  int voices = 0;   // spoken level numbers found and registered
-  int sprites = 0;  // images registered
+  int sounds = 0;      // synthesised clips registered
+  int voices = 0;      // spoken level numbers found and registered
+  int sprites = 0;     // images registered
   double seconds = 0;  // time this call took
 };
 

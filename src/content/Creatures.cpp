@@ -86,20 +86,47 @@ struct DuckColors {
 DuckColors duckColors(DuckVariant v) {
   switch (v) {
     case DuckVariant::Brown:
-      return {rgb(0.55f, 0.42f, 0.28f), rgb(0.55f, 0.42f, 0.28f), rgb(0.58f, 0.42f, 0.26f), rgb(0.52f, 0.38f, 0.24f),
-              rgb(0.40f, 0.29f, 0.18f), rgb(0.36f, 0.26f, 0.17f), rgb(0.45f, 0.33f, 0.21f), rgb(0.30f, 0.22f, 0.15f),
-              rgb(0.72f, 0.62f, 0.50f), rgb(0.22f, 0.32f, 0.80f), rgb(0.85f, 0.55f, 0.22f), rgb(0.95f, 0.55f, 0.15f),
+      return {rgb(0.55f, 0.42f, 0.28f),
+              rgb(0.55f, 0.42f, 0.28f),
+              rgb(0.58f, 0.42f, 0.26f),
+              rgb(0.52f, 0.38f, 0.24f),
+              rgb(0.40f, 0.29f, 0.18f),
+              rgb(0.36f, 0.26f, 0.17f),
+              rgb(0.45f, 0.33f, 0.21f),
+              rgb(0.30f, 0.22f, 0.15f),
+              rgb(0.72f, 0.62f, 0.50f),
+              rgb(0.22f, 0.32f, 0.80f),
+              rgb(0.85f, 0.55f, 0.22f),
+              rgb(0.95f, 0.55f, 0.15f),
               false};
     case DuckVariant::White:
-      return {rgb(0.97f, 0.97f, 0.95f), rgb(0.97f, 0.97f, 0.95f), rgb(0.96f, 0.95f, 0.92f), rgb(0.95f, 0.95f, 0.93f),
-              rgb(0.90f, 0.90f, 0.88f), rgb(0.92f, 0.92f, 0.90f), rgb(0.93f, 0.93f, 0.91f), rgb(0.84f, 0.84f, 0.84f),
-              rgb(0.96f, 0.96f, 0.95f), rgb(0.88f, 0.88f, 0.86f), rgb(0.98f, 0.62f, 0.14f), rgb(0.98f, 0.58f, 0.12f),
+      return {rgb(0.97f, 0.97f, 0.95f),
+              rgb(0.97f, 0.97f, 0.95f),
+              rgb(0.96f, 0.95f, 0.92f),
+              rgb(0.95f, 0.95f, 0.93f),
+              rgb(0.90f, 0.90f, 0.88f),
+              rgb(0.92f, 0.92f, 0.90f),
+              rgb(0.93f, 0.93f, 0.91f),
+              rgb(0.84f, 0.84f, 0.84f),
+              rgb(0.96f, 0.96f, 0.95f),
+              rgb(0.88f, 0.88f, 0.86f),
+              rgb(0.98f, 0.62f, 0.14f),
+              rgb(0.98f, 0.58f, 0.12f),
               false};
     case DuckVariant::Mallard:
     default:
-      return {rgb(0.08f, 0.42f, 0.22f), rgb(0.98f, 0.98f, 0.96f), rgb(0.46f, 0.26f, 0.16f), rgb(0.76f, 0.76f, 0.73f),
-              rgb(0.50f, 0.46f, 0.40f), rgb(0.12f, 0.12f, 0.12f), rgb(0.52f, 0.48f, 0.42f), rgb(0.36f, 0.33f, 0.30f),
-              rgb(0.82f, 0.82f, 0.80f), rgb(0.20f, 0.30f, 0.88f), rgb(0.92f, 0.80f, 0.20f), rgb(0.98f, 0.55f, 0.10f),
+      return {rgb(0.08f, 0.42f, 0.22f),
+              rgb(0.98f, 0.98f, 0.96f),
+              rgb(0.46f, 0.26f, 0.16f),
+              rgb(0.76f, 0.76f, 0.73f),
+              rgb(0.50f, 0.46f, 0.40f),
+              rgb(0.12f, 0.12f, 0.12f),
+              rgb(0.52f, 0.48f, 0.42f),
+              rgb(0.36f, 0.33f, 0.30f),
+              rgb(0.82f, 0.82f, 0.80f),
+              rgb(0.20f, 0.30f, 0.88f),
+              rgb(0.92f, 0.80f, 0.20f),
+              rgb(0.98f, 0.55f, 0.10f),
               true};
   }
 }
@@ -143,8 +170,9 @@ void duckBody(CreatureModel& c, const DuckColors& dc, const vec3& o, bool standi
 
 void duckHead(CreatureModel& c, const DuckColors& dc, const vec3& o) {
   PartMesh& head = addPart(c, "Head", "Body", o + vec3(0, 0.10f, 0.36f));
-  MeshData neck = tube({o + vec3(0, 0.04f, 0.34f), o + vec3(0, 0.14f, 0.42f), o + vec3(0, 0.22f, 0.49f), o + vec3(0, 0.28f, 0.53f)},
-                       {0.11f, 0.095f, 0.09f, 0.085f}, 8, dc.head);
+  MeshData neck =
+      tube({o + vec3(0, 0.04f, 0.34f), o + vec3(0, 0.14f, 0.42f), o + vec3(0, 0.22f, 0.49f), o + vec3(0, 0.28f, 0.53f)},
+           {0.11f, 0.095f, 0.09f, 0.085f}, 8, dc.head);
   for (size_t i = 0; i < neck.positions.size(); ++i) {
     const size_t ring = i / 8;
     if (ring == 0) neck.colors[i] = dc.chest;
@@ -156,7 +184,8 @@ void duckHead(CreatureModel& c, const DuckColors& dc, const vec3& o) {
   appendMesh(head.mesh, plate(0.0f, 0.17f, 0.045f, -0.045f, 0.055f, -0.055f, 0.06f, 0.03f, -0.02f, dc.bill),
              trs(o + vec3(0, 0.27f, 0.68f), {0, -90, 0}));
   for (int s = -1; s <= 1; s += 2)
-    appendMesh(head.mesh, ellipsoidAt(o + vec3(s * 0.1f, 0.34f, 0.63f), {0.025f, 0.025f, 0.025f}, rgb(0.05f, 0.05f, 0.05f), 6, 4));
+    appendMesh(head.mesh,
+               ellipsoidAt(o + vec3(s * 0.1f, 0.34f, 0.63f), {0.025f, 0.025f, 0.025f}, rgb(0.05f, 0.05f, 0.05f), 6, 4));
 }
 
 void setBox(CreatureModel& c, const PartMesh& p, vec3& centre, vec3& size, float grow) {
@@ -187,9 +216,12 @@ size_t CreatureModel::vertexCount() const {
 
 const char* duckVariantName(DuckVariant v) {
   switch (v) {
-    case DuckVariant::Mallard: return "Mallard";
-    case DuckVariant::Brown: return "Brown";
-    case DuckVariant::White: return "White";
+    case DuckVariant::Mallard:
+      return "Mallard";
+    case DuckVariant::Brown:
+      return "Brown";
+    case DuckVariant::White:
+      return "White";
   }
   return "Mallard";
 }
@@ -271,8 +303,7 @@ CreatureModel makeEagle() {
   PartMesh& wr = addPart(c, "WingR", "Body", {0.17f, 0.06f, 0.10f});
   appendMesh(wr.mesh, wing, trs(wr.pivot));
   PartMesh& tail = addPart(c, "Tail", "Body", {0, 0.02f, -0.48f});
-  appendMesh(tail.mesh, plate(0.0f, 0.40f, 0.07f, -0.07f, 0.17f, -0.17f, 0.04f, 0.02f, 0.0f, white),
-             trs(tail.pivot, {0, 90, 0}));
+  appendMesh(tail.mesh, plate(0.0f, 0.40f, 0.07f, -0.07f, 0.17f, -0.17f, 0.04f, 0.02f, 0.0f, white), trs(tail.pivot, {0, 90, 0}));
   finish(c);
   c.bulletTargetPos = vec3(0);
   c.particlePos = vec3(0, 0.08f, 0);
@@ -315,9 +346,15 @@ CreatureModel makeDeer() {
     appendMesh(head.mesh, tube({a2, a2 + vec3(s * 0.03f, 0.12f, 0.09f)}, {0.018f, 0.0f}, 4, antler));
   }
 
-  struct Leg { const char* name; vec3 pivot; bool back; };
-  const Leg legs[4] = {{"LegFL", {-0.14f, 0.98f, 0.48f}, false}, {"LegFR", {0.14f, 0.98f, 0.48f}, false},
-                       {"LegBL", {-0.15f, 1.02f, -0.48f}, true}, {"LegBR", {0.15f, 1.02f, -0.48f}, true}};
+  struct Leg {
+    const char* name;
+    vec3 pivot;
+    bool back;
+  };
+  const Leg legs[4] = {{"LegFL", {-0.14f, 0.98f, 0.48f}, false},
+                       {"LegFR", {0.14f, 0.98f, 0.48f}, false},
+                       {"LegBL", {-0.15f, 1.02f, -0.48f}, true},
+                       {"LegBR", {0.15f, 1.02f, -0.48f}, true}};
   for (const Leg& l : legs) {
     PartMesh& p = addPart(c, l.name, "Body", l.pivot);
     const vec3 q = l.pivot;
@@ -365,9 +402,14 @@ CreatureModel makeBear() {
   for (int s = -1; s <= 1; s += 2)
     appendMesh(jaw.mesh, cone(0.02f, 0.06f, 4, rgb(0.96f, 0.94f, 0.86f)), trs({s * 0.07f, 1.08f, 1.46f}));
 
-  struct Leg { const char* name; vec3 pivot; };
-  const Leg legs[4] = {{"LegFL", {-0.30f, 0.92f, 0.52f}}, {"LegFR", {0.30f, 0.92f, 0.52f}},
-                       {"LegBL", {-0.30f, 0.95f, -0.68f}}, {"LegBR", {0.30f, 0.95f, -0.68f}}};
+  struct Leg {
+    const char* name;
+    vec3 pivot;
+  };
+  const Leg legs[4] = {{"LegFL", {-0.30f, 0.92f, 0.52f}},
+                       {"LegFR", {0.30f, 0.92f, 0.52f}},
+                       {"LegBL", {-0.30f, 0.95f, -0.68f}},
+                       {"LegBR", {0.30f, 0.95f, -0.68f}}};
   for (const Leg& l : legs) {
     PartMesh& p = addPart(c, l.name, "Body", l.pivot);
     const vec3 q = l.pivot;

@@ -21,11 +21,10 @@
 //           left/right); about +x a positive angle swings the foot backwards.
 //   Jaw     (bear, child of Head) hinge under the ears; about +x a positive
 //           angle opens the mouth.
+#include <glm/glm.hpp>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/MeshData.h"
 
@@ -40,7 +39,7 @@ struct PartMesh {
 
 struct CreatureModel {
   std::string name;
-  std::vector<PartMesh> parts;  // parents come before their children
+  std::vector<PartMesh> parts;   // parents come before their children
   glm::vec3 bulletTargetPos{0};  // `BulletTargetPos`: centre of the body, model space
   glm::vec3 particlePos{0};      // `ParticlePos`: where feathers or blood start
   glm::vec3 colliderCentre{0};   // box collider round the body, model space

@@ -130,7 +130,7 @@ ImageData muzzleFlash() {
 ImageData impact(const std::string& name) {
   Canvas c(128, 128);
   const vec2 m(64, 64);
-  Rng r(uint64_t(std::hash<std::string>{}(name) & 0xFFFF) + 3);
+  Rng r(uint64_t(std::hash<std::string>{}(name)&0xFFFF) + 3);
   if (name == "Impact_wood") {
     for (int i = 0; i < 10; ++i) {
       const float a = r.range(0, 2 * kPi), l = r.range(16, 34);
@@ -178,8 +178,8 @@ ImageData impact(const std::string& name) {
 }  // namespace
 
 std::vector<ImageData> makeEffectSprites() {
-  std::vector<ImageData> out = {feather(), blood(), smoke(), spark(), glow(), confetti(), coinSprite(), starSprite(),
-                                muzzleFlash()};
+  std::vector<ImageData> out = {feather(),  blood(),      smoke(),      spark(),      glow(),
+                                confetti(), coinSprite(), starSprite(), muzzleFlash()};
   for (const char* n : {"Impact_wood", "Impact_metal", "Impact_concrete", "Impact_glass", "Impact_dirt", "Impact_water"})
     out.push_back(impact(n));
   return out;
@@ -200,9 +200,15 @@ ImageData terrainDetailTexture(Look look, uint32_t seed) {
     const float g = valueNoise(fx * 64, fy * 64, seed + 9, 64, 64);
     float v;
     switch (look) {
-      case Look::Desert: v = 0.5f + (n - 0.5f) * 0.25f + (g - 0.5f) * 0.12f; break;
-      case Look::Snow: v = 0.5f + (n - 0.5f) * 0.12f + (g - 0.5f) * 0.06f; break;
-      default: v = 0.5f + (n - 0.5f) * 0.35f + (g - 0.5f) * 0.25f; break;
+      case Look::Desert:
+        v = 0.5f + (n - 0.5f) * 0.25f + (g - 0.5f) * 0.12f;
+        break;
+      case Look::Snow:
+        v = 0.5f + (n - 0.5f) * 0.12f + (g - 0.5f) * 0.06f;
+        break;
+      default:
+        v = 0.5f + (n - 0.5f) * 0.35f + (g - 0.5f) * 0.25f;
+        break;
     }
     return vec4(v, v, v, 1);
   });

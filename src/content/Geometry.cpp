@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ws::content {
@@ -16,8 +15,7 @@ glm::vec3 faceNormal(const glm::vec3& a, const glm::vec3& b, const glm::vec3& c)
   return l > 1e-12f ? n / l : glm::vec3(0, 1, 0);
 }
 
-uint32_t pushVertex(MeshData& m, const glm::vec3& p, const glm::vec3& n, const glm::vec4& c,
-                    const glm::vec2& uv = glm::vec2(0)) {
+uint32_t pushVertex(MeshData& m, const glm::vec3& p, const glm::vec3& n, const glm::vec4& c, const glm::vec2& uv = glm::vec2(0)) {
   m.positions.push_back(p);
   m.normals.push_back(n);
   m.colors.push_back(c);
@@ -112,22 +110,18 @@ MeshData lathe(const std::vector<glm::vec2>& profile, int segs, const glm::vec4&
     const uint32_t c = pushVertex(m, {0, profile.front().y, 0}, {0, -1, 0}, color, {0.5f, 0});
     const uint32_t base = uint32_t(m.positions.size());
     for (int j = 0; j < segs; ++j) pushVertex(m, m.positions[at(j, 0)], {0, -1, 0}, color);
-    for (int j = 0; j < segs; ++j)
-      m.indices.insert(m.indices.end(), {c, base + uint32_t(j), base + uint32_t((j + 1) % segs)});
+    for (int j = 0; j < segs; ++j) m.indices.insert(m.indices.end(), {c, base + uint32_t(j), base + uint32_t((j + 1) % segs)});
   }
   if (capTop && profile.back().x > 0) {
     const uint32_t c = pushVertex(m, {0, profile.back().y, 0}, {0, 1, 0}, color, {0.5f, 1});
     const uint32_t base = uint32_t(m.positions.size());
     for (int j = 0; j < segs; ++j) pushVertex(m, m.positions[at(j, rings - 1)], {0, 1, 0}, color);
-    for (int j = 0; j < segs; ++j)
-      m.indices.insert(m.indices.end(), {c, base + uint32_t((j + 1) % segs), base + uint32_t(j)});
+    for (int j = 0; j < segs; ++j) m.indices.insert(m.indices.end(), {c, base + uint32_t((j + 1) % segs), base + uint32_t(j)});
   }
   return m;
 }
 
-MeshData cylinder(float r, float h, int segs, const glm::vec4& color) {
-  return lathe({{r, 0}, {r, h}}, segs, color);
-}
+MeshData cylinder(float r, float h, int segs, const glm::vec4& color) { return lathe({{r, 0}, {r, h}}, segs, color); }
 
 MeshData cone(float r, float h, int segs, const glm::vec4& color) { return lathe({{r, 0}, {0, h}}, segs, color); }
 
@@ -169,8 +163,10 @@ MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radi
     for (int j = 0; j < segs; ++j) pushVertex(m, m.positions[at(j, k)], t, color);
     for (int j = 0; j < segs; ++j) {
       const uint32_t a = base + uint32_t(j), b = base + uint32_t((j + 1) % segs);
-      if (start) m.indices.insert(m.indices.end(), {c, a, b});
-      else m.indices.insert(m.indices.end(), {c, b, a});
+      if (start)
+        m.indices.insert(m.indices.end(), {c, a, b});
+      else
+        m.indices.insert(m.indices.end(), {c, b, a});
     }
   };
   cap(0, true);
@@ -195,11 +191,10 @@ MeshData ellipsoid(const glm::vec3& radii, int segs, int rings, const glm::vec4&
 
 MeshData icosphere(int subdivisions, const glm::vec4& color) {
   const float t = (1.0f + std::sqrt(5.0f)) * 0.5f;
-  std::vector<glm::vec3> v = {{-1, t, 0}, {1, t, 0}, {-1, -t, 0}, {1, -t, 0}, {0, -1, t}, {0, 1, t},
-                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1}, {t, 0, 1}, {-t, 0, -1}, {-t, 0, 1}};
-  std::vector<uint32_t> f = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4, 11, 10, 2, 10, 7, 6,
-                             7, 1, 8, 3, 9, 4, 3, 4, 2, 3, 2, 6, 3, 6, 8, 3, 8, 9, 4, 9, 5, 2, 4, 11, 6, 2, 10, 8, 6,
-                             7, 9, 8, 1};
+  std::vector<glm::vec3> v = {{-1, t, 0},  {1, t, 0},  {-1, -t, 0}, {1, -t, 0}, {0, -1, t},  {0, 1, t},
+                              {0, -1, -t}, {0, 1, -t}, {t, 0, -1},  {t, 0, 1},  {-t, 0, -1}, {-t, 0, 1}};
+  std::vector<uint32_t> f = {0, 11, 5, 0, 5, 1, 0, 1, 7, 0, 7, 10, 0, 10, 11, 1, 5, 9, 5, 11, 4,  11, 10, 2,  10, 7, 6, 7, 1, 8,
+                             3, 9,  4, 3, 4, 2, 3, 2, 6, 3, 6, 8,  3, 8,  9,  4, 9, 5, 2, 4,  11, 6,  2,  10, 8,  6, 7, 9, 8, 1};
   for (auto& p : v) p = glm::normalize(p);
   for (int s = 0; s < subdivisions; ++s) {
     std::vector<uint32_t> nf;

@@ -2,9 +2,8 @@
 // Primitive builders for the low-poly content. Every builder keeps the
 // engine's winding: triangles clockwise seen from outside, which in our
 // left-handed axes means cross(b - a, c - a) points out of the surface.
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/MeshData.h"
 
@@ -21,8 +20,7 @@ void appendMesh(MeshData& dst, const MeshData& src, const glm::mat4& m = glm::ma
 // One triangle / quad (a, b, c, d in clockwise order seen from the front)
 // with its own vertices and face normal.
 void addTriangle(MeshData& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec4& color);
-void addQuad(MeshData& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
-             const glm::vec4& color);
+void addQuad(MeshData& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d, const glm::vec4& color);
 // Both sides of a thin card (leaves, grass blades, feathers).
 void addDoubleQuad(MeshData& m, const glm::vec3& a, const glm::vec3& b, const glm::vec3& c, const glm::vec3& d,
                    const glm::vec4& color);
@@ -43,8 +41,7 @@ MeshData cylinder(float radius, float height, int segments, const glm::vec4& col
 MeshData cone(float radius, float height, int segments, const glm::vec4& color);      // apex at y = height
 // Tube along a path: one ring of `segments` vertices per path point with the
 // given radius (0 closes to a point); open ends are capped.
-MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radii, int segments,
-              const glm::vec4& color);
+MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radii, int segments, const glm::vec4& color);
 // Ellipsoid centred on the origin with smooth normals.
 MeshData ellipsoid(const glm::vec3& radii, int segments, int rings, const glm::vec4& color);
 // Subdivided icosahedron of radius 1 with outward triangles.

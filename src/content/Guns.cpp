@@ -39,8 +39,13 @@ void latheZ(MeshData& m, float x, float y, const std::vector<glm::vec2>& prof, i
 void scope(MeshData& m, float y, float z0, float z1, float r, float bell) {
   const float len = z1 - z0;
   latheZ(m, 0, y,
-         {{r * 0.9f, z0}, {bell * 0.85f, z0 + 0.01f}, {bell * 0.85f, z0 + len * 0.14f}, {r, z0 + len * 0.24f}, {r, z1 - len * 0.3f},
-          {bell, z1 - len * 0.12f}, {bell, z1}},
+         {{r * 0.9f, z0},
+          {bell * 0.85f, z0 + 0.01f},
+          {bell * 0.85f, z0 + len * 0.14f},
+          {r, z0 + len * 0.24f},
+          {r, z1 - len * 0.3f},
+          {bell, z1 - len * 0.12f},
+          {bell, z1}},
          10, kBlack);
   cylZ(m, 0, y, z1 - 0.002f, z1 + 0.001f, bell * 0.8f, 10, kLens);
   cylZ(m, 0, y, z0 - 0.001f, z0 + 0.002f, bell * 0.7f, 10, kLens);
@@ -205,7 +210,8 @@ GunModel shotgun() {
   cylZ(m, 0, 0.07f, 0.09f, 0.64f, 0.012f, 8, kDark);
   cylZ(m, 0, 0.043f, 0.09f, 0.56f, 0.011f, 8, kBlack);
   latheZ(m, 0, 0.048f, {{0.02f, 0.22f}, {0.024f, 0.23f}, {0.024f, 0.35f}, {0.02f, 0.36f}}, 10, kWood);
-  for (int i = 0; i < 5; ++i) cylZ(m, 0, 0.048f, 0.24f + 0.022f * float(i), 0.248f + 0.022f * float(i), 0.0245f, 10, rgb(0.38f, 0.22f, 0.11f));
+  for (int i = 0; i < 5; ++i)
+    cylZ(m, 0, 0.048f, 0.24f + 0.022f * float(i), 0.248f + 0.022f * float(i), 0.0245f, 10, rgb(0.38f, 0.22f, 0.11f));
   bx(m, {0, 0.08f, 0.635f}, {0.006f, 0.006f, 0.006f}, kBrass);
   appendMesh(m, taperedBox({0.042f, 0.34f, 0.075f}, {1.0f, 1.45f}, kWood), trs({0, -0.005f, -0.26f}, {-98, 0, 0}));
   bx(m, {0, -0.015f, -0.43f}, {0.046f, 0.11f, 0.02f}, kBlack, {-8, 0, 0});
@@ -317,15 +323,33 @@ GunModel makeGun(int index) {
   if (index < 0 || index >= kGunCount) index = 0;
   GunModel g;
   switch (index) {
-    case 0: g = pistol(); break;
-    case 1: g = magnum(); break;
-    case 2: g = pdr(); break;
-    case 3: g = carbine(); break;
-    case 4: g = qk(); break;
-    case 5: g = shotgun(); break;
-    case 6: g = cq(); break;
-    case 7: g = sniper(); break;
-    default: g = machineGun(); break;
+    case 0:
+      g = pistol();
+      break;
+    case 1:
+      g = magnum();
+      break;
+    case 2:
+      g = pdr();
+      break;
+    case 3:
+      g = carbine();
+      break;
+    case 4:
+      g = qk();
+      break;
+    case 5:
+      g = shotgun();
+      break;
+    case 6:
+      g = cq();
+      break;
+    case 7:
+      g = sniper();
+      break;
+    default:
+      g = machineGun();
+      break;
   }
   std::string n = gunCatalogue()[size_t(index)].name;
   for (auto& ch : n)
@@ -355,8 +379,9 @@ MeshData shellMesh(GunKind kind) {
       latheZ(m, 0, 0, {{0.0048f, 0.0f}, {0.0048f, 0.0015f}, {0.0042f, 0.002f}, {0.0045f, 0.02f}}, 8, kBrass);
       break;
     default:
-      latheZ(m, 0, 0, {{0.0062f, 0.0f}, {0.0062f, 0.002f}, {0.0055f, 0.003f}, {0.006f, 0.034f}, {0.0036f, 0.039f}, {0.0034f, 0.046f}},
-             8, kBrass);
+      latheZ(m, 0, 0,
+             {{0.0062f, 0.0f}, {0.0062f, 0.002f}, {0.0055f, 0.003f}, {0.006f, 0.034f}, {0.0036f, 0.039f}, {0.0034f, 0.046f}}, 8,
+             kBrass);
       break;
   }
   flatShade(m);

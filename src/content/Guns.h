@@ -4,9 +4,8 @@
 // Gun space: origin at the firing hand's grip, +z along the barrel, +y up,
 // +x to the right, world units (a pistol is 0.2 long, the sniper 1.2).
 #include <array>
-#include <string>
-
 #include <glm/glm.hpp>
+#include <string>
 
 #include "platform/render/MeshData.h"
 
@@ -20,11 +19,11 @@ struct GunInfo {
   int index;
   const char* name;  // shown in the shop
   GunKind kind;
-  bool scoped;       // carries a scope switch (guns 0, 1, 2, 4, 6, 7)
-  bool automatic;    // burst fire allowed (guns 2, 3, 5, 6, 7, 8)
+  bool scoped;     // carries a scope switch (guns 0, 1, 2, 4, 6, 7)
+  bool automatic;  // burst fire allowed (guns 2, 3, 5, 6, 7, 8)
   int price;
   float scope, range, stability, damage;
-  const char* shotSound;    // names in the sound library (Sounds.h)
+  const char* shotSound;  // names in the sound library (Sounds.h)
   const char* reloadSound;
   const char* readySound;
 };
@@ -32,9 +31,9 @@ inline constexpr int kGunCount = 9;
 const std::array<GunInfo, kGunCount>& gunCatalogue();
 
 struct GunModel {
-  std::string name;     // "Gun0_Pistol" ...
-  MeshData body;        // the gun without its magazine
-  MeshData magazine;    // relative to magazinePos; the reload hides it
+  std::string name;   // "Gun0_Pistol" ...
+  MeshData body;      // the gun without its magazine
+  MeshData magazine;  // relative to magazinePos; the reload hides it
   glm::vec3 magazinePos{0};
   glm::vec3 muzzlePos{0};  // end of the barrel: muzzle flash and smoke
   glm::vec3 shellPos{0};   // ejection port: spent cases start here, thrown to +x

@@ -42,8 +42,7 @@ void addSnow(MeshData& m, float threshold, float amount) {
 // Colours by height between two colours (grass blades, trunks).
 void gradeByHeight(MeshData& m, const vec4& low, const vec4& high) {
   const float y0 = m.boundsMin().y, y1 = std::max(m.boundsMax().y, y0 + 1e-3f);
-  for (size_t i = 0; i < m.positions.size(); ++i)
-    m.colors[i] = mixc(low, high, (m.positions[i].y - y0) / (y1 - y0));
+  for (size_t i = 0; i < m.positions.size(); ++i) m.colors[i] = mixc(low, high, (m.positions[i].y - y0) / (y1 - y0));
 }
 
 // Darkens the underside of leaf clusters a little: reads as depth from afar.
@@ -87,7 +86,8 @@ Prop jungleTree(Rng& r) {
     const float y = h * (0.58f + 0.15f * float(i));
     const float rad = (3.6f - 0.75f * float(i)) * r.range(0.9f, 1.12f);
     const vec4 c = jitter(r, mixc(dark, light, float(i) / float(layers - 1)), 0.08f);
-    appendMesh(p.mesh, blob(r, 1.0f, 1, 0.18f, c), trs({r.range(-0.3f, 0.3f), y, r.range(-0.3f, 0.3f)}, {0, r.range(0, 360), 0}, {rad, rad * 0.55f, rad}));
+    appendMesh(p.mesh, blob(r, 1.0f, 1, 0.18f, c),
+               trs({r.range(-0.3f, 0.3f), y, r.range(-0.3f, 0.3f)}, {0, r.range(0, 360), 0}, {rad, rad * 0.55f, rad}));
     const int sides = 3;
     for (int k = 0; k < sides; ++k) {
       const float a = r.range(0, 2 * kPi);
@@ -205,7 +205,8 @@ Prop snowFir(Rng& r, bool snowy) {
     const float rad = h * 0.30f * (1.0f - f * 0.8f);
     const float th = h * 0.34f * (1.0f - f * 0.35f);
     const int segs = 10;
-    MeshData tier = lathe({{rad * 0.35f, y0 + th * 0.28f}, {rad, y0}, {0.0f, y0 + th}}, segs, mixc(needles, rgb(0.16f, 0.38f, 0.24f), f));
+    MeshData tier =
+        lathe({{rad * 0.35f, y0 + th * 0.28f}, {rad, y0}, {0.0f, y0 + th}}, segs, mixc(needles, rgb(0.16f, 0.38f, 0.24f), f));
     // Jagged skirt: every other rim vertex pulled in and up.
     for (size_t v = 0; v < tier.positions.size(); ++v) {
       const int ring = int(v) / segs, j = int(v) % segs;
@@ -260,9 +261,15 @@ Prop grassTuft(Rng& r, Look look) {
     addTriangle(p.mesh, mid + side * w * 0.7f, tip, mid - side * w * 0.7f, vec4(1));
   }
   switch (look) {
-    case Look::Jungle: gradeByHeight(p.mesh, rgb(0.16f, 0.38f, 0.09f), rgb(0.52f, 0.74f, 0.24f)); break;
-    case Look::Desert: gradeByHeight(p.mesh, rgb(0.55f, 0.48f, 0.26f), rgb(0.86f, 0.78f, 0.50f)); break;
-    case Look::Snow: gradeByHeight(p.mesh, rgb(0.40f, 0.36f, 0.28f), rgb(0.72f, 0.70f, 0.62f)); break;
+    case Look::Jungle:
+      gradeByHeight(p.mesh, rgb(0.16f, 0.38f, 0.09f), rgb(0.52f, 0.74f, 0.24f));
+      break;
+    case Look::Desert:
+      gradeByHeight(p.mesh, rgb(0.55f, 0.48f, 0.26f), rgb(0.86f, 0.78f, 0.50f));
+      break;
+    case Look::Snow:
+      gradeByHeight(p.mesh, rgb(0.40f, 0.36f, 0.28f), rgb(0.72f, 0.70f, 0.62f));
+      break;
   }
   setSwayByHeight(p.mesh, 0.0f, p.mesh.boundsMax().y, 1.3f);
   return p;  // no collider: shots pass through grass
@@ -312,7 +319,8 @@ Prop cactus(Rng& r) {
   const float h = r.range(3.0f, 5.0f);
   const vec4 green = jitter(r, rgb(0.30f, 0.52f, 0.26f), 0.08f);
   const int segs = 16;
-  std::vector<glm::vec2> prof = {{0.42f, -0.2f}, {0.48f, 0.4f}, {0.48f, h - 0.7f}, {0.40f, h - 0.25f}, {0.22f, h - 0.04f}, {0.0f, h}};
+  std::vector<glm::vec2> prof = {{0.42f, -0.2f},     {0.48f, 0.4f},      {0.48f, h - 0.7f},
+                                 {0.40f, h - 0.25f}, {0.22f, h - 0.04f}, {0.0f, h}};
   MeshData col = lathe(prof, segs, green, true, false);
   ribs(col, segs, prof.size() * segs, 0.12f);
   appendMesh(p.mesh, col);
@@ -323,8 +331,9 @@ Prop cactus(Rng& r) {
     const vec3 d(std::cos(az) * side, 0, std::sin(az));
     const float y = h * r.range(0.32f, 0.55f);
     const float up = r.range(0.9f, 1.6f);
-    std::vector<vec3> path = {d * 0.2f + vec3(0, y, 0), d * 0.75f + vec3(0, y + 0.05f, 0), d * 1.0f + vec3(0, y + 0.35f, 0),
-                              d * 1.05f + vec3(0, y + up * 0.7f, 0), d * 1.05f + vec3(0, y + up, 0), d * 1.05f + vec3(0, y + up + 0.25f, 0)};
+    std::vector<vec3> path = {d * 0.2f + vec3(0, y, 0),         d * 0.75f + vec3(0, y + 0.05f, 0),
+                              d * 1.0f + vec3(0, y + 0.35f, 0), d * 1.05f + vec3(0, y + up * 0.7f, 0),
+                              d * 1.05f + vec3(0, y + up, 0),   d * 1.05f + vec3(0, y + up + 0.25f, 0)};
     appendMesh(p.mesh, tube(path, {0.3f, 0.3f, 0.3f, 0.29f, 0.22f, 0.0f}, 10, jitter(r, green, 0.05f)));
   }
   // A flower on top.
@@ -342,7 +351,8 @@ Prop barrelCactus(Rng& r) {
   p.surface = "Untagged";
   const float s = r.range(0.8f, 1.2f);
   const int segs = 14;
-  std::vector<glm::vec2> prof = {{0.35f * s, -0.1f}, {0.48f * s, 0.25f * s}, {0.44f * s, 0.55f * s}, {0.25f * s, 0.72f * s}, {0.0f, 0.78f * s}};
+  std::vector<glm::vec2> prof = {
+      {0.35f * s, -0.1f}, {0.48f * s, 0.25f * s}, {0.44f * s, 0.55f * s}, {0.25f * s, 0.72f * s}, {0.0f, 0.78f * s}};
   MeshData b = lathe(prof, segs, jitter(r, rgb(0.36f, 0.55f, 0.28f), 0.08f), true, false);
   ribs(b, segs, prof.size() * segs, 0.14f);
   appendMesh(p.mesh, b);
@@ -364,20 +374,26 @@ Prop rock(Rng& r, Look look, float size) {
   p.surface = "concrete";
   vec4 stone;
   switch (look) {
-    case Look::Jungle: stone = rgb(0.47f, 0.47f, 0.44f); break;
-    case Look::Desert: stone = rgb(0.70f, 0.47f, 0.33f); break;
-    case Look::Snow: stone = rgb(0.48f, 0.50f, 0.55f); break;
+    case Look::Jungle:
+      stone = rgb(0.47f, 0.47f, 0.44f);
+      break;
+    case Look::Desert:
+      stone = rgb(0.70f, 0.47f, 0.33f);
+      break;
+    case Look::Snow:
+      stone = rgb(0.48f, 0.50f, 0.55f);
+      break;
   }
   MeshData m = blob(r, 1.0f, size > 2.0f ? 2 : 1, 0.16f, jitter(r, stone, 0.08f));
   const float squash = r.range(0.5f, 0.75f);
-  appendMesh(p.mesh, m, trs({0, size * squash * 0.32f, 0}, {r.range(-8, 8), r.range(0, 360), r.range(-8, 8)},
-                            vec3(size * 0.5f * r.range(0.9f, 1.2f), size * 0.5f * squash, size * 0.5f)));
+  appendMesh(p.mesh, m,
+             trs({0, size * squash * 0.32f, 0}, {r.range(-8, 8), r.range(0, 360), r.range(-8, 8)},
+                 vec3(size * 0.5f * r.range(0.9f, 1.2f), size * 0.5f * squash, size * 0.5f)));
   flatShade(p.mesh);
   // Banding and a little colour noise per face.
   for (size_t i = 0; i < p.mesh.positions.size(); i += 3) {
     const float k = 0.9f + 0.2f * valueNoise(p.mesh.positions[i].x * 2.0f, p.mesh.positions[i].y * 3.0f, 77u);
-    for (size_t j = i; j < i + 3 && j < p.mesh.colors.size(); ++j)
-      p.mesh.colors[j] = vec4(vec3(p.mesh.colors[j]) * k, 1.0f);
+    for (size_t j = i; j < i + 3 && j < p.mesh.colors.size(); ++j) p.mesh.colors[j] = vec4(vec3(p.mesh.colors[j]) * k, 1.0f);
   }
   if (look == Look::Jungle) {
     const vec3 moss(0.30f, 0.44f, 0.18f);
@@ -454,9 +470,11 @@ Prop fence(Rng& r, Look look) {
   p.surface = "wood";
   const vec4 wood = jitter(r, rgb(0.52f, 0.38f, 0.24f), 0.08f);
   for (int s = -1; s <= 1; s += 2)
-    appendMesh(p.mesh, taperedBox({0.16f, 1.5f, 0.16f}, {0.85f, 0.85f}, jitter(r, wood, 0.1f)), trs({s * 1.95f, 0.55f, 0}, {0, 0, r.range(-3, 3)}));
+    appendMesh(p.mesh, taperedBox({0.16f, 1.5f, 0.16f}, {0.85f, 0.85f}, jitter(r, wood, 0.1f)),
+               trs({s * 1.95f, 0.55f, 0}, {0, 0, r.range(-3, 3)}));
   for (float y : {0.45f, 0.95f})
-    appendMesh(p.mesh, box({4.2f, 0.12f, 0.06f}, jitter(r, wood, 0.1f)), trs({0, y + r.range(-0.03f, 0.03f), 0.1f}, {0, 0, r.range(-1.5f, 1.5f)}));
+    appendMesh(p.mesh, box({4.2f, 0.12f, 0.06f}, jitter(r, wood, 0.1f)),
+               trs({0, y + r.range(-0.03f, 0.03f), 0.1f}, {0, 0, r.range(-1.5f, 1.5f)}));
   flatShade(p.mesh);
   if (look == Look::Snow) addSnow(p.mesh, 0.6f, 1.0f);
   boundsCollider(p);
@@ -468,8 +486,17 @@ Prop barrel(Rng& r, Look look) {
   p.shader = PropShader::Prop;
   p.surface = "metal";
   const vec4 paint = r.chance(0.5f) ? rgb(0.62f, 0.20f, 0.14f) : rgb(0.20f, 0.38f, 0.58f);
-  MeshData b = lathe({{0.42f, 0}, {0.45f, 0.06f}, {0.45f, 0.3f}, {0.47f, 0.33f}, {0.45f, 0.36f}, {0.45f, 0.84f},
-                      {0.47f, 0.87f}, {0.45f, 0.9f}, {0.45f, 1.14f}, {0.42f, 1.2f}}, 12, paint);
+  MeshData b = lathe({{0.42f, 0},
+                      {0.45f, 0.06f},
+                      {0.45f, 0.3f},
+                      {0.47f, 0.33f},
+                      {0.45f, 0.36f},
+                      {0.45f, 0.84f},
+                      {0.47f, 0.87f},
+                      {0.45f, 0.9f},
+                      {0.45f, 1.14f},
+                      {0.42f, 1.2f}},
+                     12, paint);
   // Rims and ribs darker.
   for (size_t v = 0; v < b.positions.size(); ++v) {
     const float rad = glm::length(glm::vec2(b.positions[v].x, b.positions[v].z));
@@ -499,10 +526,10 @@ Prop concreteBlock(Rng& r, Look look) {
 }  // namespace
 
 const char* propKindName(PropKind kind) {
-  static const char* names[kPropKindCount] = {"JungleTree", "PalmTree", "BroadleafTree", "Bush", "GrassTuft", "Cactus",
-                                              "BarrelCactus", "DryShrub", "SnowFir", "SnowBush", "RockSmall",
-                                              "RockMedium", "RockLarge", "HuntingStand", "Fence", "Barrel",
-                                              "ConcreteBlock"};
+  static const char* names[kPropKindCount] = {"JungleTree", "PalmTree",     "BroadleafTree", "Bush",         "GrassTuft",
+                                              "Cactus",     "BarrelCactus", "DryShrub",      "SnowFir",      "SnowBush",
+                                              "RockSmall",  "RockMedium",   "RockLarge",     "HuntingStand", "Fence",
+                                              "Barrel",     "ConcreteBlock"};
   const int i = int(kind);
   return i >= 0 && i < kPropKindCount ? names[i] : "Prop";
 }
@@ -511,23 +538,57 @@ Prop makeProp(PropKind kind, Look look, int variant) {
   Rng r(0x5EED0000ull + uint64_t(kind) * 1000003ull + uint64_t(look) * 7919ull + uint64_t(uint32_t(variant)) * 104729ull);
   Prop p;
   switch (kind) {
-    case PropKind::JungleTree: p = jungleTree(r); break;
-    case PropKind::PalmTree: p = palmTree(r); break;
-    case PropKind::BroadleafTree: p = broadleafTree(r); break;
-    case PropKind::Bush: p = bush(r, look); break;
-    case PropKind::GrassTuft: p = grassTuft(r, look); break;
-    case PropKind::Cactus: p = cactus(r); break;
-    case PropKind::BarrelCactus: p = barrelCactus(r); break;
-    case PropKind::DryShrub: p = dryShrub(r); break;
-    case PropKind::SnowFir: p = snowFir(r, look == Look::Snow); break;
-    case PropKind::SnowBush: p = bush(r, Look::Snow); break;
-    case PropKind::RockSmall: p = rock(r, look, 0.6f); break;
-    case PropKind::RockMedium: p = rock(r, look, 1.8f); break;
-    case PropKind::RockLarge: p = rock(r, look, 5.0f); break;
-    case PropKind::HuntingStand: p = huntingStand(r, look); break;
-    case PropKind::Fence: p = fence(r, look); break;
-    case PropKind::Barrel: p = barrel(r, look); break;
-    case PropKind::ConcreteBlock: p = concreteBlock(r, look); break;
+    case PropKind::JungleTree:
+      p = jungleTree(r);
+      break;
+    case PropKind::PalmTree:
+      p = palmTree(r);
+      break;
+    case PropKind::BroadleafTree:
+      p = broadleafTree(r);
+      break;
+    case PropKind::Bush:
+      p = bush(r, look);
+      break;
+    case PropKind::GrassTuft:
+      p = grassTuft(r, look);
+      break;
+    case PropKind::Cactus:
+      p = cactus(r);
+      break;
+    case PropKind::BarrelCactus:
+      p = barrelCactus(r);
+      break;
+    case PropKind::DryShrub:
+      p = dryShrub(r);
+      break;
+    case PropKind::SnowFir:
+      p = snowFir(r, look == Look::Snow);
+      break;
+    case PropKind::SnowBush:
+      p = bush(r, Look::Snow);
+      break;
+    case PropKind::RockSmall:
+      p = rock(r, look, 0.6f);
+      break;
+    case PropKind::RockMedium:
+      p = rock(r, look, 1.8f);
+      break;
+    case PropKind::RockLarge:
+      p = rock(r, look, 5.0f);
+      break;
+    case PropKind::HuntingStand:
+      p = huntingStand(r, look);
+      break;
+    case PropKind::Fence:
+      p = fence(r, look);
+      break;
+    case PropKind::Barrel:
+      p = barrel(r, look);
+      break;
+    case PropKind::ConcreteBlock:
+      p = concreteBlock(r, look);
+      break;
   }
   p.name = std::string(propKindName(kind)) + "_" + std::to_string(variant);
   p.mesh.name = p.name;
@@ -550,8 +611,7 @@ std::vector<PropPlacement> sceneryLayout(const HeightField& f, Look look, uint32
 
   // Places `count` props of the kinds given; `where` says whether a point is
   // wanted (region), spacing keeps them apart.
-  auto scatter = [&](std::initializer_list<PropKind> kinds, int count, float spacing, float sMin, float sMax,
-                     auto where) {
+  auto scatter = [&](std::initializer_list<PropKind> kinds, int count, float spacing, float sMin, float sMax, auto where) {
     const std::vector<PropKind> ks(kinds);
     int placed = 0;
     for (int tries = 0; placed < count && tries < count * 40; ++tries) {
@@ -582,7 +642,8 @@ std::vector<PropPlacement> sceneryLayout(const HeightField& f, Look look, uint32
   }
   const glm::vec2 barrels[3] = {camp + glm::vec2(7.5f, 2.0f), camp + glm::vec2(8.5f, 3.2f), camp + glm::vec2(-8.0f, 2.5f)};
   for (int i = 0; i < 3; ++i)
-    out.push_back({PropKind::Barrel, i, {barrels[i].x, f.heightAt(barrels[i].x, barrels[i].y), barrels[i].y}, float(i) * 47.0f, 1});
+    out.push_back(
+        {PropKind::Barrel, i, {barrels[i].x, f.heightAt(barrels[i].x, barrels[i].y), barrels[i].y}, float(i) * 47.0f, 1});
   const glm::vec2 block = kPlayerSpot + glm::vec2(-12, -6);
   out.push_back({PropKind::ConcreteBlock, 0, {block.x, f.heightAt(block.x, block.y), block.y}, 30, 1});
 
@@ -623,9 +684,9 @@ std::vector<PropPlacement> sceneryLayout(const HeightField& f, Look look, uint32
 MeshData waterMesh(float radius, Look look) {
   MeshData m;
   m.name = "Water";
-  const vec4 c = look == Look::Snow ? rgb(0.72f, 0.84f, 0.92f, 1.0f)
-               : look == Look::Desert ? rgb(0.18f, 0.50f, 0.56f, 0.82f)
-                                      : rgb(0.16f, 0.42f, 0.46f, 0.82f);
+  const vec4 c = look == Look::Snow     ? rgb(0.72f, 0.84f, 0.92f, 1.0f)
+                 : look == Look::Desert ? rgb(0.18f, 0.50f, 0.56f, 0.82f)
+                                        : rgb(0.16f, 0.42f, 0.46f, 0.82f);
   const int rings = 8, segs = 32;
   m.positions.push_back({0, 0, 0});
   for (int k = 1; k <= rings; ++k)
@@ -651,15 +712,15 @@ MeshData waterMesh(float radius, Look look) {
 SkyColors skyColors(Look look) {
   switch (look) {
     case Look::Desert:
-      return {{0.30f, 0.52f, 0.85f}, {0.96f, 0.86f, 0.70f}, {0.85f, 0.72f, 0.55f}, {0.93f, 0.84f, 0.70f},
-              {1.0f, 0.93f, 0.80f}, {0.62f, 0.56f, 0.50f}};
+      return {{0.30f, 0.52f, 0.85f}, {0.96f, 0.86f, 0.70f}, {0.85f, 0.72f, 0.55f},
+              {0.93f, 0.84f, 0.70f}, {1.0f, 0.93f, 0.80f},  {0.62f, 0.56f, 0.50f}};
     case Look::Snow:
-      return {{0.50f, 0.62f, 0.78f}, {0.86f, 0.90f, 0.95f}, {0.82f, 0.86f, 0.90f}, {0.84f, 0.88f, 0.93f},
-              {0.95f, 0.96f, 1.0f}, {0.60f, 0.64f, 0.72f}};
+      return {{0.50f, 0.62f, 0.78f}, {0.86f, 0.90f, 0.95f}, {0.82f, 0.86f, 0.90f},
+              {0.84f, 0.88f, 0.93f}, {0.95f, 0.96f, 1.0f},  {0.60f, 0.64f, 0.72f}};
     case Look::Jungle:
     default:
-      return {{0.26f, 0.52f, 0.90f}, {0.74f, 0.88f, 0.98f}, {0.60f, 0.70f, 0.62f}, {0.72f, 0.84f, 0.90f},
-              {1.0f, 0.96f, 0.88f}, {0.50f, 0.56f, 0.55f}};
+      return {{0.26f, 0.52f, 0.90f}, {0.74f, 0.88f, 0.98f}, {0.60f, 0.70f, 0.62f},
+              {0.72f, 0.84f, 0.90f}, {1.0f, 0.96f, 0.88f},  {0.50f, 0.56f, 0.55f}};
   }
 }
 

@@ -12,10 +12,9 @@
 // Props stand on y = 0 at their origin, face +z, and are sized in world units
 // (trees 7-16 tall, a rock from 0.6 to 5 across).
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "content/Terrain.h"
 #include "platform/render/MeshData.h"
@@ -28,17 +27,17 @@ enum class PropKind {
   BroadleafTree,  // forked trunk with leaf clusters
   Bush,
   GrassTuft,
-  Cactus,         // ribbed column with arms
+  Cactus,  // ribbed column with arms
   BarrelCactus,
   DryShrub,
-  SnowFir,        // tiers of snowy branches
+  SnowFir,  // tiers of snowy branches
   SnowBush,
   RockSmall,
   RockMedium,
   RockLarge,
-  HuntingStand,   // raised wooden platform with rail, ladder and roof
-  Fence,          // 4-unit section: two posts and rails, along x
-  Barrel,         // oil drum
+  HuntingStand,  // raised wooden platform with rail, ladder and roof
+  Fence,         // 4-unit section: two posts and rails, along x
+  Barrel,        // oil drum
   ConcreteBlock,
 };
 inline constexpr int kPropKindCount = int(PropKind::ConcreteBlock) + 1;
@@ -48,7 +47,7 @@ inline constexpr int kPropKindCount = int(PropKind::ConcreteBlock) + 1;
 enum class PropShader { Tree, Grass, Prop };
 
 struct Prop {
-  std::string name;     // e.g. "JungleTree_2"
+  std::string name;  // e.g. "JungleTree_2"
   MeshData mesh;
   PropShader shader = PropShader::Prop;
   std::string surface;  // tag for impact marks: "wood", "metal", "concrete", "Untagged" or "nodecal"

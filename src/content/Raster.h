@@ -3,16 +3,15 @@
 // shapes are signed distance functions in pixels (negative inside), painted
 // with "over" compositing in linear float RGBA and turned into RGBA8.
 #include <functional>
+#include <glm/glm.hpp>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 #include "platform/render/ImageData.h"
 
 namespace ws::content {
 
-using Sdf = std::function<float(glm::vec2)>;    // pixel position -> signed distance in pixels
+using Sdf = std::function<float(glm::vec2)>;        // pixel position -> signed distance in pixels
 using Paint = std::function<glm::vec4(glm::vec2)>;  // pixel position -> straight RGBA
 
 class Canvas {

@@ -33,8 +33,7 @@ class Rng {
 
 // Stateless hash of integer coordinates, for lattice noise.
 inline uint32_t hash3(int32_t x, int32_t y, uint32_t seed) {
-  uint64_t h = uint64_t(uint32_t(x)) * 0x8DA6B343ull ^ uint64_t(uint32_t(y)) * 0xD8163841ull ^
-               uint64_t(seed) * 0xCB1AB31Full;
+  uint64_t h = uint64_t(uint32_t(x)) * 0x8DA6B343ull ^ uint64_t(uint32_t(y)) * 0xD8163841ull ^ uint64_t(seed) * 0xCB1AB31Full;
   h ^= h >> 29;
   h *= 0xBF58476D1CE4E5B9ull;
   h ^= h >> 32;

@@ -80,8 +80,7 @@ Sdf glyph(std::string_view n) {
     Sdf b = unite(arc(kC, 34, 11, 205, 330), arrowHead(onCircle(kC, 34, 330), ccwTangent(330), 16));
     return unite(a, b);
   }
-  if (n == "IconRestart")
-    return unite(arc(kC, 34, 11, 110, 400 - 20), arrowHead(onCircle(kC, 34, 110), -ccwTangent(110), 17));
+  if (n == "IconRestart") return unite(arc(kC, 34, 11, 110, 400 - 20), arrowHead(onCircle(kC, 34, 110), -ccwTangent(110), 17));
   if (n == "IconHome") {
     Sdf roof = offset(polygon({{64, 24}, {106, 62}, {22, 62}}), 3);
     Sdf body = roundedBox({64, 82}, {30, 24}, 3);
@@ -96,7 +95,8 @@ Sdf glyph(std::string_view n) {
       const float a = kPi * 2 * float(i) / 8.0f;
       const vec2 d(std::cos(a), std::sin(a)), nn(-d.y, d.x);
       g = unite(g, offset(polygon({kC + d * 30.0f - nn * 9.0f, kC + d * 46.0f - nn * 6.5f, kC + d * 46.0f + nn * 6.5f,
-                                   kC + d * 30.0f + nn * 9.0f}), 2));
+                                   kC + d * 30.0f + nn * 9.0f}),
+                          2));
     }
     return subtract(g, circle(kC, 13));
   }
@@ -108,7 +108,8 @@ Sdf glyph(std::string_view n) {
     return unite(unite(basket, handle), unite(base, wheels));
   }
   if (n == "IconLock") {
-    Sdf shackle = unite(arc({64, 54}, 22, 11, 0, 180), unite(segment({42, 54}, {42, 66}, 5.5f), segment({86, 54}, {86, 66}, 5.5f)));
+    Sdf shackle =
+        unite(arc({64, 54}, 22, 11, 0, 180), unite(segment({42, 54}, {42, 66}, 5.5f), segment({86, 54}, {86, 66}, 5.5f)));
     Sdf body = roundedBox({64, 86}, {34, 26}, 7);
     Sdf hole = unite(circle({64, 80}, 7), segment({64, 80}, {64, 96}, 3.5f));
     return unite(shackle, subtract(body, hole));
@@ -345,13 +346,13 @@ ImageData scopeOverlay() {
 
 const std::vector<std::string>& skinSpriteNames() {
   static const std::vector<std::string> names = {
-      "Button", "ButtonGreen", "ButtonOrange", "ButtonBlue", "ButtonRed", "ButtonYellow", "ButtonGrey",
-      "RoundButton", "RoundButtonDark", "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange",
-      "Panel", "PanelDark", "PanelHeader", "BarBack", "BarFill", "LevelTile", "LevelTileLocked",
-      "IconFire", "IconScopeOn", "IconScopeOff", "IconBurst", "IconSingle", "IconSwitchGun", "IconPause",
-      "IconReload", "IconHome", "IconRestart", "IconNext", "IconPlay", "IconSettings", "IconShop", "IconLock",
-      "IconClose", "ArrowLeft", "ArrowRight", "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd",
-      "AIM", "ScopeAIM", "ScopeDot", "ScopeOverlay"};
+      "Button",       "ButtonGreen",     "ButtonOrange",   "ButtonBlue",       "ButtonRed",         "ButtonYellow", "ButtonGrey",
+      "RoundButton",  "RoundButtonDark", "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange", "Panel",        "PanelDark",
+      "PanelHeader",  "BarBack",         "BarFill",        "LevelTile",        "LevelTileLocked",   "IconFire",     "IconScopeOn",
+      "IconScopeOff", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
+      "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
+      "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
+      "ScopeAIM",     "ScopeDot",        "ScopeOverlay"};
   return names;
 }
 

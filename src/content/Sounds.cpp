@@ -322,7 +322,8 @@ void brass(Buf& b, float at, float hz, float dur, float gain, float slideTo = 0)
   float ph = 0;
   for (int i = 0; i < len; ++i) {
     const float u = float(i) / float(len), t = float(i) / kSr;
-    const float f = (slideTo > 0 ? hz + (slideTo - hz) * u * u : hz) * (1.0f + 0.006f * std::sin(kTau * 5.5f * t) * std::min(1.0f, t * 3.0f));
+    const float f =
+        (slideTo > 0 ? hz + (slideTo - hz) * u * u : hz) * (1.0f + 0.006f * std::sin(kTau * 5.5f * t) * std::min(1.0f, t * 3.0f));
     ph += kTau * f / kSr;
     float v = 0;
     for (int k = 1; k <= 6; ++k) v += std::sin(ph * float(k)) / float(k) * (k > 2 ? 0.7f : 1.0f);
@@ -504,10 +505,10 @@ Buf menuMusic(uint64_t seed) {
   // C - G - Am - F, a calm pluck melody over pads, bass and a soft shaker.
   const float chords[4][3] = {{60, 64, 67}, {59, 62, 67}, {57, 60, 64}, {57, 60, 65}};
   const float roots[4] = {48, 43, 45, 41};
-  const Note melody[] = {{0, 1, 76, 1}, {1, .5f, 79, .8f}, {1.5f, .5f, 81, .8f}, {2, 1, 79, 1}, {3, .5f, 76, .8f},
-                         {3.5f, .5f, 74, .8f}, {4, 1, 74, 1}, {5, .5f, 71, .8f}, {5.5f, .5f, 74, .8f}, {6, 1.5f, 79, 1},
-                         {7.5f, .5f, 81, .7f}, {8, 1, 84, 1}, {9, .5f, 83, .8f}, {9.5f, .5f, 81, .8f}, {10, 1, 76, 1},
-                         {11, 1, 81, .9f}, {12, 1, 81, 1}, {13, .5f, 79, .8f}, {13.5f, .5f, 77, .8f}, {14, 1, 76, 1},
+  const Note melody[] = {{0, 1, 76, 1},        {1, .5f, 79, .8f}, {1.5f, .5f, 81, .8f}, {2, 1, 79, 1},         {3, .5f, 76, .8f},
+                         {3.5f, .5f, 74, .8f}, {4, 1, 74, 1},     {5, .5f, 71, .8f},    {5.5f, .5f, 74, .8f},  {6, 1.5f, 79, 1},
+                         {7.5f, .5f, 81, .7f}, {8, 1, 84, 1},     {9, .5f, 83, .8f},    {9.5f, .5f, 81, .8f},  {10, 1, 76, 1},
+                         {11, 1, 81, .9f},     {12, 1, 81, 1},    {13, .5f, 79, .8f},   {13.5f, .5f, 77, .8f}, {14, 1, 76, 1},
                          {15, 1, 74, .9f}};
   return loopMusic(100, 16, [&](Buf& b, float t0, float beat) {
     for (int bar = 0; bar < 4; ++bar) {
@@ -517,7 +518,8 @@ Buf menuMusic(uint64_t seed) {
       bass(b, bt + 2 * beat, 1.3f * beat, midiHz(roots[bar]), 0.38f);
       bass(b, bt + 3.5f * beat, 0.45f * beat, midiHz(roots[bar] + 7), 0.3f);
       // Arpeggio of the chord in eighths, an octave below the tune.
-      for (int e = 0; e < 8; ++e) pluck(b, bt + float(e) * 0.5f * beat, 0.4f * beat, midiHz(chords[bar][e % 3] - (e % 4 == 3 ? 0 : 12) + 12), 0.1f);
+      for (int e = 0; e < 8; ++e)
+        pluck(b, bt + float(e) * 0.5f * beat, 0.4f * beat, midiHz(chords[bar][e % 3] - (e % 4 == 3 ? 0 : 12) + 12), 0.1f);
       for (int e = 0; e < 8; ++e) hat(b, bt + float(e) * 0.5f * beat, e % 2 ? 0.05f : 0.08f, n);
     }
     for (const Note& nt : melody) pluck(b, t0 + nt.beat * beat, nt.len * beat * 0.9f, midiHz(nt.midi), 0.32f * nt.vel);
@@ -529,10 +531,11 @@ Buf levelMusic(uint64_t seed) {
   // Am - F - C - G at a brisk pace: driving bass, drums and a bright tune.
   const float chords[4][3] = {{57, 60, 64}, {57, 60, 65}, {55, 60, 64}, {55, 59, 62}};
   const float roots[4] = {45, 41, 48, 43};
-  const Note melody[] = {{0, .5f, 69, 1}, {.5f, .5f, 72, .8f}, {1, 1, 76, 1}, {2, .5f, 74, .8f}, {2.5f, .5f, 72, .8f},
-                         {3, 1, 76, 1}, {4, 1, 77, 1}, {5, .5f, 76, .8f}, {5.5f, .5f, 74, .8f}, {6, 1, 72, 1},
-                         {7, 1, 69, .9f}, {8, .5f, 67, .9f}, {8.5f, .5f, 72, .8f}, {9, 1, 76, 1}, {10, 1, 79, 1},
-                         {11, 1, 76, .9f}, {12, 1, 74, 1}, {13, .5f, 71, .8f}, {13.5f, .5f, 74, .8f}, {14, 1.5f, 79, 1},
+  const Note melody[] = {{0, .5f, 69, 1},      {.5f, .5f, 72, .8f}, {1, 1, 76, 1},         {2, .5f, 74, .8f},
+                         {2.5f, .5f, 72, .8f}, {3, 1, 76, 1},       {4, 1, 77, 1},         {5, .5f, 76, .8f},
+                         {5.5f, .5f, 74, .8f}, {6, 1, 72, 1},       {7, 1, 69, .9f},       {8, .5f, 67, .9f},
+                         {8.5f, .5f, 72, .8f}, {9, 1, 76, 1},       {10, 1, 79, 1},        {11, 1, 76, .9f},
+                         {12, 1, 74, 1},       {13, .5f, 71, .8f},  {13.5f, .5f, 74, .8f}, {14, 1.5f, 79, 1},
                          {15.5f, .5f, 76, .8f}};
   return loopMusic(124, 16, [&](Buf& b, float t0, float beat) {
     for (int bar = 0; bar < 4; ++bar) {
@@ -725,14 +728,15 @@ struct Entry {
 };
 
 const Entry kEntries[] = {
-    {"shot_pistol", false}, {"shot_magnum", false}, {"shot_pdr", false}, {"shot_carbine", false}, {"shot_qk", false},
-    {"shot_shotgun", false}, {"shot_cq", false}, {"shot_sniper", false}, {"shot_heavy", false},
-    {"reload_pistol", false}, {"reload_rifle", false}, {"reload_shotgun", false}, {"reload_sniper", false},
-    {"reload_heavy", false}, {"ready_pistol", false}, {"ready_rifle", false}, {"ready_shotgun", false},
-    {"ready_bolt", false}, {"empty_click", false}, {"shell_drop", false}, {"duck_quack", false},
-    {"eagle_cry", false}, {"deer_call", false}, {"bear_roar", false}, {"star_pop", false}, {"coin_shower", false},
-    {"victory", false}, {"game_over", false}, {"button_click", false}, {"music_menu", true}, {"music_level", true},
-    {"ambience_jungle", true}, {"ambience_desert", true}, {"ambience_snow", true},
+    {"shot_pistol", false},    {"shot_magnum", false},   {"shot_pdr", false},     {"shot_carbine", false},
+    {"shot_qk", false},        {"shot_shotgun", false},  {"shot_cq", false},      {"shot_sniper", false},
+    {"shot_heavy", false},     {"reload_pistol", false}, {"reload_rifle", false}, {"reload_shotgun", false},
+    {"reload_sniper", false},  {"reload_heavy", false},  {"ready_pistol", false}, {"ready_rifle", false},
+    {"ready_shotgun", false},  {"ready_bolt", false},    {"empty_click", false},  {"shell_drop", false},
+    {"duck_quack", false},     {"eagle_cry", false},     {"deer_call", false},    {"bear_roar", false},
+    {"star_pop", false},       {"coin_shower", false},   {"victory", false},      {"game_over", false},
+    {"button_click", false},   {"music_menu", true},     {"music_level", true},   {"ambience_jungle", true},
+    {"ambience_desert", true}, {"ambience_snow", true},
 };
 
 Buf render(std::string_view n, uint64_t s) {

@@ -46,12 +46,8 @@ glm::vec3 HeightField::normalAt(float x, float z) const {
   return glm::normalize(glm::vec3(-dx, 2.0f * e, -dz));
 }
 
-float HeightField::minHeight() const {
-  return heights.empty() ? 0.0f : *std::min_element(heights.begin(), heights.end());
-}
-float HeightField::maxHeight() const {
-  return heights.empty() ? 0.0f : *std::max_element(heights.begin(), heights.end());
-}
+float HeightField::minHeight() const { return heights.empty() ? 0.0f : *std::min_element(heights.begin(), heights.end()); }
+float HeightField::maxHeight() const { return heights.empty() ? 0.0f : *std::max_element(heights.begin(), heights.end()); }
 
 HeightField makeHuntingGround(uint32_t seed) {
   HeightField f;
@@ -162,9 +158,12 @@ MeshData terrainMesh(const HeightField& f, Look look) {
 
 const char* lookName(Look look) {
   switch (look) {
-    case Look::Jungle: return "Jungle";
-    case Look::Desert: return "Desert";
-    case Look::Snow: return "Snow";
+    case Look::Jungle:
+      return "Jungle";
+    case Look::Desert:
+      return "Desert";
+    case Look::Snow:
+      return "Snow";
   }
   return "Jungle";
 }

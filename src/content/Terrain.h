@@ -2,9 +2,8 @@
 // The hunting ground: a height field generated from noise, and its meshes
 // for the three sceneries.
 #include <cstdint>
-#include <vector>
-
 #include <glm/glm.hpp>
+#include <vector>
 
 #include "platform/render/MeshData.h"
 
@@ -20,9 +19,9 @@ struct HeightField {
   float cellSize = 1.0f;
   glm::vec2 origin{0.0f};  // world (x, z) of vertex (0, 0)
   std::vector<float> heights;
-  float waterLevel = 0.0f;   // surface height of the lake
-  glm::vec2 lakeCentre{0};   // world (x, z)
-  float lakeRadius = 0.0f;   // the water plane of waterMesh covers this circle
+  float waterLevel = 0.0f;  // surface height of the lake
+  glm::vec2 lakeCentre{0};  // world (x, z)
+  float lakeRadius = 0.0f;  // the water plane of waterMesh covers this circle
 
   float at(int ix, int iz) const;  // clamped to the grid
   // Bilinear height at world (x, z); points outside take the nearest edge.

@@ -1,7 +1,7 @@
 #include "frontend/GamePlayShopManager.h"
 
-#include "level/GameManager.h"
 #include "level/BirdSpawner.h"
+#include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "platform/audio/Audio.h"
 

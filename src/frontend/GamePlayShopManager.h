@@ -12,8 +12,8 @@ class GamePlayShopManager : public Component {
 
   int gunIndex = 0;
   Handle<GameObject> GunSelectionPanel;
-  Handle<Component> camAnim;      // the intro camera flight
-  Handle<Component> AnimCamera;   // the camera that films the intro
+  Handle<Component> camAnim;     // the intro camera flight
+  Handle<Component> AnimCamera;  // the camera that films the intro
   Handle<GameObject> FaderCanvas;
 
   GamePlayShopManager();

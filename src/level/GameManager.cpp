@@ -27,9 +27,7 @@ void show(const Handle<GameObject>& h, bool on) {
   if (GameObject* go = h.get()) go->setActive(on);
 }
 
-int32_t wrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+int32_t wrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 // Store pages are settings; a missing one is logged and the button does nothing.
 void openStoreLink(const char* settingKey) {

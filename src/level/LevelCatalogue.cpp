@@ -21,17 +21,20 @@ std::string objectiveText(const LevelEntry& e) {
 
 int Kills::of(Species s) const {
   switch (s) {
-    case Species::Duck: return duck;
-    case Species::Eagle: return eagle;
-    case Species::Deer: return deer;
-    case Species::Bear: return bear;
+    case Species::Duck:
+      return duck;
+    case Species::Eagle:
+      return eagle;
+    case Species::Deer:
+      return deer;
+    case Species::Bear:
+      return bear;
   }
   return 0;
 }
 
 Kills Kills::current() {
-  return {KillTally::DuckkillCounter, KillTally::EaglekillCounter, KillTally::DeerkillCounter,
-          KillTally::BearkillCounter};
+  return {KillTally::DuckkillCounter, KillTally::EaglekillCounter, KillTally::DeerkillCounter, KillTally::BearkillCounter};
 }
 
 bool goalMet(const KillGoal& g, const Kills& k) {

@@ -35,7 +35,7 @@ struct LevelEntry {
   const char* title;
   std::array<const char*, 3> objective;  // unused lines are nullptr
   BoardRow row1, row2;
-  const char* row3Name;  // row 3 never has a total
+  const char* row3Name;           // row 3 never has a total
   std::array<KillGoal, 2> goals;  // both must hold
   std::array<CountCap, 2> counts;
 };

@@ -22,11 +22,11 @@ struct FogLook {
 };
 
 struct SceneryRow {
-  const char* scene;   // loaded additively over the hunting scene
-  uint32_t levels;     // bit n set: level n uses this row
+  const char* scene;  // loaded additively over the hunting scene
+  uint32_t levels;    // bit n set: level n uses this row
   bool setsAmbient;
   Vec4 ambient;
-  bool desertSky;      // the sky becomes the level controller's desert material
+  bool desertSky;  // the sky becomes the level controller's desert material
   bool snowFog;
 };
 

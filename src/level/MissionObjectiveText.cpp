@@ -10,9 +10,9 @@ namespace ws {
 
 const char* MissionObjectiveText::textFor(int mission) {
   static constexpr std::array<const char*, 13> kTexts = {
-      "Mission zero Objective",  "Mission one Objective",   "Mission two Objective",  "Mission three Objective",
-      "Mission four Objective",  "Mission five Objective",  "Mission six Objective",  "Mission seven Objective",
-      "Mission eight Objective", "Mission nine Objective",  "Mission ten Objective",  "Mission eleven Objective",
+      "Mission zero Objective",  "Mission one Objective",  "Mission two Objective", "Mission three Objective",
+      "Mission four Objective",  "Mission five Objective", "Mission six Objective", "Mission seven Objective",
+      "Mission eight Objective", "Mission nine Objective", "Mission ten Objective", "Mission eleven Objective",
       "Mission twelve Objective"};
   if (mission < 0 || mission > 29) return nullptr;
   return kTexts[static_cast<size_t>(mission < 12 ? mission : 12)];

@@ -39,10 +39,9 @@ std::string sign(std::string_view time, std::string_view key);
 // Parameters in wire order. The caller takes one time stamp and passes the
 // same text as `time` and into sign().
 QueryParams loginParams(std::string_view time, std::string_view sign, std::string_view userId);
-QueryParams setIdCardParams(std::string_view time, std::string_view sign, std::string_view userId,
-                            std::string_view idCard, std::string_view trueName);
-QueryParams callbackParams(std::string_view time, std::string_view sign, std::string_view userId,
-                           std::string_view position);
+QueryParams setIdCardParams(std::string_view time, std::string_view sign, std::string_view userId, std::string_view idCard,
+                            std::string_view trueName);
+QueryParams callbackParams(std::string_view time, std::string_view sign, std::string_view userId, std::string_view position);
 
 // domain + path + "?" + encoded query.
 std::string requestUrl(std::string_view domain, std::string_view path, const QueryParams& params);
@@ -63,28 +62,28 @@ std::string trackingUrl(std::string_view host, std::string_view accountId, std::
 // Answer records, named after their JSON members. `errno` is a macro in C++,
 // so that member is `errno_`. Members missing from the answer keep zero values.
 struct Data {
-    std::int32_t need_real_name = 0;
-    std::string user_id;
-    std::string t;
+  std::int32_t need_real_name = 0;
+  std::string user_id;
+  std::string t;
 };
 
 // Login answer; `errno_` is text ("1" on success, whether sent as string or number).
 struct JsonClassData {
-    std::string errno_;
-    Data data;
-    std::string msg;
+  std::string errno_;
+  Data data;
+  std::string msg;
 };
 
 struct UserData {
-    std::int32_t can_entry_game = 0;
-    std::string msg;
+  std::int32_t can_entry_game = 0;
+  std::string msg;
 };
 
 // Set-id-card and callback answer; `errno_` is an integer (1 on success).
 struct JsonController {
-    std::int32_t errno_ = 0;
-    UserData data;
-    std::string msg;
+  std::int32_t errno_ = 0;
+  UserData data;
+  std::string msg;
 };
 
 // Read an answer body. nullopt when the body is not a JSON object. Numbers

@@ -17,7 +17,7 @@ inline constexpr const char* kAppKey = "ads.app_key";            // application 
 inline constexpr const char* kTrackingHost = "tracking.host";    // whole host; wins over the two below
 inline constexpr const char* kTrackingProject = "tracking.project";
 inline constexpr const char* kTrackingEndpoint = "tracking.endpoint";
-inline constexpr const char* kPolicyServer = "policy.server";    // origin of the policy pages
+inline constexpr const char* kPolicyServer = "policy.server";  // origin of the policy pages
 }  // namespace setting
 
 // A setting's value; "" when absent or empty.

@@ -12,17 +12,17 @@
 namespace ws::keys {
 
 // Level progress, main ladder (levels 0..19) and winter ladder (0..24).
-inline constexpr const char* kLevelNumber = "Level_Number";   // int: level being played or last chosen
-inline constexpr const char* kLevelUnlock = "Level_Unlock";   // int: highest open level, 0..20 (20 = all open)
-inline constexpr const char* kCurrentLevel = "Current_Level"; // int: copy of Level_Unlock taken on Next
+inline constexpr const char* kLevelNumber = "Level_Number";    // int: level being played or last chosen
+inline constexpr const char* kLevelUnlock = "Level_Unlock";    // int: highest open level, 0..20 (20 = all open)
+inline constexpr const char* kCurrentLevel = "Current_Level";  // int: copy of Level_Unlock taken on Next
 inline constexpr const char* kWinterLevelNumber = "WinterLevel_Number";
 inline constexpr const char* kWinterLevelUnlock = "WinterLevel_Unlock";
 inline constexpr const char* kWinterCurrentLevel = "WinterCurrent_Level";
 
 // Coins and guns.
-inline constexpr const char* kTotalCoins = "TotalCoins";         // int: coin balance
-inline constexpr const char* kUnlockGuns = "UnlockGuns";         // string: owned gun digits in order obtained
-inline constexpr const char* kPlayerGunIndex = "PlayerGunIndex"; // int: gun a shop preview opens at
+inline constexpr const char* kTotalCoins = "TotalCoins";          // int: coin balance
+inline constexpr const char* kUnlockGuns = "UnlockGuns";          // string: owned gun digits in order obtained
+inline constexpr const char* kPlayerGunIndex = "PlayerGunIndex";  // int: gun a shop preview opens at
 // "Gun0" alone is the gun last browsed with a shop's arrows (written, never
 // read). It is not one of the gunOwnedKey() family, which always has a digit
 // after it.
@@ -34,36 +34,36 @@ inline constexpr const char* kIsFirst = "isFirst";  // int: first-run economy se
 std::string gunOwnedKey(int gunIndex);
 
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
-inline constexpr const char* kIsFirstTime = "isFirstTime";       // main-menu tutorial completed
-inline constexpr const char* kBuynewGun = "buynewGun";           // buy-new-gun tutorial pending
-inline constexpr const char* kFirstTymeScope = "FirstTymeScope"; // scope tutorial shown
-inline constexpr const char* kIsFirstScope = "isFirstScope";     // first pistol scope used (written only)
-inline constexpr const char* kPopUpisFirst = "popUpisFirst";     // new-mode pop-up shown
-inline constexpr const char* kPopUpisFirst1 = "popUpisFirst1";   // winter-mode pop-up shown
+inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed
+inline constexpr const char* kBuynewGun = "buynewGun";            // buy-new-gun tutorial pending
+inline constexpr const char* kFirstTymeScope = "FirstTymeScope";  // scope tutorial shown
+inline constexpr const char* kIsFirstScope = "isFirstScope";      // first pistol scope used (written only)
+inline constexpr const char* kPopUpisFirst = "popUpisFirst";      // new-mode pop-up shown
+inline constexpr const char* kPopUpisFirst1 = "popUpisFirst1";    // winter-mode pop-up shown
 inline constexpr const char* kWinterPannelOpen4 = "WinterPannelOpen4";
 inline constexpr const char* kWinterPannelOpen5 = "WinterPannelOpen5";
 inline constexpr const char* kWinterPannelOpen6 = "WinterPannelOpen6";
 inline constexpr const char* kWinterPannelOpen7 = "WinterPannelOpen7";
 // The winter new-gun pop-up flags in the order the pop-ups come: [0] is the first.
-inline constexpr std::array<const char*, 4> kWinterPannelOpen = {kWinterPannelOpen4, kWinterPannelOpen5,
-                                                                 kWinterPannelOpen6, kWinterPannelOpen7};
+inline constexpr std::array<const char*, 4> kWinterPannelOpen = {kWinterPannelOpen4, kWinterPannelOpen5, kWinterPannelOpen6,
+                                                                 kWinterPannelOpen7};
 
 // Online login.
 inline constexpr const char* kUserId = "UserId";  // string
 
 // Selection panels.
-inline constexpr const char* kGunSelected2 = "GunSelected2";       // int
-inline constexpr const char* kGunName = "GunName";                 // string
-inline constexpr const char* kLockedGuns = "LockedGuns";           // string: "0,3,5"
-inline constexpr const char* kMissionSelected = "MissionSelected"; // int
+inline constexpr const char* kGunSelected2 = "GunSelected2";        // int
+inline constexpr const char* kGunName = "GunName";                  // string
+inline constexpr const char* kLockedGuns = "LockedGuns";            // string: "0,3,5"
+inline constexpr const char* kMissionSelected = "MissionSelected";  // int
 
 // Read but never written, so they always read 0 / "".
-inline constexpr const char* kLevelscleared = "levelscleared"; // int
-inline constexpr const char* kMainMenu = "MainMenu";           // int
-inline constexpr const char* kBirdSelected = "BirdSelected";   // int
-inline constexpr const char* kDogSelected = "DogSelected";     // int
-inline constexpr const char* kBirdName = "BirdName";           // string
-inline constexpr const char* kDogName = "DogName";             // string
+inline constexpr const char* kLevelscleared = "levelscleared";  // int
+inline constexpr const char* kMainMenu = "MainMenu";            // int
+inline constexpr const char* kBirdSelected = "BirdSelected";    // int
+inline constexpr const char* kDogSelected = "DogSelected";      // int
+inline constexpr const char* kBirdName = "BirdName";            // string
+inline constexpr const char* kDogName = "DogName";              // string
 
 enum class KeyType { Int, String };
 
@@ -75,38 +75,22 @@ struct KeyInfo {
 // Every fixed key with its type (the gunOwnedKey() family excluded), for
 // state dumps and tooling.
 inline constexpr auto kFixedKeys = std::to_array<KeyInfo>({
-    {kLevelNumber, KeyType::Int},
-    {kLevelUnlock, KeyType::Int},
-    {kCurrentLevel, KeyType::Int},
-    {kWinterLevelNumber, KeyType::Int},
-    {kWinterLevelUnlock, KeyType::Int},
-    {kWinterCurrentLevel, KeyType::Int},
-    {kTotalCoins, KeyType::Int},
-    {kUnlockGuns, KeyType::String},
-    {kPlayerGunIndex, KeyType::Int},
-    {kGun0, KeyType::Int},
-    {kIsFirst, KeyType::Int},
-    {kIsFirstTime, KeyType::Int},
-    {kBuynewGun, KeyType::Int},
-    {kFirstTymeScope, KeyType::Int},
-    {kIsFirstScope, KeyType::Int},
-    {kPopUpisFirst, KeyType::Int},
-    {kPopUpisFirst1, KeyType::Int},
-    {kWinterPannelOpen4, KeyType::Int},
-    {kWinterPannelOpen5, KeyType::Int},
-    {kWinterPannelOpen6, KeyType::Int},
-    {kWinterPannelOpen7, KeyType::Int},
-    {kUserId, KeyType::String},
-    {kGunSelected2, KeyType::Int},
-    {kGunName, KeyType::String},
-    {kLockedGuns, KeyType::String},
-    {kMissionSelected, KeyType::Int},
-    {kLevelscleared, KeyType::Int},
-    {kMainMenu, KeyType::Int},
-    {kBirdSelected, KeyType::Int},
-    {kDogSelected, KeyType::Int},
-    {kBirdName, KeyType::String},
-    {kDogName, KeyType::String},
+    {kLevelNumber, KeyType::Int},       {kLevelUnlock, KeyType::Int},
+    {kCurrentLevel, KeyType::Int},      {kWinterLevelNumber, KeyType::Int},
+    {kWinterLevelUnlock, KeyType::Int}, {kWinterCurrentLevel, KeyType::Int},
+    {kTotalCoins, KeyType::Int},        {kUnlockGuns, KeyType::String},
+    {kPlayerGunIndex, KeyType::Int},    {kGun0, KeyType::Int},
+    {kIsFirst, KeyType::Int},           {kIsFirstTime, KeyType::Int},
+    {kBuynewGun, KeyType::Int},         {kFirstTymeScope, KeyType::Int},
+    {kIsFirstScope, KeyType::Int},      {kPopUpisFirst, KeyType::Int},
+    {kPopUpisFirst1, KeyType::Int},     {kWinterPannelOpen4, KeyType::Int},
+    {kWinterPannelOpen5, KeyType::Int}, {kWinterPannelOpen6, KeyType::Int},
+    {kWinterPannelOpen7, KeyType::Int}, {kUserId, KeyType::String},
+    {kGunSelected2, KeyType::Int},      {kGunName, KeyType::String},
+    {kLockedGuns, KeyType::String},     {kMissionSelected, KeyType::Int},
+    {kLevelscleared, KeyType::Int},     {kMainMenu, KeyType::Int},
+    {kBirdSelected, KeyType::Int},      {kDogSelected, KeyType::Int},
+    {kBirdName, KeyType::String},       {kDogName, KeyType::String},
 });
 
 }  // namespace ws::keys

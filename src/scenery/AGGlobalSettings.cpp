@@ -1,7 +1,7 @@
 #include "scenery/AGGlobalSettings.h"
 
-#include "scenery/SceneryMarker.h"
 #include "platform/render/RenderSettings.h"
+#include "scenery/SceneryMarker.h"
 
 namespace ws {
 

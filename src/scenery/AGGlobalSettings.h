@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/ImageData.h"
 #include "platform/core/Object.h"
+#include "platform/render/ImageData.h"
 
 namespace ws {
 

@@ -1,7 +1,7 @@
 #include "scenery/AGGlobalSnowGrass.h"
 
-#include "scenery/SceneryMarker.h"
 #include "platform/render/RenderSettings.h"
+#include "scenery/SceneryMarker.h"
 
 namespace ws {
 

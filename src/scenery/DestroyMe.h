@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/core/Routine.h"
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace ws {
 

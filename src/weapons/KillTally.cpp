@@ -8,16 +8,18 @@ namespace {
 
 // Wraps on overflow the way the game's integers always have, without
 // undefined behaviour.
-int32_t wrappingAdd(int32_t a, int32_t b) {
-  return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b));
-}
+int32_t wrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 int32_t& counterOf(Species species) {
   switch (species) {
-    case Species::Duck: return KillTally::DuckkillCounter;
-    case Species::Eagle: return KillTally::EaglekillCounter;
-    case Species::Deer: return KillTally::DeerkillCounter;
-    case Species::Bear: break;
+    case Species::Duck:
+      return KillTally::DuckkillCounter;
+    case Species::Eagle:
+      return KillTally::EaglekillCounter;
+    case Species::Deer:
+      return KillTally::DeerkillCounter;
+    case Species::Bear:
+      break;
   }
   return KillTally::BearkillCounter;
 }
@@ -26,10 +28,14 @@ int32_t& counterOf(Species species) {
 
 const char* speciesName(Species species) {
   switch (species) {
-    case Species::Duck: return "Duck";
-    case Species::Eagle: return "Eagle";
-    case Species::Deer: return "Deer";
-    case Species::Bear: return "Bear";
+    case Species::Duck:
+      return "Duck";
+    case Species::Eagle:
+      return "Eagle";
+    case Species::Deer:
+      return "Deer";
+    case Species::Bear:
+      return "Bear";
   }
   return "";
 }

@@ -36,10 +36,14 @@ struct KillTally {
 
   static constexpr int32_t pointsFor(Species species) {
     switch (species) {
-      case Species::Duck: return kDuckPoints;
-      case Species::Eagle: return kEaglePoints;
-      case Species::Deer: return kDeerPoints;
-      case Species::Bear: return kBearPoints;
+      case Species::Duck:
+        return kDuckPoints;
+      case Species::Eagle:
+        return kEaglePoints;
+      case Species::Deer:
+        return kDeerPoints;
+      case Species::Bear:
+        return kBearPoints;
     }
     return 0;
   }

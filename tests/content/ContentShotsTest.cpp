@@ -8,26 +8,26 @@
 #include <cstring>
 #include <filesystem>
 
+#include "PrefabFixture.h"
 #include "app/Game.h"
 #include "content/Skin.h"
-#include "platform/store/Store.h"
-#include "progress/StoredKeys.h"
 #include "content/prefabs/CreaturePrefabs.h"
 #include "platform/anim/Animation.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ImageIo.h"
 #include "platform/render/Sprites.h"
 #include "platform/sdl/Offscreen.h"
+#include "platform/store/Store.h"
 #include "platform/ui/UiBuilder.h"
-#include "PrefabFixture.h"
+#include "progress/StoredKeys.h"
 
 namespace ws::content::test {
 namespace {
 
-#define WS_CONTENT_REQUIRE_GL()                                                   \
-  do {                                                                            \
-    std::string why_;                                                             \
-    if (!offscreenAvailable(&why_)) GTEST_SKIP() << "no GL context: " << why_;   \
+#define WS_CONTENT_REQUIRE_GL()                                                \
+  do {                                                                         \
+    std::string why_;                                                          \
+    if (!offscreenAvailable(&why_)) GTEST_SKIP() << "no GL context: " << why_; \
   } while (0)
 
 const char* shotsDir() { return std::getenv("WS_CONTENT_SHOTS"); }
@@ -53,9 +53,10 @@ class ContentShots : public ContentWorld {
       PrefabRef prefab;
       float ahead, side, up, yaw;
     };
-    const Bird birds[] = {{duckPrefab(DuckVariant::Mallard), 40, -9, 10, 90},  {duckPrefab(DuckVariant::Brown), 55, 6, 15, -80},
-                          {duckPrefab(DuckVariant::White), 34, 10, 7, 120},    {eaglePrefab(), 70, -20, 24, 60},
-                          {duckPrefab(DuckVariant::Mallard), 80, 18, 20, -100}, {duckPrefab(DuckVariant::Brown), 48, -2, 19, 100}};
+    const Bird birds[] = {
+        {duckPrefab(DuckVariant::Mallard), 40, -9, 10, 90},   {duckPrefab(DuckVariant::Brown), 55, 6, 15, -80},
+        {duckPrefab(DuckVariant::White), 34, 10, 7, 120},     {eaglePrefab(), 70, -20, 24, 60},
+        {duckPrefab(DuckVariant::Mallard), 80, 18, 20, -100}, {duckPrefab(DuckVariant::Brown), 48, -2, 19, 100}};
     int i = 0;
     for (const Bird& b : birds) {
       GameObject* g = w().instantiate(b.prefab, at + fwd * b.ahead + right * b.side + Vec3(0, b.up, 0), math::euler(0, b.yaw, 0));
@@ -160,7 +161,10 @@ TEST_F(ContentShots, EveryCreatureClipVisiblyMovesTheAnimal) {
       const Vec3 at = spot + Vec3(0, ground + (subj.flying ? 6.0f : 0.0f), 0);
       GameObject* g = w().instantiate(subj.prefab, at, math::euler(0, 120, 0));
       if (Rigidbody* rb = g->getComponent<Rigidbody>()) rb->setIsKinematic(true);
-      const float size = subj.name == std::string("Eagle") ? 9.0f : subj.flying ? 6.5f : subj.name == std::string("GroundDuck") ? 3.5f : 6.0f;
+      const float size = subj.name == std::string("Eagle")        ? 9.0f
+                         : subj.flying                            ? 6.5f
+                         : subj.name == std::string("GroundDuck") ? 3.5f
+                                                                  : 6.0f;
       const Vec3 look = g->transform().find("BulletTargetPos")->position();
       camObj->transform().setPosition(look + Vec3(-0.55f, 0.35f, -0.75f) * size);
       camObj->transform().lookAt(look);
@@ -175,8 +179,10 @@ TEST_F(ContentShots, EveryCreatureClipVisiblyMovesTheAnimal) {
         frames(1, 0.0);
         const ImageData img = renderToImage(w(), tw, th);
         ASSERT_GT(img.width, 0);
-        if (k == 0) first = img;
-        else changed = std::max(changed, compareImages(first, img, 20).differing);
+        if (k == 0)
+          first = img;
+        else
+          changed = std::max(changed, compareImages(first, img, 20).differing);
         blit(sheet, img, k * tw, int(ci) * th);
       }
       EXPECT_GT(changed, 150) << subj.name << " " << clips[ci] << " hardly moves";

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <set>
 
+#include "ContentFixtures.h"
 #include "content/Creatures.h"
 #include "content/Effects.h"
 #include "content/Guns.h"
@@ -15,7 +16,6 @@
 #include "content/Skin.h"
 #include "content/Sounds.h"
 #include "content/Terrain.h"
-#include "ContentFixtures.h"
 
 namespace ws::content {
 namespace {
@@ -84,7 +84,8 @@ TEST(SoundTest, ShotsDifferPerGunAndSeedsAreReproducible) {
   // The sniper's echo makes it the longest shot.
   float sniper = 0, longestOther = 0;
   for (const SoundData& s : sounds())
-    if (names.count(s.name)) (s.name == "shot_sniper" ? sniper : longestOther) = std::max(s.name == "shot_sniper" ? sniper : longestOther, s.duration());
+    if (names.count(s.name))
+      (s.name == "shot_sniper" ? sniper : longestOther) = std::max(s.name == "shot_sniper" ? sniper : longestOther, s.duration());
   EXPECT_GT(sniper, longestOther);
   EXPECT_TRUE(makeSound("no_such_sound").samples.empty());
 }
@@ -134,10 +135,9 @@ TEST(SkinTest, AimingPicturesLetTheViewThrough) {
 TEST(EffectsTest, SpritesAndImpactMarksBySurface) {
   const std::vector<ImageData> fx = makeEffectSprites();
   for (const char* n : {"Feather", "Blood", "Smoke", "Spark", "Coin", "Star", "MuzzleFlash"}) EXPECT_TRUE(find(fx, n)) << n;
-  const std::pair<const char*, const char*> marks[] = {{"wood", "Impact_wood"},     {"metal", "Impact_metal"},
-                                                        {"concrete", "Impact_concrete"}, {"glass", "Impact_glass"},
-                                                        {"water", "Impact_water"},   {"Terrain", "Impact_dirt"},
-                                                        {"Untagged", "Impact_dirt"}, {"nodecal", ""}};
+  const std::pair<const char*, const char*> marks[] = {
+      {"wood", "Impact_wood"},   {"metal", "Impact_metal"},  {"concrete", "Impact_concrete"}, {"glass", "Impact_glass"},
+      {"water", "Impact_water"}, {"Terrain", "Impact_dirt"}, {"Untagged", "Impact_dirt"},     {"nodecal", ""}};
   for (auto& [tag, name] : marks) {
     EXPECT_EQ(impactMarkName(tag), name) << tag;
     if (*name) EXPECT_TRUE(find(fx, name)) << name;

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <set>
 
+#include "ContentFixtures.h"
 #include "content/Creatures.h"
 #include "content/Geometry.h"
 #include "content/Guns.h"
 #include "content/Props.h"
 #include "content/Sounds.h"
 #include "content/Terrain.h"
-#include "ContentFixtures.h"
 
 namespace ws::content {
 namespace {
@@ -66,7 +66,8 @@ TEST(HeightFieldTest, CoversTheGroundFlatAtTheStandHillyAtTheEdgesWithALake) {
   // The only water is the lake: away from it the ground stays above the surface.
   for (float x = 0; x <= 690; x += 10)
     for (float z = -60; z <= 690; z += 10)
-      if (glm::length(glm::vec2(x, z) - f.lakeCentre) > f.lakeRadius * 1.4f) ASSERT_GT(f.heightAt(x, z), f.waterLevel) << x << "," << z;
+      if (glm::length(glm::vec2(x, z) - f.lakeCentre) > f.lakeRadius * 1.4f)
+        ASSERT_GT(f.heightAt(x, z), f.waterLevel) << x << "," << z;
 }
 
 TEST(ReproducibilityTest, SameSeedSameBytesOtherSeedOtherBytes) {
@@ -78,8 +79,10 @@ TEST(ReproducibilityTest, SameSeedSameBytesOtherSeedOtherBytes) {
     return h;
   };
   EXPECT_EQ(creatureHash(makeDeer()), creatureHash(makeDeer()));
-  EXPECT_EQ(hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh), hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh));
-  EXPECT_NE(hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh), hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 1).mesh));
+  EXPECT_EQ(hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh),
+            hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh));
+  EXPECT_NE(hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 2).mesh),
+            hashMesh(makeProp(PropKind::JungleTree, Look::Jungle, 1).mesh));
   const auto a = sceneryLayout(ground(), Look::Snow, 3), b = sceneryLayout(ground(), Look::Snow, 3);
   ASSERT_EQ(a.size(), b.size());
   EXPECT_EQ(test::fnv(a.data(), a.size() * sizeof(PropPlacement)), test::fnv(b.data(), b.size() * sizeof(PropPlacement)));
@@ -223,7 +226,8 @@ TEST(CreatureTest, PartsPivotsAndPointsAreWhereClipsExpectThem) {
       EXPECT_GT(m.part("WingR")->mesh.boundsMax().x, 0.3f) << m.name;
       EXPECT_LT(m.part("WingL")->mesh.boundsMin().x, -0.3f) << m.name;
     }
-    if (c.lengthAxis == 1 || m.name.starts_with("Ground") || m.name == "Bear") EXPECT_NEAR(lo.y, 0.0f, 0.02f) << m.name << " stands on y = 0";
+    if (c.lengthAxis == 1 || m.name.starts_with("Ground") || m.name == "Bear")
+      EXPECT_NEAR(lo.y, 0.0f, 0.02f) << m.name << " stands on y = 0";
   }
 }
 

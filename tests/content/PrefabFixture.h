@@ -26,8 +26,7 @@ class ContentWorld : public ::testing::Test {
     world = std::make_unique<World>(5);
     installPhysics(*world);
     for (Look l : {Look::Jungle, Look::Desert, Look::Snow})
-      world->registerScene(std::string("Hunt_") + lookName(l),
-                           [l](World& w, Scene& s) { scenes::buildHuntingGround(w, s, l); });
+      world->registerScene(std::string("Hunt_") + lookName(l), [l](World& w, Scene& s) { scenes::buildHuntingGround(w, s, l); });
     scenes::registerSceneries(*world);
     world->registerScene("Empty", [](World&, Scene&) {});
   }

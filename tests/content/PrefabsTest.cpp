@@ -4,10 +4,10 @@
 
 #include <set>
 
+#include "PrefabFixture.h"
 #include "content/Guns.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
-#include "PrefabFixture.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/render/Camera.h"
@@ -22,10 +22,10 @@ struct CreatureCase {
   PrefabRef (*make)();
   const char* tag;
   std::vector<std::string> clips;
-  bool animator;       // driven by the bool "Die"
-  int capsules;        // CapsuleColliders on the root
-  bool dynamicBody;    // a non-kinematic Rigidbody with gravity off
-  const char* sound;   // the kill sound, "" for none
+  bool animator;      // driven by the bool "Die"
+  int capsules;       // CapsuleColliders on the root
+  bool dynamicBody;   // a non-kinematic Rigidbody with gravity off
+  const char* sound;  // the kill sound, "" for none
 };
 
 const std::vector<CreatureCase>& creatures() {
@@ -66,7 +66,8 @@ TEST_F(Prefabs, CreaturesCarryTheirNamedPointsClipsTagsAndBodies) {
     GameObject* go = w().instantiate(c.make(), Vec3(0, 50, 0), math::identity());
     EXPECT_EQ(go->name, std::string(c.name) + "(Clone)");
     EXPECT_EQ(go->tag, c.tag);
-    for (const char* point : {"Model", "BulletTargetPos", "ParticlePos"}) EXPECT_NE(go->transform().find(point), nullptr) << point;
+    for (const char* point : {"Model", "BulletTargetPos", "ParticlePos"})
+      EXPECT_NE(go->transform().find(point), nullptr) << point;
     // The bullet flies to a point inside the body, well off the root for the ground game.
     const Vec3 target = go->transform().find("BulletTargetPos")->position() - go->transform().position();
     EXPECT_LT(glm::length(target), 3.0f);
@@ -103,7 +104,8 @@ TEST_F(Prefabs, CreaturesCarryTheirNamedPointsClipsTagsAndBodies) {
       EXPECT_EQ(s->clip->name, c.sound);
       EXPECT_FALSE(s->playOnAwake);
     }
-    if (std::string(c.tag) != "Untagged" && std::string(c.tag) != "flesh") EXPECT_NE(go->getComponentInChildren<Outline>(), nullptr);
+    if (std::string(c.tag) != "Untagged" && std::string(c.tag) != "flesh")
+      EXPECT_NE(go->getComponentInChildren<Outline>(), nullptr);
   }
 }
 
@@ -186,10 +188,10 @@ TEST_F(Prefabs, FlyingBirdsMeetTheWallsAndTheTerrainOfTheHuntingGround) {
     bool trigger;
   };
   const Case cases[] = {
-      {duckPrefab(DuckVariant::Brown), Vec3(680, 40, 300), Vec3(0.5f, 0, 0), "Wall", true},    // east edge
-      {eaglePrefab(), Vec3(300, 60, -50), Vec3(0, 0, -0.5f), "Wall", true},                    // south edge
+      {duckPrefab(DuckVariant::Brown), Vec3(680, 40, 300), Vec3(0.5f, 0, 0), "Wall", true},  // east edge
+      {eaglePrefab(), Vec3(300, 60, -50), Vec3(0, 0, -0.5f), "Wall", true},                  // south edge
       {duckPrefab(DuckVariant::White), Vec3(600, groundAt + 3, 300), Vec3(0, -0.2f, 0), "Terrain", false},
-      {menuBirdPrefab(), Vec3(10, 40, 300), Vec3(-0.5f, 0, 0), "Wall", true},                  // west edge
+      {menuBirdPrefab(), Vec3(10, 40, 300), Vec3(-0.5f, 0, 0), "Wall", true},  // west edge
   };
   for (const Case& c : cases) {
     GameObject* b = w().instantiate(c.prefab, c.from, math::identity());
@@ -251,7 +253,8 @@ TEST_F(Prefabs, ThePlayerRigHasItsCamerasFirePositionAndNineGunsInCatalogueOrder
       EXPECT_FALSE(clips->state(name)->clip->loop) << name << ": a playing clip blocks firing, so none may loop";
     }
     EXPECT_LT(L.fire, L.reload);
-    for (const char* part : {"Model", "Model/Magazine", "Model/Muzzle", "Model/MuzzleSmoke", "Model/ShellPos", "Audio", "FireAudio"})
+    for (const char* part :
+         {"Model", "Model/Magazine", "Model/Muzzle", "Model/MuzzleSmoke", "Model/ShellPos", "Audio", "FireAudio"})
       EXPECT_NE(gun->transform().find(part), nullptr) << part;
     EXPECT_FALSE(gun->transform().find("Model/Muzzle")->gameObject()->activeSelf());
     EXPECT_NE(gun->transform().find("Model/MuzzleSmoke")->gameObject()->getComponent<ParticleSystem>(), nullptr);
@@ -324,9 +327,12 @@ TEST_F(Prefabs, EffectsPlayWhereTheyAreSpawnedAndCleanUp) {
     bool particles;
     bool mark;
   };
-  const Case cases[] = {{featherPrefab(featherTint("Duck_Brown")), true, false}, {bloodPrefab(), true, false},
-                        {starBurstPrefab(), true, false},  {impactPrefab("wood"), true, true},
-                        {impactPrefab("Untagged"), true, true}, {impactPrefab("nodecal"), false, false}};
+  const Case cases[] = {{featherPrefab(featherTint("Duck_Brown")), true, false},
+                        {bloodPrefab(), true, false},
+                        {starBurstPrefab(), true, false},
+                        {impactPrefab("wood"), true, true},
+                        {impactPrefab("Untagged"), true, true},
+                        {impactPrefab("nodecal"), false, false}};
   for (const Case& c : cases) {
     GameObject* go = w().instantiate(c.prefab, Vec3(5, 5, 5), math::identity());
     Handle<GameObject> h(go);

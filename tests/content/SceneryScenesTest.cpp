@@ -9,11 +9,11 @@
 #include <fstream>
 #include <set>
 
+#include "PrefabFixture.h"
 #include "content/Skin.h"
 #include "content/Sounds.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
-#include "PrefabFixture.h"
 #include "platform/audio/Audio.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/render/Camera.h"

@@ -43,7 +43,7 @@ TEST_F(EngineGapsTest, AMessageCarriesAPointUpwardsAndOtherValuesReadAsZero) {
     float damage;
   } cases[] = {
       {Vec3(1.5f, -2, 30), Vec3(1.5f, -2, 30), 0},  // a point is no number
-      {Value(50.0), Vec3(0), 50},                  // a number is no point
+      {Value(50.0), Vec3(0), 50},                   // a number is no point
       {Value(std::string("x")), Vec3(0), 0},
       {Value(), Vec3(0), 0},
   };
@@ -69,10 +69,10 @@ TEST(EngineAxes, TheOppositeAxesTurnTheWayTheLookControlsExpect) {
     float degrees;
     Vec3 in, out;
   } cases[] = {
-      {math::kLeft, 90, math::kForward, math::kUp},       // positive about left looks up
-      {math::kRight, 90, math::kForward, math::kDown},    // and about right looks down
-      {math::kDown, 90, math::kForward, math::kLeft},     // about down turns to the left
-      {math::kBack, 90, math::kRight, math::kDown},       // about back rolls right into down
+      {math::kLeft, 90, math::kForward, math::kUp},     // positive about left looks up
+      {math::kRight, 90, math::kForward, math::kDown},  // and about right looks down
+      {math::kDown, 90, math::kForward, math::kLeft},   // about down turns to the left
+      {math::kBack, 90, math::kRight, math::kDown},     // about back rolls right into down
       {math::kUp, 180, math::kForward, math::kBack},
   };
   for (const Case& c : cases) {
@@ -125,9 +125,9 @@ TEST_F(TouchControlsTest, AHoldButtonReportsPressAndReleaseOnceEachWhereverTheFi
     Vec2 at;
     const char* events;
   } cases[] = {
-      {"du", {960, 540}, "press release"},          // a tap
-      {"dmmmmmu", {960, 540}, "press release"},     // slides off the button before lifting
-      {"du", {200, 200}, ""},                       // on the look pad: no hold
+      {"du", {960, 540}, "press release"},       // a tap
+      {"dmmmmmu", {960, 540}, "press release"},  // slides off the button before lifting
+      {"du", {200, 200}, ""},                    // on the look pad: no hold
   };
   for (const Case& c : cases) {
     events.clear();
@@ -155,7 +155,7 @@ TEST_F(TouchControlsTest, APadReportsADragOnlyWhenThePressMoves) {
     const char* path;
     const char* events;
   } cases[] = {
-      {"du", ""},            // a tap on the pad is no drag
+      {"du", ""},  // a tap on the pad is no drag
       {"dmu", "begin end"},
       {"dmmmu", "begin end"},  // one begin however long the drag
       {"dmudmu", "begin end begin end"},

@@ -4,7 +4,6 @@ using namespace ws;
 using namespace wstest;
 
 TEST_F(WorldTest, SceneLoadRunsAwakeAndEnableBeforeAnyStart) {
-
   content = [&](World& w, Scene&) {
     GameObject* a = w.createObject("A");
     a->addComponent<Probe>(&log, "a");
@@ -32,7 +31,6 @@ TEST_F(WorldTest, SceneLoadRunsAwakeAndEnableBeforeAnyStart) {
 }
 
 TEST_F(WorldTest, ComponentEnabledLaterStartsOnItsFirstEnabledFrame) {
-
   Probe* p = nullptr;
   GameObject* off = nullptr;
   content = [&](World& w, Scene&) {
@@ -60,7 +58,6 @@ TEST_F(WorldTest, ComponentEnabledLaterStartsOnItsFirstEnabledFrame) {
 }
 
 TEST_F(WorldTest, ObjectCreatedDuringAFrameIsAwakeAtOnceAndStartsNextFrame) {
-
   Probe* spawner = nullptr;
   content = [&](World& w, Scene&) { spawner = w.createObject("Spawner")->addComponent<Probe>(&log, "spawner"); };
   load();
@@ -84,7 +81,6 @@ TEST_F(WorldTest, ObjectCreatedDuringAFrameIsAwakeAtOnceAndStartsNextFrame) {
 }
 
 TEST_F(WorldTest, DestroyIsDelayedToTheEndOfTheFrameAndCallsDisableThenDestroy) {
-
   GameObject* parent = nullptr;
   Probe* killer = nullptr;
   content = [&](World& w, Scene&) {
@@ -129,7 +125,6 @@ TEST_F(WorldTest, DestroyWithDelayUsesScaledTime) {
 }
 
 TEST_F(WorldTest, HandlesExpireWhenTheirSceneIsUnloaded) {
-
   content = [&](World& w, Scene&) { w.createObject("Thing")->addComponent<Probe>(&log, "thing"); };
   load("First");
   Handle<GameObject> thing(world.find("Thing"));
@@ -177,8 +172,9 @@ TEST_F(WorldTest, FindSeesActiveObjectsByNamePathAndTag) {
   struct Case {
     const char* query;
     const char* expectName;  // nullptr: not found
-  } cases[] = {{"Button", "Button"}, {"Panel/Button", "Button"}, {"Canvas/Panel/Button", "Button"},
-               {"/Canvas/Panel", "Panel"}, {"Other/Button", nullptr}, {"Hidden", nullptr}, {"/Panel", nullptr}};
+  } cases[] = {{"Button", "Button"},       {"Panel/Button", "Button"}, {"Canvas/Panel/Button", "Button"},
+               {"/Canvas/Panel", "Panel"}, {"Other/Button", nullptr},  {"Hidden", nullptr},
+               {"/Panel", nullptr}};
   for (auto& c : cases) {
     GameObject* g = world.find(c.query);
     if (c.expectName)
@@ -192,7 +188,6 @@ TEST_F(WorldTest, FindSeesActiveObjectsByNamePathAndTag) {
   world.find("Canvas/Panel")->setActive(false);
   EXPECT_EQ(world.find("Button"), nullptr);
   EXPECT_NE(world.find("Canvas")->transform().find("Panel/Button"), nullptr);
-
 }
 
 class Receiver : public Component {
@@ -227,7 +222,6 @@ TEST_F(WorldTest, MessagesGoUpwardsAndNeedNoReceiver) {
 }
 
 TEST_F(WorldTest, DeactivatingAParentDisablesChildrenAndStopsTheirRoutines) {
-
   GameObject* parent = nullptr;
   content = [&](World& w, Scene&) {
     parent = w.createObject("P");

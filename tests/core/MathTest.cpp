@@ -16,9 +16,9 @@ TEST(Math, AxisTurnsFollowTheLeftHandedConventions) {
   struct Case {
     Vec3 euler, in, out;
   } cases[] = {
-      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},   // yaw right
-      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},  // positive pitch looks down
-      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},   // roll turns right into up
+      {{0, 90, 0}, {0, 0, 1}, {1, 0, 0}},                             // yaw right
+      {{90, 0, 0}, {0, 0, 1}, {0, -1, 0}},                            // positive pitch looks down
+      {{0, 0, 90}, {1, 0, 0}, {0, 1, 0}},                             // roll turns right into up
       {{30, 90, 0}, {0, 0, 1}, {std::cos(math::kPi / 6), -0.5f, 0}},  // z, then x, then y
   };
   for (auto& c : cases) expectVec(math::rotate(math::euler(c.euler), c.in), c.out);
@@ -27,7 +27,7 @@ TEST(Math, AxisTurnsFollowTheLeftHandedConventions) {
 TEST(Math, EulerAnglesReadBackInZeroTo360) {
   struct Case {
     Vec3 written, read;
-  } cases[] = {{{-10, 0, 0}, {350, 0, 0}}, {{100, 0, 0}, {80, 180, 180}}, {{10, 20, 30}, {10, 20, 30}},
+  } cases[] = {{{-10, 0, 0}, {350, 0, 0}}, {{100, 0, 0}, {80, 180, 180}},  {{10, 20, 30}, {10, 20, 30}},
                {{0, -90, 0}, {0, 270, 0}}, {{45, 370, -5}, {45, 10, 355}}, {{0, 0, 0}, {0, 0, 0}}};
   for (auto& c : cases) expectVec(math::eulerAngles(math::euler(c.written)), c.read, 2e-3f);
 }

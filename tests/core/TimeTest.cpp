@@ -21,7 +21,6 @@ TEST_F(WorldTest, FrameIntervalIsClampedToAThirdOfASecond) {
 }
 
 TEST_F(WorldTest, DelayedCallsRunOnScaledTimeAndNeverInsideTheSchedulingCall) {
-
   Probe* p = nullptr;
   content = [&](World& w, Scene&) { p = w.createObject("A")->addComponent<Probe>(&log, "a"); };
   load();
@@ -56,7 +55,6 @@ TEST_F(WorldTest, DelayedCallsRunOnScaledTimeAndNeverInsideTheSchedulingCall) {
 }
 
 TEST_F(WorldTest, ScaledWaitsStopAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
-
   Probe* p = nullptr;
   content = [&](World& w, Scene&) { p = w.createObject("A")->addComponent<Probe>(&log, "a"); };
   load();
@@ -82,7 +80,6 @@ TEST_F(WorldTest, ScaledWaitsStopAtTimeScaleZeroWhileRealTimeWaitsGoOn) {
 }
 
 TEST_F(WorldTest, RoutinesWaitForConditionsNestAndStopThemselves) {
-
   Probe* p = nullptr;
   content = [&](World& w, Scene&) { p = w.createObject("A")->addComponent<Probe>(&log, "a"); };
   load();
@@ -125,14 +122,11 @@ TEST_F(WorldTest, RoutinesWaitForConditionsNestAndStopThemselves) {
 }
 
 TEST_F(WorldTest, AsyncLoadHeldBackForFiveRealSecondsAtTimeScaleZero) {
-
   Probe* p = nullptr;
   content = [&](World& w, Scene&) { p = w.createObject("Menu")->addComponent<Probe>(&log, "menu"); };
   load("Menu");
   bool newSceneAwake = false;
-  world.registerScene("Level", [&](World& w, Scene&) {
-    w.createObject("LevelThing")->addComponent<Probe>(&log, "level");
-  });
+  world.registerScene("Level", [&](World& w, Scene&) { w.createObject("LevelThing")->addComponent<Probe>(&log, "level"); });
   world.setTimeScale(0);
   AsyncLoadRef op = world.loadSceneAsync("Level");
   op->allowSceneActivation = false;

@@ -35,8 +35,11 @@ TEST_F(UiTest, TapsClickOnlyInsideAndOnlyWhenEveryGroupAllowsIt) {
     Vec2 at;
     bool groupInteractable, buttonInteractable;
     int clicks;
-  } cases[] = {{{960, 540}, true, true, 1}, {{1155, 635}, true, true, 1}, {{1170, 540}, true, true, 0},
-               {{960, 540}, false, true, 0}, {{960, 540}, true, false, 0}};
+  } cases[] = {{{960, 540}, true, true, 1},
+               {{1155, 635}, true, true, 1},
+               {{1170, 540}, true, true, 0},
+               {{960, 540}, false, true, 0},
+               {{960, 540}, true, false, 0}};
   for (auto& c : cases) {
     clicks = 0;
     group->interactable = c.groupInteractable;

@@ -400,9 +400,9 @@ TEST_F(LevelTest, DedicatedLevelStoresTheLastLevelAndLoadsFowlField) {
 
 TEST_F(LevelTest, EveryOperationIsInvokableByName) {
   loadLevel(0);
-  for (const char* op : {"Pause", "Resume", "ObjectiveOkBtn", "Victory_Panel", "spawnCutSceneSkipBtn", "LevelCompAds",
-                         "Skip", "Ads", "Load", "Later", "RateUs", "CrossPromoA", "CrossPromoB", "CrossPromoC",
-                         "ContinueButton4", "zeroTimeScale"}) {
+  for (const char* op :
+       {"Pause", "Resume", "ObjectiveOkBtn", "Victory_Panel", "spawnCutSceneSkipBtn", "LevelCompAds", "Skip", "Ads", "Load",
+        "Later", "RateUs", "CrossPromoA", "CrossPromoB", "CrossPromoC", "ContinueButton4", "zeroTimeScale"}) {
     std::string err;
     EXPECT_TRUE(w().invokeOperation(std::string("GameManager.") + op, {}, &err)) << op << ": " << err;
   }

@@ -15,30 +15,18 @@ TEST(LevelCatalogue, WinTestsFollowTheBoardNotTheObjectiveText) {
     bool won;
   };
   const Case cases[] = {
-      {0, {2, 2, 0, 0}, true},     // the text asks for 3 ducks, the test for 2
-      {0, {3, 1, 0, 0}, false},
-      {1, {4, 0, 0, 1}, true},
-      {3, {6, 0, 1, 0}, false},    // text says 1 deer, the board 2
-      {3, {6, 0, 2, 0}, true},
-      {5, {8, 0, 2, 0}, true},     // the bear of the text is not needed
-      {10, {13, 0, 0, 1}, true},
-      {10, {20, 0, 0, 2}, false},  // exactly one bear
-      {11, {6, 6, 0, 0}, true},    // the text asks for 14 eagles
-      {11, {6, 5, 0, 0}, false},
-      {12, {15, 0, 1, 0}, true},
-      {15, {18, 0, 0, 0}, true},
+      {0, {2, 2, 0, 0}, true},  // the text asks for 3 ducks, the test for 2
+      {0, {3, 1, 0, 0}, false},      {1, {4, 0, 0, 1}, true},       {3, {6, 0, 1, 0}, false},  // text says 1 deer, the board 2
+      {3, {6, 0, 2, 0}, true},       {5, {8, 0, 2, 0}, true},     // the bear of the text is not needed
+      {10, {13, 0, 0, 1}, true},     {10, {20, 0, 0, 2}, false},  // exactly one bear
+      {11, {6, 6, 0, 0}, true},                                   // the text asks for 14 eagles
+      {11, {6, 5, 0, 0}, false},     {12, {15, 0, 1, 0}, true},     {15, {18, 0, 0, 0}, true},
       {15, {19, 0, 0, 0}, false},  // exactly 18
-      {16, {19, 0, 0, 0}, true},
-      {17, {20, 0, 0, 0}, true},
-      {17, {21, 0, 0, 0}, false},
-      {18, {10, 11, 0, 0}, true},
-      {19, {22, 0, 0, 0}, true},
-      {19, {21, 0, 0, 0}, false},
-      {-1, {99, 99, 99, 99}, false},
-      {20, {99, 99, 99, 99}, false},
+      {16, {19, 0, 0, 0}, true},     {17, {20, 0, 0, 0}, true},     {17, {21, 0, 0, 0}, false},
+      {18, {10, 11, 0, 0}, true},    {19, {22, 0, 0, 0}, true},     {19, {21, 0, 0, 0}, false},
+      {-1, {99, 99, 99, 99}, false}, {20, {99, 99, 99, 99}, false},
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(isWon(c.level, c.kills), c.won) << "level " << c.level << " ducks " << c.kills.duck;
+  for (const Case& c : cases) EXPECT_EQ(isWon(c.level, c.kills), c.won) << "level " << c.level << " ducks " << c.kills.duck;
 }
 
 TEST(LevelCatalogue, TitlesCountUpAndObjectiveLinesAreJoinedByAnEmptyLine) {
@@ -74,11 +62,19 @@ TEST(LevelScenery, EachLevelHasOneSceneryAndItsHuntingScene) {
     const char* hunting;
   };
   const Case cases[] = {
-      {0, "Jungle_Mode", "FowlField"},  {2, "Jungle_Mode", "FowlField"},   {3, "Desert_Mode", "FowlField"},
-      {6, "Desert_Mode", "FowlField"},  {7, "Winter_Mode", "Winter_Mode_Scripts"},
-      {9, "Winter_Mode", "Winter_Mode_Scripts"}, {10, "Jungle_Mode", "FowlField"}, {12, "Jungle_Mode", "FowlField"},
-      {13, "Winter_Mode", "Winter_Mode_Scripts"}, {15, "Winter_Mode", "Winter_Mode_Scripts"},
-      {16, "Desert_Mode", "FowlField"}, {19, "Desert_Mode", "FowlField"}, {-1, nullptr, "FowlField"},
+      {0, "Jungle_Mode", "FowlField"},
+      {2, "Jungle_Mode", "FowlField"},
+      {3, "Desert_Mode", "FowlField"},
+      {6, "Desert_Mode", "FowlField"},
+      {7, "Winter_Mode", "Winter_Mode_Scripts"},
+      {9, "Winter_Mode", "Winter_Mode_Scripts"},
+      {10, "Jungle_Mode", "FowlField"},
+      {12, "Jungle_Mode", "FowlField"},
+      {13, "Winter_Mode", "Winter_Mode_Scripts"},
+      {15, "Winter_Mode", "Winter_Mode_Scripts"},
+      {16, "Desert_Mode", "FowlField"},
+      {19, "Desert_Mode", "FowlField"},
+      {-1, nullptr, "FowlField"},
       {20, nullptr, "FowlField"},
   };
   for (const Case& c : cases) {

@@ -128,9 +128,12 @@ TEST(MissionObjectiveText, NamesMissionsUpToTwentyNine) {
     int mission;
     const char* text;
   };
-  const Case cases[] = {{0, "Mission zero Objective"},    {3, "Mission three Objective"},
-                        {11, "Mission eleven Objective"}, {12, "Mission twelve Objective"},
-                        {29, "Mission twelve Objective"}, {30, nullptr},
+  const Case cases[] = {{0, "Mission zero Objective"},
+                        {3, "Mission three Objective"},
+                        {11, "Mission eleven Objective"},
+                        {12, "Mission twelve Objective"},
+                        {29, "Mission twelve Objective"},
+                        {30, nullptr},
                         {-1, nullptr}};
   for (const Case& c : cases) {
     const char* got = MissionObjectiveText::textFor(c.mission);
@@ -162,7 +165,7 @@ TEST_F(LevelTest, ObjectivesPanelFillsMissionAndEquipmentLines) {
   w().registerScene("Objectives", [&](World& world, Scene&) {
     GameObject* c = uib::canvas(world, "Canvas");
     op = c->addComponent<ObjectivesPanel>();
-    Handle<GameObject>* lines[] = {&op->first, &op->second, &op->third, &op->fourth,
+    Handle<GameObject>* lines[] = {&op->first,     &op->second,    &op->third,    &op->fourth,
                                    &op->equipped1, &op->equipped2, &op->equipped3};
     int i = 0;
     for (Handle<GameObject>* h : lines) {

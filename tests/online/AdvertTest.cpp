@@ -35,9 +35,7 @@ class RewardCaller : public Component {
 
 class AdvertTest : public OnlineTest {
  protected:
-  RewardCaller* caller(const std::string& label) {
-    return world().createObject("Caller")->addComponent<RewardCaller>(label);
-  }
+  RewardCaller* caller(const std::string& label) { return world().createObject("Caller")->addComponent<RewardCaller>(label); }
   AdAutoLoad& ads() { return *AdAutoLoad::instance; }
   // In the menu with an advert loaded.
   void readyAdvert() {

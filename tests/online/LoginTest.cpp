@@ -94,12 +94,9 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
   junk.garbage = true;
   hang.delay = 3000ms;
   const Case cases[] = {
-      {"login 500", StandinEndpoint::Login, err, false},
-      {"login garbage", StandinEndpoint::Login, junk, false},
-      {"login hangs", StandinEndpoint::Login, hang, false},
-      {"nobody listening", StandinEndpoint::Login, {}, true},
-      {"submit 500", StandinEndpoint::SetIdCard, err, false},
-      {"submit garbage", StandinEndpoint::SetIdCard, junk, false},
+      {"login 500", StandinEndpoint::Login, err, false},         {"login garbage", StandinEndpoint::Login, junk, false},
+      {"login hangs", StandinEndpoint::Login, hang, false},      {"nobody listening", StandinEndpoint::Login, {}, true},
+      {"submit 500", StandinEndpoint::SetIdCard, err, false},    {"submit garbage", StandinEndpoint::SetIdCard, junk, false},
       {"submit hangs", StandinEndpoint::SetIdCard, hang, false},
   };
   for (const Case& c : cases) {
@@ -181,8 +178,8 @@ TEST_F(OnlineTest, RealNameFormRefusesInRedThenEntersOnACorrectedSubmit) {
   EXPECT_GT(std::stoll(param(submits[1], "time")), std::stoll(param(submits[0], "time")));
 
   const std::string lines = log.text();
-  for (const std::string& secret : {std::string(kName), std::string(kNameEncoded), std::string(kBadId),
-                                    std::string(kGoodId), platform->key(), std::string(kAppKey)})
+  for (const std::string& secret : {std::string(kName), std::string(kNameEncoded), std::string(kBadId), std::string(kGoodId),
+                                    platform->key(), std::string(kAppKey)})
     EXPECT_EQ(lines.find(secret), std::string::npos) << "log holds " << secret;
   // The lines that are there, without the personal values.
   EXPECT_NE(lines.find("Full URL :    /v1/user/setidcard?package_id=43&time="), std::string::npos);
@@ -250,9 +247,9 @@ TEST_F(OnlineTest, DisagreeQuitsAndPolicyLinksOpenTheirPages) {
   click("ThirdParty");
   EXPECT_FALSE(appServices().quitRequested());
   click("DisAgree");
-  EXPECT_EQ(appServices().openedUrls(), (std::vector<std::string>{"https://policy.example.org/protocol.html",
-                                                                  "https://policy.example.org/privacy.html",
-                                                                  "https://policy.example.org/sdk_list.html"}));
+  EXPECT_EQ(appServices().openedUrls(),
+            (std::vector<std::string>{"https://policy.example.org/protocol.html", "https://policy.example.org/privacy.html",
+                                      "https://policy.example.org/sdk_list.html"}));
   EXPECT_TRUE(appServices().quitRequested());
   EXPECT_TRUE(requestsTo(StandinEndpoint::Login).empty()) << "nothing connects before consent";
   setAppServices(std::make_unique<AppServices>());

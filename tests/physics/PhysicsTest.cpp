@@ -100,7 +100,14 @@ TEST_F(PhysicsTest, RayCastsFilterByLayerMaskTriggersAndLength) {
   };
   const Case cases[] = {
       {"default mask looks past Ignore Raycast", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, def, true, "Wall", 9.5f},
-      {"every layer stops at Ignore Raycast", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Layers::kEverything, true, "Ignored", 4.5f},
+      {"every layer stops at Ignore Raycast",
+       {0, 0, 0},
+       {0, 0, 1},
+       Physics::kInfinity,
+       Layers::kEverything,
+       true,
+       "Ignored",
+       4.5f},
       {"a mask without the layer misses", {0, 0, 0}, {0, 0, 1}, Physics::kInfinity, Layers::bit(bird), true, "", 0},
       {"too short", {0, 0, 0}, {0, 0, 1}, 9.4f, def, true, "", 0},
       {"just long enough", {0, 0, 0}, {0, 0, 1}, 9.6f, def, true, "Wall", 9.5f},
@@ -210,25 +217,68 @@ TEST_F(PhysicsTest, ShapesTakeTheirObjectsScaleAndRotation) {
   };
   const Case cases[] = {
       {"box grows with scale and its scaled centre",
-       [](GameObject& g) { g.addComponent<BoxCollider>(Vec3(1, 2, 3), Vec3(0, 1, 0)); }, {2, 2, 2}, {0, 0, 0},
-       {0, 10, 0}, {0, -1, 0}, 6.0f},
-      {"sphere takes the largest scale", [](GameObject& g) { g.addComponent<SphereCollider>(0.5f); }, {1, 3, 1},
-       {0, 0, 0}, {10, 0, 0}, {-1, 0, 0}, 8.5f},
-      {"capsule height includes its caps", [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 2.0f); },
-       {1, 2, 1}, {0, 0, 0}, {0, 10, 0}, {0, -1, 0}, 8.0f},
+       [](GameObject& g) { g.addComponent<BoxCollider>(Vec3(1, 2, 3), Vec3(0, 1, 0)); },
+       {2, 2, 2},
+       {0, 0, 0},
+       {0, 10, 0},
+       {0, -1, 0},
+       6.0f},
+      {"sphere takes the largest scale",
+       [](GameObject& g) { g.addComponent<SphereCollider>(0.5f); },
+       {1, 3, 1},
+       {0, 0, 0},
+       {10, 0, 0},
+       {-1, 0, 0},
+       8.5f},
+      {"capsule height includes its caps",
+       [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 2.0f); },
+       {1, 2, 1},
+       {0, 0, 0},
+       {0, 10, 0},
+       {0, -1, 0},
+       8.0f},
       {"capsule radius takes the larger cross scale",
-       [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 2.0f); }, {3, 1, 1}, {0, 0, 0}, {0, 10, 0},
-       {0, -1, 0}, 8.5f},
-      {"capsule along z", [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 3.0f, 2); }, {1, 1, 1},
-       {0, 0, 0}, {0, 0, 10}, {0, 0, -1}, 8.5f},
-      {"capsule turned with its object", [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 3.0f, 2); },
-       {1, 1, 1}, {0, 90, 0}, {10, 0, 0}, {-1, 0, 0}, 8.5f},
-      {"mesh scaled", [&](GameObject& g) { g.addComponent<MeshCollider>(quad); }, {2, 1, 2}, {0, 0, 0},
-       {1.5f, 10, 1.5f}, {0, -1, 0}, 10.0f},
-      {"mesh unscaled misses there", [&](GameObject& g) { g.addComponent<MeshCollider>(quad); }, {1, 1, 1},
-       {0, 0, 0}, {1.5f, 10, 1.5f}, {0, -1, 0}, -1.0f},
-      {"mesh stood up by its rotation", [&](GameObject& g) { g.addComponent<MeshCollider>(quad); }, {1, 1, 1},
-       {90, 0, 0}, {0, 0.5f, -10}, {0, 0, 1}, 10.0f},
+       [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 2.0f); },
+       {3, 1, 1},
+       {0, 0, 0},
+       {0, 10, 0},
+       {0, -1, 0},
+       8.5f},
+      {"capsule along z",
+       [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 3.0f, 2); },
+       {1, 1, 1},
+       {0, 0, 0},
+       {0, 0, 10},
+       {0, 0, -1},
+       8.5f},
+      {"capsule turned with its object",
+       [](GameObject& g) { g.addComponent<CapsuleCollider>(0.5f, 3.0f, 2); },
+       {1, 1, 1},
+       {0, 90, 0},
+       {10, 0, 0},
+       {-1, 0, 0},
+       8.5f},
+      {"mesh scaled",
+       [&](GameObject& g) { g.addComponent<MeshCollider>(quad); },
+       {2, 1, 2},
+       {0, 0, 0},
+       {1.5f, 10, 1.5f},
+       {0, -1, 0},
+       10.0f},
+      {"mesh unscaled misses there",
+       [&](GameObject& g) { g.addComponent<MeshCollider>(quad); },
+       {1, 1, 1},
+       {0, 0, 0},
+       {1.5f, 10, 1.5f},
+       {0, -1, 0},
+       -1.0f},
+      {"mesh stood up by its rotation",
+       [&](GameObject& g) { g.addComponent<MeshCollider>(quad); },
+       {1, 1, 1},
+       {90, 0, 0},
+       {0, 0.5f, -10},
+       {0, 0, 1},
+       10.0f},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -295,9 +345,7 @@ TEST_F(PhysicsTest, DeadBirdFallsWhenGravityComesOnAndCannotBeHitAgain) {
 
 TEST_F(PhysicsTest, CollidersMadeBeforeInstallingJoinOnFirstQuery) {
   World bare{5};
-  bare.registerScene("Early", [](World& w, Scene&) {
-    w.createObject("Rock")->addComponent<BoxCollider>(Vec3(2));
-  });
+  bare.registerScene("Early", [](World& w, Scene&) { w.createObject("Rock")->addComponent<BoxCollider>(Vec3(2)); });
   bare.loadScene("Early");
   bare.frame(0.0);
   bare.frame(1.0 / 60.0);
@@ -487,11 +535,8 @@ TEST_F(PhysicsTest, ConstraintsFreezeSingleAxes) {
     Vec3 moves;  // 1 where the axis is free
   };
   const Case cases[] = {
-      {C::None, {1, 1, 1}},
-      {C::FreezePositionX, {0, 1, 1}},
-      {C::FreezePositionY | C::FreezePositionZ, {1, 0, 0}},
-      {C::FreezePosition, {0, 0, 0}},
-      {C::FreezeRotation, {1, 1, 1}},
+      {C::None, {1, 1, 1}},           {C::FreezePositionX, {0, 1, 1}}, {C::FreezePositionY | C::FreezePositionZ, {1, 0, 0}},
+      {C::FreezePosition, {0, 0, 0}}, {C::FreezeRotation, {1, 1, 1}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.flags);
@@ -678,15 +723,15 @@ TEST_F(PhysicsTest, TerrainHeightMatchesTheFieldAndRaysDownHitIt) {
     float x, z, y;
   };
   const Case cases[] = {
-      {10, 20, 1 + 0},   // vertex (0, 0)
-      {12, 22, 1 + 2},   // vertex (1, 1)
+      {10, 20, 1 + 0},                  // vertex (0, 0)
+      {12, 22, 1 + 2},                  // vertex (1, 1)
       {15.999f, 23.999f, 1 + 4.9965f},  // just inside the far corner: 5 - 0.0005 * 4 - 0.0005 * 3
-      {14, 22, 1 + 4},   // vertex (2, 1)
-      {11, 20, 1 + 0.5f},  // half-way along the first edge
-      {10.5f, 20.5f, 1 + 0.5f},  // lower triangle of cell (0, 0): 0 + 0.25 * 1 + 0.25 * 1
-      {11.5f, 21.5f, 1 + 1.5f},   // upper triangle: 2 + 0.25 * (1 - 2) + 0.25 * (1 - 2)
-      {13, 23, 1 + 2},            // middle of the diagonal of cell (1, 1): between 4 and 0
-      {13.5f, 23.5f, 1 + 1.5f},   // upper triangle of cell (1, 1): 1 + 0.25 * (0 - 1) + 0.25 * (4 - 1)
+      {14, 22, 1 + 4},                  // vertex (2, 1)
+      {11, 20, 1 + 0.5f},               // half-way along the first edge
+      {10.5f, 20.5f, 1 + 0.5f},         // lower triangle of cell (0, 0): 0 + 0.25 * 1 + 0.25 * 1
+      {11.5f, 21.5f, 1 + 1.5f},         // upper triangle: 2 + 0.25 * (1 - 2) + 0.25 * (1 - 2)
+      {13, 23, 1 + 2},                  // middle of the diagonal of cell (1, 1): between 4 and 0
+      {13.5f, 23.5f, 1 + 1.5f},         // upper triangle of cell (1, 1): 1 + 0.25 * (0 - 1) + 0.25 * (4 - 1)
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.z);
@@ -770,7 +815,7 @@ TEST_F(PhysicsTest, DestroyingObjectsMidContactLeavesNothingBehind) {
   EXPECT_EQ(s.shapes, 2);
   EXPECT_EQ(s.contactPairs, 0);
   EXPECT_EQ(s.triggerPairs, 0);
-  EXPECT_EQ(gateLog->count("exit Crate"), 0);  // gone things send no exit
+  EXPECT_EQ(gateLog->count("exit Crate"), 0);                                                // gone things send no exit
   EXPECT_FALSE(Physics::raycast({0, 10, 0}, {0, -1, 0}, 9.0f, Layers::kEverything, false));  // the ground is 9.5 down
   // Unloading the scene clears the rest.
   world.registerScene("Empty", [](World&, Scene&) {});

@@ -10,7 +10,7 @@ namespace ws {
 namespace {
 
 class KillTallyTest : public ::testing::Test {
-protected:
+ protected:
   // The counters are statics shared by the whole process: start and leave them clean.
   void SetUp() override { KillTally::reset(); }
   void TearDown() override {
@@ -23,9 +23,9 @@ protected:
 
 TEST_F(KillTallyTest, SpeciesComeFromExactTags) {
   const std::pair<const char*, std::optional<Species>> cases[] = {
-      {"Duck", Species::Duck}, {"Eagle", Species::Eagle}, {"Deer", Species::Deer}, {"Bear", Species::Bear},
-      {"duck", std::nullopt},  {"Bird", std::nullopt},    {"", std::nullopt},      {"Untagged", std::nullopt},
-      {"Bears", std::nullopt},
+      {"Duck", Species::Duck}, {"Eagle", Species::Eagle},  {"Deer", Species::Deer},
+      {"Bear", Species::Bear}, {"duck", std::nullopt},     {"Bird", std::nullopt},
+      {"", std::nullopt},      {"Untagged", std::nullopt}, {"Bears", std::nullopt},
   };
   for (const auto& [tag, expected] : cases) EXPECT_EQ(speciesFromTag(tag), expected) << tag;
   for (Species s : kAllSpecies) EXPECT_EQ(speciesFromTag(speciesName(s)), s);
@@ -46,8 +46,7 @@ TEST_F(KillTallyTest, NewLevelStartsAtZeroWhateverThePreviousLeft) {
   KillTally level;  // the new scene's shot resolution starting
   KillTally::reset();
   for (Species s : kAllSpecies) EXPECT_EQ(KillTally::kills(s), 0) << speciesName(s);
-  EXPECT_EQ(KillTally::DuckkillCounter + KillTally::EaglekillCounter + KillTally::DeerkillCounter +
-                KillTally::BearkillCounter,
+  EXPECT_EQ(KillTally::DuckkillCounter + KillTally::EaglekillCounter + KillTally::DeerkillCounter + KillTally::BearkillCounter,
             0);
   EXPECT_EQ(level.totalhitPoints, 0);
   EXPECT_TRUE(level.canDoublePoints());

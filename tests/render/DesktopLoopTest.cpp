@@ -103,7 +103,9 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
   // applied by that turn's world frame, so each check waits two turns.
   int rc = runDesktop(world, o, [&] {
     switch (++frame) {
-      case 3: pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(demo::kButton)); break;
+      case 3:
+        pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(demo::kButton));
+        break;
       case 5:
         check(world.find(demo::kButton)->getComponent<Button>()->pressed, "button shows pressed while held");
         pushMouse(SDL_MOUSEBUTTONUP, centreOf(demo::kButton));
@@ -115,7 +117,9 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
         pushMouse(SDL_MOUSEBUTTONDOWN, centreOf(demo::kField));
         break;
       }
-      case 9: pushMouse(SDL_MOUSEBUTTONUP, centreOf(demo::kField)); break;
+      case 9:
+        pushMouse(SDL_MOUSEBUTTONUP, centreOf(demo::kField));
+        break;
       case 11:
         check(world.ui().focused() != nullptr, "the field takes focus");
         check(SDL_IsTextInputActive(), "text input is on while a field has focus");
@@ -183,8 +187,11 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
         pushFinger(SDL_FINGERUP, 7002, Vec2(0.75f, 0.25f));
         break;
       }
-      case 33: appServices().quit(); break;
-      case 200: return false;  // never reached unless quitting broke
+      case 33:
+        appServices().quit();
+        break;
+      case 200:
+        return false;  // never reached unless quitting broke
     }
     return true;
   });

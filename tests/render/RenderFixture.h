@@ -14,9 +14,9 @@
 namespace wsrender {
 
 // Offscreen GL is what these tests check; a machine without it skips them, saying why.
-#define WS_REQUIRE_GL()                                                         \
-  do {                                                                          \
-    std::string why_;                                                           \
+#define WS_REQUIRE_GL()                                                            \
+  do {                                                                             \
+    std::string why_;                                                              \
     if (!ws::offscreenAvailable(&why_)) GTEST_SKIP() << "no GL context: " << why_; \
   } while (0)
 

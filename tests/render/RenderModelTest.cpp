@@ -61,12 +61,12 @@ TEST_F(RenderWorld, CameraLooksAlongPlusZWithYUpAndXRight) {
   world.screenWidth = 800, world.screenHeight = 600;
   struct Case {
     Vec3 point;
-    int side;   // -1 left of centre, 0 centre, 1 right (x); same for y below
+    int side;  // -1 left of centre, 0 centre, 1 right (x); same for y below
     int above;
     bool inFront;
   } cases[] = {
-      {{0, 1, 0}, 0, 0, true},  {{3, 1, 0}, 1, 0, true},    {{-3, 1, 0}, -1, 0, true},
-      {{0, 4, 0}, 0, 1, true},  {{0, -2, 0}, 0, -1, true},  {{0, 1, -20}, 0, 0, false},
+      {{0, 1, 0}, 0, 0, true}, {{3, 1, 0}, 1, 0, true},   {{-3, 1, 0}, -1, 0, true},
+      {{0, 4, 0}, 0, 1, true}, {{0, -2, 0}, 0, -1, true}, {{0, 1, -20}, 0, 0, false},
   };
   for (auto& c : cases) {
     Vec3 s = cam->worldToScreenPoint(c.point);
@@ -89,9 +89,9 @@ TEST(RenderFrustum, BoxesOutsideAnyPlaneAreCulled) {
   struct Case {
     Vec3 centre;
     bool visible;
-  } cases[] = {{{0, 0, 10}, true}, {{0, 0, -10}, false}, {{50, 0, 10}, false}, {{0, 0, 150}, false},
-               {{6.2f, 0, 10}, true},  // straddles the right plane
-               {{0, 0, 100.4f}, true}};  // straddles the far plane
+  } cases[] = {{{0, 0, 10}, true},    {{0, 0, -10}, false},  {{50, 0, 10}, false},
+               {{0, 0, 150}, false},  {{6.2f, 0, 10}, true},  // straddles the right plane
+               {{0, 0, 100.4f}, true}};                       // straddles the far plane
   for (auto& c : cases) {
     Bounds b{c.centre - Vec3(0.5f), c.centre + Vec3(0.5f)};
     EXPECT_EQ(boxInFrustum(vp, b), c.visible) << c.centre.x << "," << c.centre.z;
@@ -219,7 +219,7 @@ TEST_F(RenderWorld, ParticlesEmitMoveFallAndDieInGameTime) {
   load();
   ps->emit(8);
   EXPECT_EQ(ps->particleCount(), 5);  // capped
-  frames(15);                          // 0.5 s
+  frames(15);                         // 0.5 s
   ASSERT_EQ(ps->particleCount(), 5);
   const auto& p = ps->particles()[0];
   EXPECT_GT(p.position.y, 3.0f);   // flew up
@@ -283,7 +283,8 @@ TEST_F(RenderWorld, StaticCombiningMergesMeshesPerMaterialAndKeepsThemInPlace) {
   ASSERT_NE(posts, nullptr);
   const MeshData& m = *posts->mesh;
   for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-    Vec3 n = glm::cross(m.positions[m.indices[t + 1]] - m.positions[m.indices[t]], m.positions[m.indices[t + 2]] - m.positions[m.indices[t]]);
+    Vec3 n = glm::cross(m.positions[m.indices[t + 1]] - m.positions[m.indices[t]],
+                        m.positions[m.indices[t + 2]] - m.positions[m.indices[t]]);
     EXPECT_GT(glm::dot(n, m.normals[m.indices[t]]), 0.0f) << "triangle " << t / 3;
   }
 }

@@ -51,9 +51,9 @@ TEST_F(RenderWorld, CullingMaskHidesLayersAndTheGunCameraDrawsOnTop) {
     bool gunCamera;
     int r, g, b;  // the centre pixel
   } cases[] = {
-      {Layers::kEverything, false, 0, 0, 255},                   // the wall hides the gun
-      {Layers::kEverything & ~Layers::bit(0), false, 255, 0, 0},  // wall's layer culled: the gun shows
-      {Layers::bit(5), false, 0, 0, 0},                           // nothing drawn: background
+      {Layers::kEverything, false, 0, 0, 255},                           // the wall hides the gun
+      {Layers::kEverything & ~Layers::bit(0), false, 255, 0, 0},         // wall's layer culled: the gun shows
+      {Layers::bit(5), false, 0, 0, 0},                                  // nothing drawn: background
       {Layers::kEverything & ~Layers::bit(kGunLayer), true, 255, 0, 0},  // gun over the wall
   };
   for (auto& c : cases) {
@@ -61,7 +61,8 @@ TEST_F(RenderWorld, CullingMaskHidesLayersAndTheGunCameraDrawsOnTop) {
     gunCam->setEnabled(c.gunCamera);
     ImageData img = shot(160, 90);
     ASSERT_GT(img.width, 0);
-    EXPECT_LE(colourDistance(px(img, 80, 45), c.r, c.g, c.b), 2) << "mask " << std::hex << c.mainMask << " gun camera " << c.gunCamera;
+    EXPECT_LE(colourDistance(px(img, 80, 45), c.r, c.g, c.b), 2)
+        << "mask " << std::hex << c.mainMask << " gun camera " << c.gunCamera;
     // Corners stay the background.
     EXPECT_LE(colourDistance(px(img, 2, 2), 0, 0, 0), 2);
   }
@@ -129,12 +130,19 @@ TEST_F(RenderWorld, FillAmountsShowTheirShareOfAnImage) {
     int x, y;
     int r, g, b;
   } probes[] = {
-      {30, 30, 0, 255, 0},     {100, 30, 0, 0, 0},  // horizontal, x 20..140: the left 30%
-      {240, 120, 255, 255, 0}, {240, 45, 0, 0, 0},  // vertical, y 30..150: the bottom 70%
+      {30, 30, 0, 255, 0},
+      {100, 30, 0, 0, 0},  // horizontal, x 20..140: the left 30%
+      {240, 120, 255, 255, 0},
+      {240, 45, 0, 0, 0},  // vertical, y 30..150: the bottom 70%
       // A quarter clockwise from the top: the upper right quadrant only.
-      {80, 90, 255, 0, 255},   {40, 90, 0, 0, 0},   {80, 130, 0, 0, 0},
+      {80, 90, 255, 0, 255},
+      {40, 90, 0, 0, 0},
+      {80, 130, 0, 0, 0},
       // Three quarters clockwise from the bottom: all but the lower right quadrant.
-      {180, 130, 0, 0, 0},     {140, 130, 0, 255, 255}, {140, 90, 0, 255, 255}, {180, 90, 0, 255, 255},
+      {180, 130, 0, 0, 0},
+      {140, 130, 0, 255, 255},
+      {140, 90, 0, 255, 255},
+      {180, 90, 0, 255, 255},
   };
   for (auto& p : probes) EXPECT_LE(colourDistance(px(img, p.x, p.y), p.r, p.g, p.b), 3) << p.x << "," << p.y;
   expectGolden(img, "fill");
@@ -145,8 +153,10 @@ TEST_F(RenderWorld, ChineseTextIsDrawnWhereItsRectIs) {
   content = [&](World& w, Scene&) {
     addCamera(w, "Main Camera", Vec3(0), Vec4(0.1f, 0.15f, 0.3f, 1));
     GameObject* c = uib::canvas(w, "Canvas");
-    uib::text(c, "Title", uib::kCenter, Vec2(0, 200), Vec2(1700, 200), "第1关：猎杀五只野鸭", 120, Vec4(1), TextAnchor::MiddleCenter);
-    uib::text(c, "Error", uib::kCenter, Vec2(0, -150), Vec2(1700, 200), "哦，出错了", 100, Vec4(1, 0.8f, 0.2f, 1), TextAnchor::MiddleCenter)
+    uib::text(c, "Title", uib::kCenter, Vec2(0, 200), Vec2(1700, 200), "第1关：猎杀五只野鸭", 120, Vec4(1),
+              TextAnchor::MiddleCenter);
+    uib::text(c, "Error", uib::kCenter, Vec2(0, -150), Vec2(1700, 200), "哦，出错了", 100, Vec4(1, 0.8f, 0.2f, 1),
+              TextAnchor::MiddleCenter)
         ->outlineColor = Vec4(0, 0, 0, 1);
   };
   load();

@@ -12,7 +12,8 @@ class ShaderVariants : public RenderWorld, public ::testing::WithParamInterface<
 TEST_P(ShaderVariants, EveryMaterialKindDraws) {
   GlProfile profile = GetParam();
   std::string why;
-  if (!offscreenAvailable(&why, profile)) GTEST_SKIP() << "no " << (profile == GlProfile::Es ? "ES" : "core") << " context: " << why;
+  if (!offscreenAvailable(&why, profile))
+    GTEST_SKIP() << "no " << (profile == GlProfile::Es ? "ES" : "core") << " context: " << why;
   RecordProperty("gl", offscreenRendererInfo(profile));
   if (profile == GlProfile::Es) EXPECT_NE(offscreenRendererInfo(profile).find("OpenGL ES"), std::string::npos);
   MeshRenderer* box = nullptr;
@@ -45,8 +46,8 @@ TEST_P(ShaderVariants, EveryMaterialKindDraws) {
   ShaderGlobals::setGlobalFloat("AGW_WindToggle", 1);
   ShaderGlobals::setGlobalFloat("AGT_SnowIntensity", 1);
   ShaderGlobals::setGlobalFloat("AG_TintToggle", 1);
-  const ShaderKind kinds[] = {ShaderKind::Standard, ShaderKind::Unlit, ShaderKind::Vegetation, ShaderKind::Terrain, ShaderKind::Water,
-                              ShaderKind::Sky};
+  const ShaderKind kinds[] = {ShaderKind::Standard, ShaderKind::Unlit, ShaderKind::Vegetation,
+                              ShaderKind::Terrain,  ShaderKind::Water, ShaderKind::Sky};
   const SceneryGroup groups[] = {SceneryGroup::None, SceneryGroup::Tree, SceneryGroup::Grass, SceneryGroup::Props};
   for (ShaderKind k : kinds)
     for (SceneryGroup g : groups) {
@@ -71,5 +72,6 @@ TEST_P(ShaderVariants, EveryMaterialKindDraws) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Profiles, ShaderVariants, ::testing::Values(GlProfile::Core, GlProfile::Es),
-                         [](const auto& info) { return info.param == GlProfile::Es ? std::string("Es30") : std::string("Core33"); });
+INSTANTIATE_TEST_SUITE_P(Profiles, ShaderVariants, ::testing::Values(GlProfile::Core, GlProfile::Es), [](const auto& info) {
+  return info.param == GlProfile::Es ? std::string("Es30") : std::string("Core33");
+});

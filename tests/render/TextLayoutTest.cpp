@@ -29,9 +29,9 @@ int rowsOf(const TextLayout& l) {
 
 TEST(RenderText, TheFontDrawsEveryCharacterOfTheGamesTexts) {
   ASSERT_TRUE(font().ok()) << "the CJK font did not load (fonts-wqy-microhei)";
-  const char* texts[] = {"哦，出错了", "解锁枪支", "超时复活+时长", "结算视频双倍金币", "时间 1:00", "水平 01", "关 20", "第1关",
-                         "点击次数", "你输入了：", "张伟", "王秀英", "身份证号码", "真实姓名", "野鸭 老鹰 鹿 熊", "金币×2！",
-                         "Level Complete", "0123456789%+-:/"};
+  const char* texts[] = {"哦，出错了", "解锁枪支", "超时复活+时长",   "结算视频双倍金币", "时间 1:00",      "水平 01",
+                         "关 20",      "第1关",    "点击次数",        "你输入了：",       "张伟",           "王秀英",
+                         "身份证号码", "真实姓名", "野鸭 老鹰 鹿 熊", "金币×2！",         "Level Complete", "0123456789%+-:/"};
   for (const char* t : texts)
     for (uint32_t cp : decodeUtf8(t))
       if (cp != ' ') EXPECT_TRUE(font().hasGlyph(cp)) << t << ": U+" << std::hex << cp;
@@ -40,7 +40,9 @@ TEST(RenderText, TheFontDrawsEveryCharacterOfTheGamesTexts) {
 TEST(RenderText, Utf8DecodingReplacesBrokenBytes) {
   EXPECT_EQ(decodeUtf8("a中"), (std::vector<uint32_t>{'a', 0x4E2D}));
   EXPECT_EQ(decodeUtf8("\xE4\xB8"), (std::vector<uint32_t>{0xFFFD, 0xFFFD}));  // cut short
-  EXPECT_EQ(decodeUtf8("\xFF" "b"), (std::vector<uint32_t>{0xFFFD, 'b'}));
+  EXPECT_EQ(decodeUtf8("\xFF"
+                       "b"),
+            (std::vector<uint32_t>{0xFFFD, 'b'}));
 }
 
 TEST(RenderText, LinesWrapAtSpacesAndBetweenChineseCharacters) {
@@ -65,8 +67,10 @@ TEST(RenderText, LinesWrapAtSpacesAndBetweenChineseCharacters) {
     o.width = c.width;
     o.wrap = c.wrap;
     TextLayout l = layoutText(font(), c.text, o);
-    if (c.rows > 0) EXPECT_EQ(rowsOf(l), c.rows) << c.text;
-    else EXPECT_GT(rowsOf(l), 1) << c.text;
+    if (c.rows > 0)
+      EXPECT_EQ(rowsOf(l), c.rows) << c.text;
+    else
+      EXPECT_GT(rowsOf(l), 1) << c.text;
     EXPECT_EQ(l.lines, rowsOf(l)) << c.text;
     if (c.wrap)
       for (auto& g : l.glyphs) EXPECT_LE(g.pos.x + g.glyph.w, c.width + 3) << c.text;
@@ -111,9 +115,9 @@ TEST(RenderText, AlignmentPlacesTheBlockInItsBox) {
   EXPECT_NEAR((cMin.x + cMax.x) * 0.5f, 150, 4);
   EXPECT_GT(rMax.x, 296);
   EXPECT_LE(rMax.x, 301);
-  EXPECT_GT(lMax.y, 90);                            // top row near the top
-  EXPECT_NEAR((cMin.y + cMax.y) * 0.5f, 50, 6);     // centred
-  EXPECT_LT(rMin.y, 10);                            // bottom row near the bottom
+  EXPECT_GT(lMax.y, 90);                         // top row near the top
+  EXPECT_NEAR((cMin.y + cMax.y) * 0.5f, 50, 6);  // centred
+  EXPECT_LT(rMin.y, 10);                         // bottom row near the bottom
 }
 
 TEST(RenderText, CaretSitsAfterTheLastCharacter) {

@@ -83,8 +83,10 @@ TEST_F(UiGeometry, RadialFillCoversItsShareOfTheRect) {
       UiMesh m = build();
       // Equal angles do not cut equal areas of a rectangle, so check against the exact sweep.
       float area = triangleArea(m, 0, uint32_t(m.indices.size()));
-      if (f == 0.5f || f == 1.0f) EXPECT_NEAR(area, 200 * 120 * f, 1.0f) << origin << " " << f;
-      else EXPECT_GT(area, 0) << origin << " " << f;
+      if (f == 0.5f || f == 1.0f)
+        EXPECT_NEAR(area, 200 * 120 * f, 1.0f) << origin << " " << f;
+      else
+        EXPECT_GT(area, 0) << origin << " " << f;
       EXPECT_LE(area, 200 * 120 + 1.0f);
     }
   // Clockwise from the top: a quarter covers the upper right corner region only.
@@ -122,7 +124,8 @@ TEST_F(UiGeometry, ScrollViewsClipTheirContent) {
   content->getComponent<RectTransform>()->pivot = Vec2(0.5f, 1);
   content->getComponent<RectTransform>()->setAnchoredPosition(Vec2(0));
   sv->content = content->getComponent<RectTransform>();
-  for (int i = 0; i < 10; ++i) uib::image(content, "Row" + std::to_string(i), uib::kTop, Vec2(0, -50 - i * 100.0f), Vec2(280, 90));
+  for (int i = 0; i < 10; ++i)
+    uib::image(content, "Row" + std::to_string(i), uib::kTop, Vec2(0, -50 - i * 100.0f), Vec2(280, 90));
   UiMesh m = build();
   // The view's own background is not clipped; its rows are, to the view's rect.
   ASSERT_GE(m.batches.size(), 2u);

@@ -47,7 +47,7 @@ std::string randomBytes(size_t n, uint32_t seed) {
 }
 
 class SqliteStoreFile : public ::testing::Test {
-public:
+ public:
   void SetUp() override { ASSERT_FALSE(dir_.path().empty()); }
 
   std::unique_ptr<SqliteStore> open(Outcome expected) {
@@ -66,7 +66,7 @@ public:
     s->setString("UnlockGuns", "03");
   }
 
-protected:
+ protected:
   std::vector<fs::path> setAsideFiles() const {
     std::vector<fs::path> out;
     for (const auto& e : fs::directory_iterator(dir_.path()))
@@ -107,7 +107,9 @@ TEST_P(SqliteStoreDeath, WritesSurviveTheProcessDyingRightAfter) {
   ASSERT_GE(pid, 0);
   if (pid == 0) {
     close(ready[0]);
-    struct rlimit noCore {0, 0};
+    struct rlimit noCore {
+      0, 0
+    };
     setrlimit(RLIMIT_CORE, &noCore);
     SqliteStore* s = SqliteStore::open(file_).release();  // never closed
     if (!s) _exit(3);
@@ -115,8 +117,10 @@ TEST_P(SqliteStoreDeath, WritesSurviveTheProcessDyingRightAfter) {
     s->setString("UnlockGuns", "035");
     s->setInt("Level_Unlock", 5);
     switch (GetParam()) {
-      case Death::Exit: _exit(0);
-      case Death::Abort: abort();
+      case Death::Exit:
+        _exit(0);
+      case Death::Abort:
+        abort();
       case Death::Kill:
         if (write(ready[1], "k", 1) != 1) _exit(4);
         for (;;) pause();
@@ -148,9 +152,12 @@ TEST_P(SqliteStoreDeath, WritesSurviveTheProcessDyingRightAfter) {
 INSTANTIATE_TEST_SUITE_P(Deaths, SqliteStoreDeath, ::testing::Values(Death::Exit, Death::Abort, Death::Kill),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Death::Exit: return std::string("Exit");
-                             case Death::Abort: return std::string("Abort");
-                             case Death::Kill: return std::string("Kill");
+                             case Death::Exit:
+                               return std::string("Exit");
+                             case Death::Abort:
+                               return std::string("Abort");
+                             case Death::Kill:
+                               return std::string("Kill");
                            }
                            return std::string();
                          });
@@ -192,8 +199,7 @@ TEST_P(SqliteStoreBurstKill, KillMidBurstKeepsEveryReportedWrite) {
   ASSERT_TRUE(s);
   const int32_t n = s->getInt("n");
   EXPECT_TRUE(n == last || n == last + 1) << "stored " << n << ", last reported " << last;
-  EXPECT_EQ(s->getString("s" + std::to_string(last % 50)),
-            std::string(200, static_cast<char>('a' + last % 26)));
+  EXPECT_EQ(s->getString("s" + std::to_string(last % 50)), std::string(200, static_cast<char>('a' + last % 26)));
 }
 
 // 1 and 40 die while the log is short; 1500 is past the first automatic checkpoint.
@@ -221,8 +227,7 @@ TEST_P(SqliteStoreDamage, DamagedFileIsSetAsideAndAFreshStoreStarts) {
 
   ASSERT_EQ(setAsideFiles().size(), 1u);
   EXPECT_EQ(report.setAsideAs, setAsideFiles()[0]);
-  EXPECT_TRUE(std::regex_match(report.setAsideAs.filename().string(),
-                               std::regex(R"(progress\.db\.broken-\d{8}T\d{6}Z)")))
+  EXPECT_TRUE(std::regex_match(report.setAsideAs.filename().string(), std::regex(R"(progress\.db\.broken-\d{8}T\d{6}Z)")))
       << report.setAsideAs;
   EXPECT_TRUE(readFile(report.setAsideAs) == original) << "set-aside copy differs from the damaged file";
   EXPECT_TRUE(log.contains("warning", report.setAsideAs.string())) << ::testing::PrintToString(log.lines());
@@ -330,7 +335,7 @@ struct UnusablePath {
 void PrintTo(const UnusablePath& p, std::ostream* os) { *os << p.name; }
 
 class SqliteStoreUnusable : public ::testing::TestWithParam<UnusablePath> {
-protected:
+ protected:
   ScratchDir dir_;
 };
 
@@ -353,23 +358,22 @@ TEST_P(SqliteStoreUnusable, FallsBackToMemoryWithoutTouchingThePath) {
   EXPECT_TRUE(log.contains("warning", "memory"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Paths, SqliteStoreUnusable,
-    ::testing::Values(UnusablePath{"PathIsADirectory",
-                                   [](const ScratchDir& d) {
-                                     fs::create_directories(d / "progress.db" / "inside");
-                                     return d / "progress.db";
-                                   }},
-                      UnusablePath{"ParentIsAFile",
-                                   [](const ScratchDir& d) {
-                                     writeFile(d / "wildscope", "a file where the data dir should be");
-                                     return d / "wildscope" / "progress.db";
-                                   }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Paths, SqliteStoreUnusable,
+                         ::testing::Values(UnusablePath{"PathIsADirectory",
+                                                        [](const ScratchDir& d) {
+                                                          fs::create_directories(d / "progress.db" / "inside");
+                                                          return d / "progress.db";
+                                                        }},
+                                           UnusablePath{"ParentIsAFile",
+                                                        [](const ScratchDir& d) {
+                                                          writeFile(d / "wildscope", "a file where the data dir should be");
+                                                          return d / "wildscope" / "progress.db";
+                                                        }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Sets an environment variable for one scope, or unsets it with nullptr.
 class EnvOverride {
-public:
+ public:
   EnvOverride(const char* name, const char* value) : name_(name) {
     if (const char* old = std::getenv(name)) old_ = old;
     if (value)
@@ -384,7 +388,7 @@ public:
       unsetenv(name_);
   }
 
-private:
+ private:
   const char* name_;
   std::optional<std::string> old_;
 };

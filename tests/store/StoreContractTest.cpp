@@ -5,9 +5,9 @@
 
 #include <climits>
 
+#include "StoreTestSupport.h"
 #include "platform/sqlite/SqliteStore.h"
 #include "platform/store/Store.h"
-#include "StoreTestSupport.h"
 
 namespace ws {
 namespace {
@@ -15,7 +15,7 @@ namespace {
 enum class Kind { Memory, Sqlite, SqliteReopened };
 
 class StoreContract : public ::testing::TestWithParam<Kind> {
-protected:
+ protected:
   void SetUp() override {
     ASSERT_FALSE(dir_.path().empty());
     store_ = GetParam() == Kind::Memory ? makeMemoryStore() : openFile();
@@ -119,20 +119,24 @@ TEST_P(StoreContract, WrittenKeysListsEveryWriteSortedWithValues) {
   store_->setInt("Level_Number", 3);
   Store& s = afterRestart();
   const std::vector<std::pair<std::string, StoredValue>> expected = {
-      {"Gun00", StoredValue(int32_t{1})},      {"Gun00", StoredValue(std::string("dup"))},
-      {"Level_Number", StoredValue(int32_t{3})}, {"TotalCoins", StoredValue(int32_t{0})},
+      {"Gun00", StoredValue(int32_t{1})},
+      {"Gun00", StoredValue(std::string("dup"))},
+      {"Level_Number", StoredValue(int32_t{3})},
+      {"TotalCoins", StoredValue(int32_t{0})},
       {"UnlockGuns", StoredValue(std::string("0"))},
   };
   EXPECT_EQ(s.writtenKeys(), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllStores, StoreContract,
-                         ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened),
+INSTANTIATE_TEST_SUITE_P(AllStores, StoreContract, ::testing::Values(Kind::Memory, Kind::Sqlite, Kind::SqliteReopened),
                          [](const auto& info) {
                            switch (info.param) {
-                             case Kind::Memory: return std::string("Memory");
-                             case Kind::Sqlite: return std::string("Sqlite");
-                             case Kind::SqliteReopened: return std::string("SqliteReopened");
+                             case Kind::Memory:
+                               return std::string("Memory");
+                             case Kind::Sqlite:
+                               return std::string("Sqlite");
+                             case Kind::SqliteReopened:
+                               return std::string("SqliteReopened");
                            }
                            return std::string();
                          });

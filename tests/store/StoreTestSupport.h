@@ -13,7 +13,7 @@
 namespace ws::testing {
 
 class ScratchDir {
-public:
+ public:
   ScratchDir() {
     std::string tmpl = (std::filesystem::temp_directory_path() / "ws-store-XXXXXX").string();
     if (mkdtemp(tmpl.data())) path_ = tmpl;
@@ -28,7 +28,7 @@ public:
   const std::filesystem::path& path() const { return path_; }
   std::filesystem::path operator/(const std::string& name) const { return path_ / name; }
 
-private:
+ private:
   std::filesystem::path path_;
 };
 
@@ -44,7 +44,7 @@ inline void writeFile(const std::filesystem::path& p, const std::string& bytes) 
 
 // Routes the default logger into memory for the lifetime of the object.
 class LogCapture {
-public:
+ public:
   LogCapture() : sink_(std::make_shared<spdlog::sinks::ringbuffer_sink_mt>(256)), previous_(spdlog::default_logger()) {
     auto logger = std::make_shared<spdlog::logger>("capture", sink_);
     logger->set_level(spdlog::level::trace);
@@ -60,7 +60,7 @@ public:
     return false;
   }
 
-private:
+ private:
   std::shared_ptr<spdlog::sinks::ringbuffer_sink_mt> sink_;
   std::shared_ptr<spdlog::logger> previous_;
 };

@@ -10,12 +10,11 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <glm/glm.hpp>
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
-#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Creatures.h"
 #include "content/Effects.h"
@@ -129,8 +128,7 @@ ImageData sheet(const std::vector<ImageData>& imgs, int perRow) {
   ImageData out("sheet", cw * std::min(perRow, int(imgs.size())), ch * rows);
   for (size_t n = 0; n < imgs.size(); ++n) {
     const int ox = int(n % perRow) * cw, oy = int(n / perRow) * ch;
-    for (int y = 0; y < imgs[n].height; ++y)
-      std::memcpy(out.at(ox, oy + y), imgs[n].at(0, y), size_t(imgs[n].width) * 4);
+    for (int y = 0; y < imgs[n].height; ++y) std::memcpy(out.at(ox, oy + y), imgs[n].at(0, y), size_t(imgs[n].width) * 4);
   }
   return out;
 }
@@ -253,8 +251,13 @@ std::vector<std::pair<MeshData, glm::mat4>> pose(const CreatureModel& c,
 }
 
 void dumpCreatures() {
-  std::vector<CreatureModel> all = {makeDuck(DuckVariant::Mallard), makeDuck(DuckVariant::Brown), makeDuck(DuckVariant::White),
-                                    makeEagle(), makeGroundDuck(), makeDeer(), makeBear()};
+  std::vector<CreatureModel> all = {makeDuck(DuckVariant::Mallard),
+                                    makeDuck(DuckVariant::Brown),
+                                    makeDuck(DuckVariant::White),
+                                    makeEagle(),
+                                    makeGroundDuck(),
+                                    makeDeer(),
+                                    makeBear()};
   std::vector<ImageData> cells;
   for (auto& c : all) {
     View v;
@@ -264,8 +267,14 @@ void dumpCreatures() {
     v.dir = glm::vec3(0.3f, -0.8f, 0.2f);
     cells.push_back(renderMeshes(pose(c, {}), v));
     v.dir = glm::vec3(0.9f, -0.2f, 0.3f);
-    cells.push_back(renderMeshes(pose(c, {{"WingL", {0, 0, -40}}, {"WingR", {0, 0, 40}}, {"Head", {50, 0, 0}},
-                                          {"LegFL", {30, 0, 0}}, {"LegBR", {-30, 0, 0}}, {"Jaw", {25, 0, 0}}, {"Tail", {20, 0, 0}}}), v));
+    cells.push_back(renderMeshes(pose(c, {{"WingL", {0, 0, -40}},
+                                          {"WingR", {0, 0, 40}},
+                                          {"Head", {50, 0, 0}},
+                                          {"LegFL", {30, 0, 0}},
+                                          {"LegBR", {-30, 0, 0}},
+                                          {"Jaw", {25, 0, 0}},
+                                          {"Tail", {20, 0, 0}}}),
+                                 v));
     std::printf("%s: %zu parts, %zu vertices, collider %.2f x %.2f x %.2f\n", c.name.c_str(), c.parts.size(), c.vertexCount(),
                 c.colliderSize.x, c.colliderSize.y, c.colliderSize.z);
   }
@@ -300,8 +309,8 @@ void dumpGuns() {
 }
 
 // Perspective render from an eye point (the player's view) with simple fog.
-ImageData renderView(const std::vector<std::pair<MeshData, glm::mat4>>& meshes, glm::vec3 eye, glm::vec3 dir, float fovDeg,
-                     int w, int h, glm::vec3 fog, float fogFar) {
+ImageData renderView(const std::vector<std::pair<MeshData, glm::mat4>>& meshes, glm::vec3 eye, glm::vec3 dir, float fovDeg, int w,
+                     int h, glm::vec3 fog, float fogFar) {
   ImageData img("view", w, h);
   std::vector<float> depth(size_t(w) * h, 1e30f);
   const glm::vec3 f = glm::normalize(dir);
@@ -394,11 +403,15 @@ void dumpScenes() {
     const CreatureModel duck = makeDuck(DuckVariant::Mallard), eagle = makeEagle();
     for (int i = 0; i < 6; ++i) {
       const glm::vec3 at(kPlayerSpot.x - 40 + i * 16, 26 + (i % 3) * 6, kPlayerSpot.y + 55 + (i % 2) * 20);
-      for (auto& pm : pose(i == 5 ? eagle : duck, {{"WingL", {0, 0, -25.0f * (i % 2 ? 1 : -1)}}, {"WingR", {0, 0, 25.0f * (i % 2 ? 1 : -1)}}}))
+      for (auto& pm : pose(i == 5 ? eagle : duck,
+                           {{"WingL", {0, 0, -25.0f * (i % 2 ? 1 : -1)}}, {"WingR", {0, 0, 25.0f * (i % 2 ? 1 : -1)}}}))
         all.push_back({pm.first, trs(at, {0, 90.0f + i * 20, 0}, glm::vec3(2.0f)) * pm.second});
     }
     const CreatureModel deer = makeDeer();
-    for (auto& pm : pose(deer, {})) all.push_back({pm.first, trs({kPlayerSpot.x + 10, hf.heightAt(kPlayerSpot.x + 10, kPlayerSpot.y + 45), kPlayerSpot.y + 45}, {0, -70, 0}) * pm.second});
+    for (auto& pm : pose(deer, {}))
+      all.push_back({pm.first, trs({kPlayerSpot.x + 10, hf.heightAt(kPlayerSpot.x + 10, kPlayerSpot.y + 45), kPlayerSpot.y + 45},
+                                   {0, -70, 0}) *
+                                   pm.second});
     const SkyColors sc = skyColors(look);
     const glm::vec3 eye(kPlayerSpot.x, hf.heightAt(kPlayerSpot.x, kPlayerSpot.y) + 4.5f, kPlayerSpot.y);
     writePng(renderView(all, eye, {0.0f, 0.22f, 1.0f}, 60, 800, 450, sc.fog, 700), std::string("scene_") + lookName(look));

@@ -131,7 +131,9 @@ const bool kStepsAdded = [] {
     if (!s["until_scene"].is_string()) return "\"until_scene\" needs a scene name";
     const std::string name = s["until_scene"];
     World& w = a.world();
-    if (runUntil(a, [&] { return w.activeSceneName() == name && !w.isLoadPending(); }, timeoutOf(s))) return {};
+    if (runUntil(
+            a, [&] { return w.activeSceneName() == name && !w.isLoadPending(); }, timeoutOf(s)))
+      return {};
     return "scene \"" + name + "\" not active in time (active: \"" + w.activeSceneName() + "\")";
   });
   Automation::addStep("until", [](Automation& a, const nlohmann::json& s) -> std::string {
@@ -150,7 +152,8 @@ const bool kStepsAdded = [] {
   Automation::addStep("settle", [](Automation& a, const nlohmann::json& s) -> std::string {
     const double timeout = s["settle"].is_number() ? s["settle"].get<double>() : 10.0;
     World& w = a.world();
-    if (!runUntil(a, [&] { return http().pending() == 0 && !w.isLoadPending(); }, timeout))
+    if (!runUntil(
+            a, [&] { return http().pending() == 0 && !w.isLoadPending(); }, timeout))
       return "web requests still running";
     a.runFrames(1);
     return {};

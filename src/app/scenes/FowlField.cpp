@@ -1,9 +1,8 @@
 // The two hunting scenes of the main ladder, "FowlField" and "Winter_Mode_Scripts": the
 // level controller, the HUD controller, the spawner, the shot resolution's tally and every
 // panel of a level, laid out for a landscape phone at the 1920x1080 reference.
-#include <nlohmann/json.hpp>
-
 #include <algorithm>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "app/Automation.h"
@@ -19,9 +18,9 @@
 #include "level/BirdSpawner.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
+#include "level/Level1_Handler.h"
 #include "level/LevelCatalogue.h"
 #include "level/LevelEndCues.h"
-#include "level/Level1_Handler.h"
 #include "level/LoadingPercentage.h"
 #include "level/PlayerLeveler.h"
 #include "level/TotalCoins.h"
@@ -50,29 +49,27 @@ using uib::kTop;
 using uib::kTopLeft;
 using uib::kTopRight;
 
-const Vec4 kInk{0.16f, 0.12f, 0.08f, 1};        // text on the cream cards
+const Vec4 kInk{0.16f, 0.12f, 0.08f, 1};  // text on the cream cards
 const Vec4 kWhite{1, 1, 1, 1};
 const Vec4 kGold{1.0f, 0.86f, 0.35f, 1};
-const Vec4 kDim{0.02f, 0.03f, 0.05f, 0.72f};    // behind modal panels
+const Vec4 kDim{0.02f, 0.03f, 0.05f, 0.72f};  // behind modal panels
 const Vec4 kOutline{0, 0, 0, 0.7f};
 
 // The 20 rank titles, one per level won.
 const char* const kRankTitles[20] = {
-    "新手猎人 Rookie Hunter",      "见习猎人 Apprentice Hunter", "林间射手 Woodland Shooter",
-    "猎鸭能手 Duck Stalker",       "荒野追踪者 Wild Tracker",    "沙漠游侠 Desert Ranger",
-    "神枪手 Sharpshooter",         "雪原猎手 Snowfield Hunter",  "鹰眼 Eagle Eye",
-    "猎熊勇士 Bear Fighter",       "丛林老手 Jungle Veteran",    "狙击高手 Marksman",
-    "荒原猎王 Badlands Hunter",    "冰雪射手 Frost Shooter",     "猎场精英 Elite Hunter",
-    "百发百中 Dead Shot",          "沙海猎鹰 Desert Falcon",     "狩猎大师 Master Hunter",
-    "猎场传奇 Hunting Legend",     "野境之王 King of the Wild"};
+    "新手猎人 Rookie Hunter",   "见习猎人 Apprentice Hunter", "林间射手 Woodland Shooter", "猎鸭能手 Duck Stalker",
+    "荒野追踪者 Wild Tracker",  "沙漠游侠 Desert Ranger",     "神枪手 Sharpshooter",       "雪原猎手 Snowfield Hunter",
+    "鹰眼 Eagle Eye",           "猎熊勇士 Bear Fighter",      "丛林老手 Jungle Veteran",   "狙击高手 Marksman",
+    "荒原猎王 Badlands Hunter", "冰雪射手 Frost Shooter",     "猎场精英 Elite Hunter",     "百发百中 Dead Shot",
+    "沙海猎鹰 Desert Falcon",   "狩猎大师 Master Hunter",     "猎场传奇 Hunting Legend",   "野境之王 King of the Wild"};
 
 Image* sliced(Image* img) {
   img->type = ImageType::Sliced;
   return img;
 }
 
-Text* label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s,
-            float fontSize, Vec4 color = kInk, TextAnchor align = TextAnchor::MiddleCenter) {
+Text* label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, float fontSize,
+            Vec4 color = kInk, TextAnchor align = TextAnchor::MiddleCenter) {
   Text* t = uib::text(parent, name, anchor, pos, size, s, fontSize, color, align);
   if (color == kWhite || color == kGold) t->outlineColor = kOutline;
   return t;
@@ -80,8 +77,7 @@ Text* label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, 
 
 // A skinned button bound to an operation of the level controller (or another component).
 Button* action(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-               Component* target, const std::string& op, const std::string& sprite = "ButtonGreen",
-               float fontSize = 44) {
+               Component* target, const std::string& op, const std::string& sprite = "ButtonGreen", float fontSize = 44) {
   Button* b = uib::button(parent, name, anchor, pos, size, text, {}, sprite, kWhite, fontSize);
   sliced(b->gameObject()->getComponent<Image>());
   uib::bind(b, target, op);
@@ -89,9 +85,8 @@ Button* action(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 po
 }
 
 // A round HUD button with an icon.
-Button* roundAction(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float size,
-                    const std::string& icon, Component* target, const std::string& op,
-                    const std::string& sprite = "RoundButtonDark") {
+Button* roundAction(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float size, const std::string& icon,
+                    Component* target, const std::string& op, const std::string& sprite = "RoundButtonDark") {
   Button* b = uib::button(parent, name, anchor, pos, Vec2(size), "", {}, sprite);
   uib::image(b->gameObject(), "Icon", kCenter, Vec2(0), Vec2(size * 0.62f), icon)->raycastTarget = false;
   if (target) uib::bind(b, target, op);
@@ -108,8 +103,8 @@ GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, fl
 }
 
 // A full-screen modal: dimmed background that swallows touches, and a cream card.
-GameObject* modal(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& title,
-                  GameObject** cardOut, float titleSize = 58, Vec4 dim = kDim) {
+GameObject* modal(GameObject* parent, const std::string& name, Vec2 cardSize, const std::string& title, GameObject** cardOut,
+                  float titleSize = 58, Vec4 dim = kDim) {
   GameObject* m = uib::panel(parent, name, dim);
   GameObject* card = sliced(uib::image(m, "Card", kCenter, Vec2(0, -20), cardSize, "Panel"))->gameObject();
   Image* ribbon = sliced(uib::image(card, "Header", kTop, Vec2(0, -10), Vec2(cardSize.x * 0.78f, 130), "PanelHeader"));
@@ -168,24 +163,21 @@ Hud buildHud(World& w, GameManager* gm, int level) {
   h.canvas = uib::canvas(w, "HUD_Canvas", 0);
 
   // Title and objective, top left.
-  GameObject* info = sliced(uib::image(h.canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))
-                         ->gameObject();
+  GameObject* info =
+      sliced(uib::image(h.canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
   h.title = label(info, "LevelNum_Text", kTop, Vec2(0, -48), Vec2(520, 72), "", 58, kGold);
   h.objective = label(info, "DuckObjectiveText", kTop, Vec2(0, -160), Vec2(520, 150), "", 34, kWhite);
 
   // The target board's names and totals, top centre (its counts and stars come with the board).
-  h.targetPanel =
-      sliced(uib::image(h.canvas, "Target_Panel", kTop, Vec2(0, -110), Vec2(520, 190), "PanelDark"))->gameObject();
+  h.targetPanel = sliced(uib::image(h.canvas, "Target_Panel", kTop, Vec2(0, -110), Vec2(520, 190), "PanelDark"))->gameObject();
   label(h.targetPanel, "Heading", kTop, Vec2(0, -30), Vec2(480, 50), "目标 TARGETS", 34, kGold);
   if (const catalogue::LevelEntry* e = catalogue::entry(level)) {
     const catalogue::BoardRow rows[3] = {e->row1, e->row2, {e->row3Name, ""}};
     for (int i = 0; i < 3; ++i) {
       float y = -78.0f - 38.0f * i;
       std::string n = std::to_string(i + 1);
-      label(h.targetPanel, "Name" + n, kTop, Vec2(-70, y), Vec2(300, 40), rows[i].name, 30, kWhite,
-            TextAnchor::MiddleLeft);
-      label(h.targetPanel, "Total" + n, kTop, Vec2(170, y), Vec2(140, 40), rows[i].total, 30, kWhite,
-            TextAnchor::MiddleRight);
+      label(h.targetPanel, "Name" + n, kTop, Vec2(-70, y), Vec2(300, 40), rows[i].name, 30, kWhite, TextAnchor::MiddleLeft);
+      label(h.targetPanel, "Total" + n, kTop, Vec2(170, y), Vec2(140, 40), rows[i].total, 30, kWhite, TextAnchor::MiddleRight);
     }
   }
 
@@ -194,9 +186,7 @@ Hud buildHud(World& w, GameManager* gm, int level) {
   GameObject* points =
       sliced(uib::image(h.canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
   uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
-  label(points, "Points", kCenter, Vec2(40, 0), Vec2(200, 80), "0", 50, kWhite)
-      ->gameObject()
-      ->addComponent<TotalCoins>();
+  label(points, "Points", kCenter, Vec2(40, 0), Vec2(200, 80), "0", 50, kWhite)->gameObject()->addComponent<TotalCoins>();
 
   // The shooting and look controls.
   h.uiControls = uib::panel(h.canvas, "UIControls");
@@ -206,17 +196,14 @@ Hud buildHud(World& w, GameManager* gm, int level) {
   pad->addComponent<OnScreenPad>();
   holdButton(h.uiControls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   h.aimBtn = holdButton(h.uiControls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
-  h.gunSwitch = roundAction(h.uiControls, "GunSwitch_Btn", kBottomRight, Vec2(-160, 470), 140, "IconSwitchGun",
-                            nullptr, "")
-                    ->gameObject();
+  h.gunSwitch =
+      roundAction(h.uiControls, "GunSwitch_Btn", kBottomRight, Vec2(-160, 470), 140, "IconSwitchGun", nullptr, "")->gameObject();
   h.gunSwitch->setActive(false);
   GameObject* scopes = uib::rect(h.uiControls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
   scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
 
-  h.radar = sliced(uib::image(h.canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))
-                ->gameObject();
-  h.tutAim = sliced(uib::image(h.canvas, "TutAimPanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))
-                 ->gameObject();
+  h.radar = sliced(uib::image(h.canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();
+  h.tutAim = sliced(uib::image(h.canvas, "TutAimPanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
   label(h.tutAim, "Hint", kCenter, Vec2(0), Vec2(860, 100), "拖动屏幕瞄准  DRAG TO AIM", 44, kWhite);
   return h;
 }
@@ -238,10 +225,10 @@ void buildLevelClear(World& w, GameManager* gm) {
   const Row rows[] = {{"Hunted", "猎物  HUNTED", 205}, {"Score", "得分  POINTS", 125}, {"Coins", "金币  COINS", 45}};
   Text* values[3];
   for (int i = 0; i < 3; ++i) {
-    label(card, std::string(rows[i].name) + "Caption", kCenter, Vec2(-200, rows[i].y), Vec2(460, 80), rows[i].caption,
-          46, kInk, TextAnchor::MiddleLeft);
-    values[i] = label(card, std::string(rows[i].name) + "Value", kCenter, Vec2(250, rows[i].y), Vec2(300, 80), "0", 54,
-                      kInk, TextAnchor::MiddleRight);
+    label(card, std::string(rows[i].name) + "Caption", kCenter, Vec2(-200, rows[i].y), Vec2(460, 80), rows[i].caption, 46, kInk,
+          TextAnchor::MiddleLeft);
+    values[i] = label(card, std::string(rows[i].name) + "Value", kCenter, Vec2(250, rows[i].y), Vec2(300, 80), "0", 54, kInk,
+                      TextAnchor::MiddleRight);
   }
   gm->BirdsHunted = values[0];
   gm->Scorepoints = values[1];
@@ -250,10 +237,8 @@ void buildLevelClear(World& w, GameManager* gm) {
   uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin")->raycastTarget = false;
   label(card, "Rank", kCenter, Vec2(0, -30), Vec2(1000, 60), "", 36, kInk)->gameObject()->addComponent<RankLabel>();
 
-  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -130), Vec2(640, 120), "", gm, "GetReward",
-                          "ButtonYellow");
-  uib::image(reward->gameObject(), "VideoIcon", uib::kLeft, Vec2(75, 0), Vec2(84), "IconVideoAd")->raycastTarget =
-      false;
+  Button* reward = action(card, "RewardButton", kCenter, Vec2(0, -130), Vec2(640, 120), "", gm, "GetReward", "ButtonYellow");
+  uib::image(reward->gameObject(), "VideoIcon", uib::kLeft, Vec2(75, 0), Vec2(84), "IconVideoAd")->raycastTarget = false;
   label(reward->gameObject(), "Text", uib::kLeft, Vec2(380, 0), Vec2(500, 100), "双倍金币  DOUBLE COINS", 40, kWhite);
   gm->reward = reward;
   action(card, "HomeButton", kBottom, Vec2(-350, 110), Vec2(300, 130), "主页 HOME", gm, "Home", "ButtonBlue");
@@ -266,8 +251,8 @@ void buildLevelClear(World& w, GameManager* gm) {
   label(promo, "Caption", uib::kLeft, Vec2(210, 0), Vec2(420, 90), "更多游戏 MORE GAMES", 34, kWhite);
   const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
   for (int i = 0; i < 3; ++i)
-    action(promo, std::string(promos[i][0]) + "Button", uib::kLeft, Vec2(570 + 290.0f * i, 0), Vec2(260, 96),
-           promos[i][1], gm, promos[i][0], "ButtonGrey", 36);
+    action(promo, std::string(promos[i][0]) + "Button", uib::kLeft, Vec2(570 + 290.0f * i, 0), Vec2(260, 96), promos[i][1], gm,
+           promos[i][0], "ButtonGrey", 36);
 
   // Rate us, shown in place of the card on some levels.
   GameObject* rateCard = nullptr;
@@ -283,8 +268,7 @@ void buildLevelClear(World& w, GameManager* gm) {
   Handle<GameObject>* unlocked[4] = {&gm->UnlockedGunPanel, &gm->UnlockedGun2_Panel, &gm->UnlockedGun3_Panel,
                                      &gm->UnlockedGun4_Panel};
   const char* popUpNames[4] = {"NewGun_PopUp", "NewGun2_PopUp", "NewGun3_PopUp", "NewGun4_PopUp"};
-  const char* unlockedNames[4] = {"UnlockedGunPanel", "UnlockedGun2_Panel", "UnlockedGun3_Panel",
-                                  "UnlockedGun4_Panel"};
+  const char* unlockedNames[4] = {"UnlockedGunPanel", "UnlockedGun2_Panel", "UnlockedGun3_Panel", "UnlockedGun4_Panel"};
   const auto& guns = content::gunCatalogue();
   for (int i = 0; i < 4; ++i) {
     const std::string suffix = i == 0 ? "" : std::to_string(i + 1);
@@ -295,12 +279,10 @@ void buildLevelClear(World& w, GameManager* gm) {
     label(offerCard, "Message", kCenter, Vec2(0, -10), Vec2(900, 80), "免费领取这把枪  Take this gun for free", 38, kInk);
     action(offerCard, "ContinueButton" + suffix, kBottom, Vec2(-220, 110), Vec2(360, 130), "继续 CONTINUE", gm,
            "ContinueButton" + suffix, "ButtonGrey");
-    action(offerCard, "BuyButton" + suffix, kBottom, Vec2(220, 110), Vec2(360, 130), "领取 TAKE IT", gm,
-           "BuyButton" + suffix);
+    action(offerCard, "BuyButton" + suffix, kBottom, Vec2(220, 110), Vec2(360, 130), "领取 TAKE IT", gm, "BuyButton" + suffix);
     GameObject* doneCard = nullptr;
     // Laid exactly over the offer's card, which stays open behind it.
-    GameObject* done = modal(offer, unlockedNames[i], Vec2(1000, 640), "已解锁  UNLOCKED", &doneCard, 58,
-                             Vec4(0, 0, 0, 0.2f));
+    GameObject* done = modal(offer, unlockedNames[i], Vec2(1000, 640), "已解锁  UNLOCKED", &doneCard, 58, Vec4(0, 0, 0, 0.2f));
     label(doneCard, "GunName", kCenter, Vec2(0, 60), Vec2(820, 90), gunName, 60, kInk);
     label(doneCard, "Message", kCenter, Vec2(0, -30), Vec2(820, 70), "已装备  Now in your hands", 38, kInk);
     action(doneCard, "ContinueButton" + suffix, kBottom, Vec2(0, 110), Vec2(420, 130), "继续 CONTINUE", gm,
@@ -329,8 +311,7 @@ void buildGameOver(World& w, GameManager* gm) {
   modal(menu, "GameOverPanel", Vec2(1000, 720), "任务失败  LEVEL FAILED", &card);
   const char* captions[3] = {"猎物  HUNTED", "时间  TIME", "得分  POINTS"};
   for (int i = 0; i < 3; ++i) {
-    GameObject* holder = uib::rect(card, "GameOverText" + std::to_string(i), kCenter, Vec2(0, 170 - 90.0f * i),
-                                   Vec2(860, 80));
+    GameObject* holder = uib::rect(card, "GameOverText" + std::to_string(i), kCenter, Vec2(0, 170 - 90.0f * i), Vec2(860, 80));
     label(holder, "Caption", uib::kLeft, Vec2(230, 0), Vec2(460, 80), captions[i], 44, kInk, TextAnchor::MiddleLeft);
     Text* value = label(holder, "Value", uib::kRight, Vec2(-150, 0), Vec2(300, 80), i == 1 ? "0:00" : "0", 50, kInk,
                         TextAnchor::MiddleRight);
@@ -361,8 +342,8 @@ void buildVictory(World& w, GameManager* gm) {
   label(banner->gameObject(), "Text", kCenter, Vec2(0, 8), Vec2(1000, 180), "胜利！  VICTORY!", 100, kWhite);
   banner->gameObject()->setActive(false);
   gm->VictoryPanel = banner->gameObject();
-  Button* skip = action(c, "CutScene_Skip_Btn", kBottomRight, Vec2(-200, 90), Vec2(300, 110), "跳过 SKIP", gm, "Skip",
-                        "ButtonGrey", 40);
+  Button* skip =
+      action(c, "CutScene_Skip_Btn", kBottomRight, Vec2(-200, 90), Vec2(300, 110), "跳过 SKIP", gm, "Skip", "ButtonGrey", 40);
   skip->gameObject()->setActive(false);
   gm->CutScene_Skip_Btn = skip->gameObject();
 }

@@ -18,7 +18,7 @@
 namespace ws {
 class World;
 class Scene;
-}
+}  // namespace ws
 
 namespace ws::scenes {
 

@@ -37,9 +37,12 @@ struct SceneryTuning {
 
 SceneryTuning tuningOf(Look look) {
   switch (look) {
-    case Look::Desert: return {0.12f, 0.7f, 5.0f, 70.0f, 0, 0, 0, 0.8f};
-    case Look::Snow: return {0.14f, 0.35f, 3.0f, 20.0f, 0.5f, 0.7f, 0.8f, 0.6f};
-    default: return {0.22f, 0.5f, 4.0f, 45.0f, 0, 0, 0, 1.0f};
+    case Look::Desert:
+      return {0.12f, 0.7f, 5.0f, 70.0f, 0, 0, 0, 0.8f};
+    case Look::Snow:
+      return {0.14f, 0.35f, 3.0f, 20.0f, 0.5f, 0.7f, 0.8f, 0.6f};
+    default:
+      return {0.22f, 0.5f, 4.0f, 45.0f, 0, 0, 0, 1.0f};
   }
 }
 

@@ -1,12 +1,12 @@
 #include "app/scenes/Scenes.h"
 #include "frontend/LoadScene.h"
+#include "level/LevelScenery.h"
 #include "online/AdAutoLoad.h"
 #include "online/Test.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
-#include "platform/ui/UiBuilder.h"
-#include "level/LevelScenery.h"
 #include "platform/store/Store.h"
+#include "platform/ui/UiBuilder.h"
 #include "progress/StoredKeys.h"
 
 namespace ws::scenes {
@@ -23,16 +23,14 @@ constexpr const char* kConsentText =
     "Policy and the list of third-party SDKs. Login, the real-name check and video adverts use only the "
     "information they need.";
 
-constexpr const char* kVerifyText =
-    "根据国家规定，游戏需要实名认证。\nThe law asks every player for a real-name check.";
+constexpr const char* kVerifyText = "根据国家规定，游戏需要实名认证。\nThe law asks every player for a real-name check.";
 
 GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
   GameObject* p = uib::panel(canvas, "Consent");
   uib::image(p, "Card", uib::kCenter, Vec2(0, -40), Vec2(1400, 760), "PanelDark", Vec4(1));
   uib::text(p, "ConsentTitle", uib::kCenter, Vec2(0, 260), Vec2(1300, 90), "用户协议与隐私政策  User Agreement & Privacy", 54,
             kGold);
-  uib::text(p, "ConsentText", uib::kCenter, Vec2(0, 70), Vec2(1240, 280), kConsentText, 34, Vec4(1),
-            TextAnchor::UpperLeft);
+  uib::text(p, "ConsentText", uib::kCenter, Vec2(0, 70), Vec2(1240, 280), kConsentText, 34, Vec4(1), TextAnchor::UpperLeft);
   struct Link {
     const char* name;
     const char* label;
@@ -45,8 +43,8 @@ GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
     if (Text* t = b->gameObject()->getComponentInChildren<Text>(true)) t->color = kLink;
     uib::bind(b, consent, l.name);
   }
-  uib::bind(uib::button(p, "DisAgree", uib::kCenter, Vec2(-260, -290), Vec2(420, 120), "不同意 Disagree", {},
-                        "ButtonGrey", Vec4(1), 40),
+  uib::bind(uib::button(p, "DisAgree", uib::kCenter, Vec2(-260, -290), Vec2(420, 120), "不同意 Disagree", {}, "ButtonGrey",
+                        Vec4(1), 40),
             consent, "DisAgree");
   uib::bind(uib::button(p, "Agree", uib::kCenter, Vec2(260, -290), Vec2(420, 120), "同意 Agree", {}, "ButtonGreen", Vec4(1), 44),
             consent, "Agree");
@@ -59,7 +57,8 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   uib::image(p, "Card", uib::kCenter, Vec2(0, -20), Vec2(1200, 780), "PanelDark", Vec4(1));
   uib::text(p, "VerifyTitle", uib::kCenter, Vec2(0, 290), Vec2(1100, 90), "实名认证  Real-name check", 56, kGold);
   uib::text(p, "VerifyText", uib::kCenter, Vec2(0, 185), Vec2(1100, 110), kVerifyText, 32, Vec4(1));
-  InputField* name = uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
+  InputField* name =
+      uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
   name->characterLimit = 30;
   name->contentType = ContentType::Name;
   name->personal = true;
@@ -126,16 +125,17 @@ void buildMainMenu(World& w, Scene&) {
   music->volume = 0.7f;
   music->playOnAwake = true;
   const int level = store().getInt(keys::kLevelNumber);
-  uib::text(c, "LevelText", uib::kCenter, Vec2(0, 90), Vec2(1000, 80), "第" + std::to_string(level + 1) + "关  Level " +
-            std::to_string(level + 1), 56);
+  uib::text(c, "LevelText", uib::kCenter, Vec2(0, 90), Vec2(1000, 80),
+            "第" + std::to_string(level + 1) + "关  Level " + std::to_string(level + 1), 56);
   uib::text(c, "CoinsText", uib::kCenter, Vec2(0, 10), Vec2(1000, 70),
             "金币 Coins: " + std::to_string(store().getInt(keys::kTotalCoins)), 44, Vec4(1, 0.9f, 0.5f, 1));
-  uib::button(c, "Play", uib::kCenter, Vec2(0, -170), Vec2(520, 160), "开始 PLAY",
-              [&w, level] {
-                w.setTimeScale(1);
-                w.loadScene(scenery::huntingSceneFor(level));
-              },
-              "ButtonGreen", Vec4(1), 64);
+  uib::button(
+      c, "Play", uib::kCenter, Vec2(0, -170), Vec2(520, 160), "开始 PLAY",
+      [&w, level] {
+        w.setTimeScale(1);
+        w.loadScene(scenery::huntingSceneFor(level));
+      },
+      "ButtonGreen", Vec4(1), 64);
 }
 
 }  // namespace ws::scenes

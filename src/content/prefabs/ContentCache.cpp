@@ -1,10 +1,9 @@
 #include "content/prefabs/ContentCache.h"
 
+#include <glm/gtc/matrix_transform.hpp>
 #include <map>
 #include <mutex>
 #include <tuple>
-
-#include <glm/gtc/matrix_transform.hpp>
 
 namespace ws::content::cache {
 
@@ -37,13 +36,20 @@ CreatureModel mergeIntoBody(CreatureModel m) {
 
 CreatureModel makeCreature(Creature c) {
   switch (c) {
-    case Creature::DuckMallard: return mergeIntoBody(makeDuck(DuckVariant::Mallard));
-    case Creature::DuckBrown: return mergeIntoBody(makeDuck(DuckVariant::Brown));
-    case Creature::DuckWhite: return mergeIntoBody(makeDuck(DuckVariant::White));
-    case Creature::Eagle: return mergeIntoBody(makeEagle());
-    case Creature::GroundDuck: return makeGroundDuck();
-    case Creature::Deer: return makeDeer();
-    case Creature::Bear: return makeBear();
+    case Creature::DuckMallard:
+      return mergeIntoBody(makeDuck(DuckVariant::Mallard));
+    case Creature::DuckBrown:
+      return mergeIntoBody(makeDuck(DuckVariant::Brown));
+    case Creature::DuckWhite:
+      return mergeIntoBody(makeDuck(DuckVariant::White));
+    case Creature::Eagle:
+      return mergeIntoBody(makeEagle());
+    case Creature::GroundDuck:
+      return makeGroundDuck();
+    case Creature::Deer:
+      return makeDeer();
+    case Creature::Bear:
+      return makeBear();
   }
   return makeDuck(DuckVariant::Mallard);
 }

@@ -36,8 +36,8 @@ MeshPtr mesh(const std::string& key, MeshData (*make)(int), int arg);
 
 // Materials, one per purpose (and look): the same Material object each call.
 Material vegetation(Look look, PropShader group);  // Vegetation shader, Tree or Grass globals
-Material props(Look look);                          // Standard shader, the props' snow globals
-Material terrain(Look look);                        // Terrain shader with the detail texture
+Material props(Look look);                         // Standard shader, the props' snow globals
+Material terrain(Look look);                       // Terrain shader with the detail texture
 Material water(Look look);
 Material creatures();  // vertex-coloured animals
 Material guns();       // vertex-coloured guns, shells and the bullet

@@ -121,8 +121,8 @@ std::vector<AnimClipRef> flyingClips(Creature c) {
   if (eagle) fly.swing("Tail", Vec3(5, 0, 0));
 
   ClipMaker die(rig, "die", 1.2f, false);
-  const std::vector<AnimKey> limp{{0, {0, 0, 20}}, {0.15f, {0, 0, 75}}, {0.3f, {0, 0, 35}},
-                                  {0.45f, {0, 0, 80}}, {0.7f, {0, 0, 50}}, {1.2f, {0, 0, 70}}};
+  const std::vector<AnimKey> limp{{0, {0, 0, 20}},     {0.15f, {0, 0, 75}}, {0.3f, {0, 0, 35}},
+                                  {0.45f, {0, 0, 80}}, {0.7f, {0, 0, 50}},  {1.2f, {0, 0, 70}}};
   die.rot("WingR", limp)
       .rot("WingL", neg(limp))
       .rot("Body", {{0, {0, 0, 0}}, {0.4f, {35, 0, 120}}, {0.8f, {60, 0, 250}}, {1.2f, {75, 0, 360}}})
@@ -155,8 +155,8 @@ std::vector<AnimClipRef> deerClips() {
   idle.rot("Head", {{0, {0, 0, 0}}, {0.8f, {-6, 22, 0}}, {1.6f, {0, 0, 0}}, {2.4f, {-4, -18, 0}}, {3.2f, {0, 0, 0}}})
       .bob("Body", Vec3(0, 0.01f, 0), 2);
   ClipMaker eat(rig, "eat", 2.0f, true);
-  eat.rot("Head", {{0, {0, 0, 0}}, {0.4f, {72, 0, 0}}, {0.8f, {64, 4, 0}}, {1.2f, {74, -4, 0}}, {1.6f, {66, 0, 0}},
-                   {2.0f, {0, 0, 0}}})
+  eat.rot("Head",
+          {{0, {0, 0, 0}}, {0.4f, {72, 0, 0}}, {0.8f, {64, 4, 0}}, {1.2f, {74, -4, 0}}, {1.6f, {66, 0, 0}}, {2.0f, {0, 0, 0}}})
       .rot("LegFL", {{0, {-4, 0, 0}}})
       .rot("LegFR", {{0, {-4, 0, 0}}});
   ClipMaker die(rig, "die", 1.4f, false);
@@ -185,10 +185,14 @@ std::vector<AnimClipRef> bearClips() {
   idle.rot("Head", {{0, {0, 0, 0}}, {0.9f, {6, 14, 0}}, {1.5f, {0, 0, 0}}, {2.3f, {4, -12, 0}}, {3.0f, {0, 0, 0}}})
       .bob("Body", Vec3(0, 0.015f, 0), 2);
   ClipMaker roar(rig, "4LegsRoar", 2.5f, true);
-  roar.rot("Head", {{0, {0, 0, 0}}, {0.5f, {-28, 0, 0}}, {1.0f, {-24, 6, 0}}, {1.5f, {-28, -6, 0}}, {2.0f, {-20, 0, 0}},
+  roar.rot("Head", {{0, {0, 0, 0}},
+                    {0.5f, {-28, 0, 0}},
+                    {1.0f, {-24, 6, 0}},
+                    {1.5f, {-28, -6, 0}},
+                    {2.0f, {-20, 0, 0}},
                     {2.5f, {0, 0, 0}}})
-      .rot("Jaw", {{0, {0, 0, 0}}, {0.6f, {38, 0, 0}}, {0.9f, {30, 0, 0}}, {1.2f, {40, 0, 0}}, {1.6f, {32, 0, 0}},
-                   {2.1f, {0, 0, 0}}})
+      .rot("Jaw",
+           {{0, {0, 0, 0}}, {0.6f, {38, 0, 0}}, {0.9f, {30, 0, 0}}, {1.2f, {40, 0, 0}}, {1.6f, {32, 0, 0}}, {2.1f, {0, 0, 0}}})
       .rot("Body", {{0, {0, 0, 0}}, {0.5f, {-6, 0, 0}}, {2.0f, {-5, 0, 0}}, {2.5f, {0, 0, 0}}})
       .rot("LegFL", {{0, {0, 0, 0}}, {0.5f, {-10, 0, 0}}, {2.0f, {-10, 0, 0}}, {2.5f, {0, 0, 0}}})
       .rot("LegFR", {{0, {0, 0, 0}}, {0.5f, {-10, 0, 0}}, {2.0f, {-10, 0, 0}}, {2.5f, {0, 0, 0}}});
@@ -211,19 +215,25 @@ const std::vector<AnimClipRef>& clipsOf(Creature c) {
   if (it != made.end()) return it->second;
   std::vector<AnimClipRef> clips;
   switch (c) {
-    case Creature::GroundDuck: clips = groundDuckClips(); break;
-    case Creature::Deer: clips = deerClips(); break;
-    case Creature::Bear: clips = bearClips(); break;
-    default: clips = flyingClips(c); break;
+    case Creature::GroundDuck:
+      clips = groundDuckClips();
+      break;
+    case Creature::Deer:
+      clips = deerClips();
+      break;
+    case Creature::Bear:
+      clips = bearClips();
+      break;
+    default:
+      clips = flyingClips(c);
+      break;
   }
   return made.emplace(c, std::move(clips)).first->second;
 }
 
 // ---- building ----------------------------------------------------------------------------
 
-GameObject* child(GameObject& parent, const std::string& name) {
-  return parent.world().createObject(name, &parent.transform());
-}
+GameObject* child(GameObject& parent, const std::string& name) { return parent.world().createObject(name, &parent.transform()); }
 
 // The model's parts as child objects of "Model", the two named points, the clip player.
 // With `hull`, the body's mesh sits on a child "Hull" of the Body part, which carries the
@@ -356,8 +366,7 @@ PrefabRef deerPrefab() {
 }
 
 PrefabRef bearPrefab() {
-  return makePrefab("Bear",
-                    [](GameObject& root) { buildGroundAnimal(root, Creature::Bear, "Bear", "bear_roar", "idle4Legs"); });
+  return makePrefab("Bear", [](GameObject& root) { buildGroundAnimal(root, Creature::Bear, "Bear", "bear_roar", "idle4Legs"); });
 }
 
 PrefabRef menuBirdPrefab(DuckVariant variant) {
@@ -379,15 +388,19 @@ PrefabRef menuBirdPrefab(DuckVariant variant) {
 }
 
 std::vector<PrefabRef> birdSpawnTemplates() {
-  return {duckPrefab(DuckVariant::Mallard), duckPrefab(DuckVariant::Brown), duckPrefab(DuckVariant::White),
-          eaglePrefab()};
+  return {duckPrefab(DuckVariant::Mallard), duckPrefab(DuckVariant::Brown), duckPrefab(DuckVariant::White), eaglePrefab()};
 }
 
 const std::vector<CreatureClips>& creatureClipTable() {
   static const std::vector<CreatureClips> table = {
-      {"Duck_Mallard", {"fly", "die"}}, {"Duck_Brown", {"fly", "die"}},       {"Duck_White", {"fly", "die"}},
-      {"Eagle", {"fly", "die"}},        {"GroundDuck", {"idle", "eat"}},      {"Deer", {"walk", "idle", "eat", "die"}},
-      {"Bear", {"walk", "idle4Legs", "4LegsRoar", "4LegsDeath"}},           {"MenuBird", {"fly", "die"}},
+      {"Duck_Mallard", {"fly", "die"}},
+      {"Duck_Brown", {"fly", "die"}},
+      {"Duck_White", {"fly", "die"}},
+      {"Eagle", {"fly", "die"}},
+      {"GroundDuck", {"idle", "eat"}},
+      {"Deer", {"walk", "idle", "eat", "die"}},
+      {"Bear", {"walk", "idle4Legs", "4LegsRoar", "4LegsDeath"}},
+      {"MenuBird", {"fly", "die"}},
   };
   return table;
 }

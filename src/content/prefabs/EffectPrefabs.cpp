@@ -31,8 +31,8 @@ MeshData coinMesh(int) {
   return out;
 }
 
-ParticleSystem* burst(GameObject& root, const std::string& sprite, int count, Vec4 color, float size, float speed,
-                      float life, float gravity) {
+ParticleSystem* burst(GameObject& root, const std::string& sprite, int count, Vec4 color, float size, float speed, float life,
+                      float gravity) {
   ParticleSystem* ps = root.addComponent<ParticleSystem>();
   ps->sprite = sprite;
   ps->burstCount = count;

@@ -54,12 +54,12 @@ const Vec3 kGunBaseTurn(2.0f, -7.0f, 0.0f);
 struct Kick {
   float back, pitch;
 };
-constexpr Kick kKick[kGunCount] = {{0.03f, 7}, {0.04f, 12}, {0.015f, 2.5f}, {0.025f, 4}, {0.035f, 6},
-                                   {0.06f, 11}, {0.02f, 3}, {0.05f, 8}, {0.015f, 2}};
+constexpr Kick kKick[kGunCount] = {{0.03f, 7},  {0.04f, 12}, {0.015f, 2.5f}, {0.025f, 4}, {0.035f, 6},
+                                   {0.06f, 11}, {0.02f, 3},  {0.05f, 8},     {0.015f, 2}};
 constexpr GunClipLengths kLengths[kGunCount] = {
-    {0.28f, 1.5f, 0.6f, 0.4f}, {0.5f, 2.2f, 0.7f, 0.4f},  {0.09f, 1.7f, 0.7f, 0.4f},
+    {0.28f, 1.5f, 0.6f, 0.4f},  {0.5f, 2.2f, 0.7f, 0.4f},   {0.09f, 1.7f, 0.7f, 0.4f},
     {0.22f, 1.9f, 0.8f, 0.45f}, {0.45f, 2.1f, 0.8f, 0.45f}, {0.85f, 2.6f, 0.9f, 0.5f},
-    {0.11f, 1.9f, 0.8f, 0.45f}, {1.2f, 2.8f, 1.0f, 0.5f},  {0.08f, 3.2f, 1.0f, 0.5f}};
+    {0.11f, 1.9f, 0.8f, 0.45f}, {1.2f, 2.8f, 1.0f, 0.5f},   {0.08f, 3.2f, 1.0f, 0.5f}};
 
 std::vector<AnimClipRef> gunClips(int i, const GunModel& g) {
   const GunClipLengths L = kLengths[i];
@@ -83,9 +83,13 @@ std::vector<AnimClipRef> gunClips(int i, const GunModel& g) {
   fire->tracks.push_back({"Model", P::Position, {{0, Vec3(0)}, {f * 0.18f, Vec3(0, 0.004f, -k.back)}, {f, Vec3(0)}}});
   if (g.name.find("Sniper") != std::string::npos || g.name.find("Shotgun") != std::string::npos) {
     // Bolt or pump: the gun rolls to work the action after the kick.
-    fire->tracks.push_back({"Model", P::Rotation,
-                            {{0, Vec3(0)}, {f * 0.15f, Vec3(-k.pitch, 0, 0)}, {f * 0.45f, Vec3(-2, 4, 12)},
-                             {f * 0.75f, Vec3(-1, 2, 10)}, {f, Vec3(0)}}});
+    fire->tracks.push_back({"Model",
+                            P::Rotation,
+                            {{0, Vec3(0)},
+                             {f * 0.15f, Vec3(-k.pitch, 0, 0)},
+                             {f * 0.45f, Vec3(-2, 4, 12)},
+                             {f * 0.75f, Vec3(-1, 2, 10)},
+                             {f, Vec3(0)}}});
   } else {
     fire->tracks.push_back({"Model", P::Rotation, {{0, Vec3(0)}, {f * 0.18f, Vec3(-k.pitch, 0, 0)}, {f, Vec3(0)}}});
   }
@@ -94,16 +98,23 @@ std::vector<AnimClipRef> gunClips(int i, const GunModel& g) {
   auto reload = clip("reload", L.reload);
   const float r = L.reload;
   const Vec3 tilt(12, -14, 30);
-  reload->tracks.push_back({"Model", P::Rotation,
-                            {{0, Vec3(0)}, {r * 0.18f, tilt}, {r * 0.55f, tilt + Vec3(-3, 0, 4)}, {r * 0.82f, tilt},
-                             {r, Vec3(0)}}});
-  reload->tracks.push_back({"Model", P::Position,
-                            {{0, Vec3(0)}, {r * 0.18f, Vec3(-0.02f, -0.05f, 0)}, {r * 0.82f, Vec3(-0.02f, -0.05f, 0)},
-                             {r, Vec3(0)}}});
+  reload->tracks.push_back(
+      {"Model",
+       P::Rotation,
+       {{0, Vec3(0)}, {r * 0.18f, tilt}, {r * 0.55f, tilt + Vec3(-3, 0, 4)}, {r * 0.82f, tilt}, {r, Vec3(0)}}});
+  reload->tracks.push_back(
+      {"Model",
+       P::Position,
+       {{0, Vec3(0)}, {r * 0.18f, Vec3(-0.02f, -0.05f, 0)}, {r * 0.82f, Vec3(-0.02f, -0.05f, 0)}, {r, Vec3(0)}}});
   // Out it drops, in comes the fresh one (the weapon cycle hides it in between).
-  reload->tracks.push_back({"Model/Magazine", P::Position,
-                            {{0, mag}, {r * 0.2f, mag}, {r * 0.4f, mag + Vec3(0, -0.35f, 0)}, {r * 0.55f, mag + Vec3(0, -0.3f, 0.05f)},
-                             {r * 0.72f, mag}, {r, mag}}});
+  reload->tracks.push_back({"Model/Magazine",
+                            P::Position,
+                            {{0, mag},
+                             {r * 0.2f, mag},
+                             {r * 0.4f, mag + Vec3(0, -0.35f, 0)},
+                             {r * 0.55f, mag + Vec3(0, -0.3f, 0.05f)},
+                             {r * 0.72f, mag},
+                             {r, mag}}});
 
   auto ready = clip("ready", L.ready);
   const float a = L.ready;
@@ -198,8 +209,14 @@ std::string gunObjectName(int index) { return gunModel(index >= 0 && index < kGu
 
 std::string scopeCameraName(int index) {
   switch (index) {
-    case 0: case 1: case 2: case 4: case 6: return "ScopeCamera_" + std::to_string(index);
-    default: return "";
+    case 0:
+    case 1:
+    case 2:
+    case 4:
+    case 6:
+      return "ScopeCamera_" + std::to_string(index);
+    default:
+      return "";
   }
 }
 

@@ -113,8 +113,7 @@ void DesktopRewardedVideo::update(float dt) {
     } else if (std::ceil(before) != std::ceil(playLeft_) || before == config_.advertSeconds) {
       if (Text* t = countdown_.get()) t->text = std::to_string(static_cast<int>(std::ceil(playLeft_))) + "s";
     }
-    if (Image* p = progress_.get())
-      p->setFillAmount(config_.advertSeconds > 0 ? elapsed / config_.advertSeconds : 1.0f);
+    if (Image* p = progress_.get()) p->setFillAmount(config_.advertSeconds > 0 ? elapsed / config_.advertSeconds : 1.0f);
   }
 }
 
@@ -161,14 +160,12 @@ void DesktopRewardedVideo::buildOverlay() {
   });
   const Vec4 stripes[] = {{1.0f, 0.35f, 0.2f, 1}, {1.0f, 0.8f, 0.15f, 1}, {0.2f, 0.8f, 0.45f, 1}, {0.2f, 0.6f, 1.0f, 1}};
   for (int i = 0; i < 4; ++i)
-    uib::image(advert, "Stripe" + std::to_string(i), uib::kCenter, Vec2(-600 + 400 * i, 330), Vec2(360, 40), {},
-               stripes[i])
+    uib::image(advert, "Stripe" + std::to_string(i), uib::kCenter, Vec2(-600 + 400 * i, 330), Vec2(360, 40), {}, stripes[i])
         ->raycastTarget = false;
-  uib::image(advert, "AdBadge", uib::kCenter, Vec2(0, 40), Vec2(980, 360), {}, Vec4(1.0f, 0.55f, 0.1f, 1))
-      ->raycastTarget = false;
+  uib::image(advert, "AdBadge", uib::kCenter, Vec2(0, 40), Vec2(980, 360), {}, Vec4(1.0f, 0.55f, 0.1f, 1))->raycastTarget = false;
   uib::text(advert, "AdTitle", uib::kCenter, Vec2(0, 40), Vec2(960, 220), "广告 Advert", 150, Vec4(1, 1, 0.85f, 1));
-  uib::text(advert, "AdSubtitle", uib::kCenter, Vec2(0, -200), Vec2(1500, 70), "看完视频即可获得奖励  Watch to the end for your reward",
-            40, Vec4(1));
+  uib::text(advert, "AdSubtitle", uib::kCenter, Vec2(0, -200), Vec2(1500, 70),
+            "看完视频即可获得奖励  Watch to the end for your reward", 40, Vec4(1));
   countdown_ = uib::text(advert, "AdCountdown", uib::kCenter, Vec2(0, -310), Vec2(900, 90),
                          std::to_string(static_cast<int>(std::ceil(playLeft_))) + "s", 64, Vec4(1, 0.95f, 0.4f, 1));
   uib::image(advert, "AdTrack", uib::kBottom, Vec2(0, 80), Vec2(1600, 24), {}, Vec4(0, 0, 0, 0.35f))->raycastTarget = false;
@@ -178,11 +175,12 @@ void DesktopRewardedVideo::buildOverlay() {
   bar->setFillAmount(0.0f);
   progress_ = bar;
 
-  Button* close = uib::button(c, "AdClose", uib::kTopRight, Vec2(-170, -80), Vec2(260, 100), "跳过 Skip",
-                              [owner] {
-                                if (DesktopRewardedVideo* s = owner()) s->close();
-                              },
-                              "button", Vec4(0.15f, 0.15f, 0.15f, 0.9f), 40);
+  Button* close = uib::button(
+      c, "AdClose", uib::kTopRight, Vec2(-170, -80), Vec2(260, 100), "跳过 Skip",
+      [owner] {
+        if (DesktopRewardedVideo* s = owner()) s->close();
+      },
+      "button", Vec4(0.15f, 0.15f, 0.15f, 0.9f), 40);
   closeLabel_ = close->gameObject()->getComponentInChildren<Text>(true);
 }
 

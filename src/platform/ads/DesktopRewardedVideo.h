@@ -20,7 +20,7 @@ namespace ws {
 class GameObject;
 class Text;
 class Image;
-}
+}  // namespace ws
 
 namespace ws::ads {
 

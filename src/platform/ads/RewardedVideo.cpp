@@ -1,21 +1,28 @@
 #include "platform/ads/RewardedVideo.h"
 
-#include <nlohmann/json.hpp>
-
 #include <atomic>
+#include <nlohmann/json.hpp>
 
 namespace ws::ads {
 
 const char* adEventName(AdEventKind kind) {
   switch (kind) {
-    case AdEventKind::Loaded: return "loaded";
-    case AdEventKind::LoadFailed: return "load failed";
-    case AdEventKind::VideoStarted: return "video started";
-    case AdEventKind::VideoEnded: return "video ended";
-    case AdEventKind::VideoPlayFailed: return "video failed to play";
-    case AdEventKind::Clicked: return "clicked";
-    case AdEventKind::Reward: return "reward";
-    case AdEventKind::Closed: return "closed";
+    case AdEventKind::Loaded:
+      return "loaded";
+    case AdEventKind::LoadFailed:
+      return "load failed";
+    case AdEventKind::VideoStarted:
+      return "video started";
+    case AdEventKind::VideoEnded:
+      return "video ended";
+    case AdEventKind::VideoPlayFailed:
+      return "video failed to play";
+    case AdEventKind::Clicked:
+      return "clicked";
+    case AdEventKind::Reward:
+      return "reward";
+    case AdEventKind::Closed:
+      return "closed";
   }
   return "?";
 }

@@ -100,9 +100,15 @@ void ClipPlayer::apply(const State& s) {
     if (!t) continue;
     Vec3 v = tr.sample(s.time);
     switch (tr.property) {
-      case AnimTrack::Property::Position: t->localPosition = v; break;
-      case AnimTrack::Property::Rotation: t->localRotation = math::euler(v); break;
-      case AnimTrack::Property::Scale: t->localScale = v; break;
+      case AnimTrack::Property::Position:
+        t->localPosition = v;
+        break;
+      case AnimTrack::Property::Rotation:
+        t->localRotation = math::euler(v);
+        break;
+      case AnimTrack::Property::Scale:
+        t->localScale = v;
+        break;
     }
   }
 }
@@ -152,9 +158,7 @@ void Animator::play(const std::string& st) {
       if (ClipPlayer* p = player(); p && !s.clip.empty()) p->rewindAndPlay(s.clip);
 }
 
-bool Animator::isInState(const std::string& name, int) const {
-  return current_ == name || ("Base Layer." + current_) == name;
-}
+bool Animator::isInState(const std::string& name, int) const { return current_ == name || ("Base Layer." + current_) == name; }
 
 float Animator::normalizedTime() const {
   auto* self = const_cast<Animator*>(this);

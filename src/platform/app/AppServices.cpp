@@ -25,9 +25,12 @@ bool isWebUrl(const std::string& url) {
   std::string lower(url.size(), ' ');
   std::transform(url.begin(), url.end(), lower.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   size_t start = 0;
-  if (lower.rfind("http://", 0) == 0) start = 7;
-  else if (lower.rfind("https://", 0) == 0) start = 8;
-  else return false;
+  if (lower.rfind("http://", 0) == 0)
+    start = 7;
+  else if (lower.rfind("https://", 0) == 0)
+    start = 8;
+  else
+    return false;
   for (unsigned char c : url)
     if (c <= 0x20 || c == 0x7F) return false;
   size_t hostEnd = url.find_first_of("/?#", start);

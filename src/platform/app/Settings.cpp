@@ -1,9 +1,9 @@
 #include "platform/app/Settings.h"
 
 #include <spdlog/spdlog.h>
+#include <toml++/toml.h>
 
 #include <cstdlib>
-#include <toml++/toml.h>
 
 namespace ws {
 

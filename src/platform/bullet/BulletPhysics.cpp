@@ -2,10 +2,10 @@
 
 #include <BulletCollision/CollisionDispatch/btCollisionObjectWrapper.h>
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 namespace ws {
 
@@ -249,8 +249,10 @@ void BulletPhysics::scan() {
   });
   for (auto& h : found) {
     Component* c = h.get();
-    if (auto* col = dynamic_cast<Collider*>(c)) colliderEnabled(*col);
-    else if (auto* rb = dynamic_cast<Rigidbody*>(c)) bodyEnabled(*rb);
+    if (auto* col = dynamic_cast<Collider*>(c))
+      colliderEnabled(*col);
+    else if (auto* rb = dynamic_cast<Rigidbody*>(c))
+      bodyEnabled(*rb);
   }
 }
 
@@ -303,9 +305,12 @@ bool BulletPhysics::makeShape(ColliderRec& r, Collider& c) {
       const float across = std::max(s[(axis + 1) % 3], s[(axis + 2) % 3]);
       const float radius = std::max(kMin, std::fabs(cap.radius()) * across);
       const float cylinder = std::max(0.0f, std::fabs(cap.height()) * along - 2.0f * radius);
-      if (axis == 0) r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
-      else if (axis == 2) r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
-      else r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
+      if (axis == 0)
+        r.shape = std::make_unique<btCapsuleShapeX>(radius, cylinder);
+      else if (axis == 2)
+        r.shape = std::make_unique<btCapsuleShapeZ>(radius, cylinder);
+      else
+        r.shape = std::make_unique<btCapsuleShape>(radius, cylinder);
       return true;
     }
     case Collider::Shape::Mesh: {
@@ -361,9 +366,12 @@ bool BulletPhysics::makeShape(ColliderRec& r, Collider& c) {
 BulletPhysics::Pose BulletPhysics::colliderPose(const ColliderRec& r, const Collider& c) const {
   const Transform& t = c.transform();
   switch (c.shape()) {
-    case Collider::Shape::Terrain: return {t.position() + r.terrainOffset, Quat(1, 0, 0, 0)};
-    case Collider::Shape::Mesh: return {t.position(), t.rotation()};
-    default: break;
+    case Collider::Shape::Terrain:
+      return {t.position() + r.terrainOffset, Quat(1, 0, 0, 0)};
+    case Collider::Shape::Mesh:
+      return {t.position(), t.rotation()};
+    default:
+      break;
   }
   const Vec3 center = c.center();
   return {center == Vec3(0.0f) ? t.position() : t.transformPoint(center), t.rotation()};
@@ -400,8 +408,8 @@ void BulletPhysics::buildCollider(int slot) {
   if (!makeShape(r, *c)) return;
   r.shape->setUserIndex(slot);
 
-  const bool primitive = c->shape() == Collider::Shape::Box || c->shape() == Collider::Shape::Sphere ||
-                         c->shape() == Collider::Shape::Capsule;
+  const bool primitive =
+      c->shape() == Collider::Shape::Box || c->shape() == Collider::Shape::Sphere || c->shape() == Collider::Shape::Capsule;
   if (bodySlot >= 0 && !r.trigger && primitive) {
     r.body = bodySlot;
     r.onBodyObject = c->gameObject() == bodies_[bodySlot].rb->gameObject();
@@ -487,7 +495,8 @@ void BulletPhysics::applyBodyProps(BodyRec& b, Rigidbody& rb, float dt) {
   const uint32_t f = rb.constraints_;
   using C = RigidbodyConstraints;
   body.setLinearFactor(btVector3(f & C::FreezePositionX ? 0 : 1, f & C::FreezePositionY ? 0 : 1, f & C::FreezePositionZ ? 0 : 1));
-  body.setAngularFactor(btVector3(f & C::FreezeRotationX ? 0 : 1, f & C::FreezeRotationY ? 0 : 1, f & C::FreezeRotationZ ? 0 : 1));
+  body.setAngularFactor(
+      btVector3(f & C::FreezeRotationX ? 0 : 1, f & C::FreezeRotationY ? 0 : 1, f & C::FreezeRotationZ ? 0 : 1));
   btVector3 inertia(0, 0, 0);
   const float mass = rb.mass_;
   if (b.compound && b.compound->getNumChildShapes() > 0) b.compound->calculateLocalInertia(mass, inertia);
@@ -618,14 +627,26 @@ void BulletPhysics::applyBodyInputs(float dt) {
       wake = true;
       Vec3 impulse;
       switch (push.mode) {
-        case ForceMode::Force: impulse = push.value * dt; break;
-        case ForceMode::Acceleration: impulse = push.value * mass * dt; break;
-        case ForceMode::Impulse: impulse = push.value; break;
-        case ForceMode::VelocityChange: impulse = push.value * mass; break;
+        case ForceMode::Force:
+          impulse = push.value * dt;
+          break;
+        case ForceMode::Acceleration:
+          impulse = push.value * mass * dt;
+          break;
+        case ForceMode::Impulse:
+          impulse = push.value;
+          break;
+        case ForceMode::VelocityChange:
+          impulse = push.value * mass;
+          break;
       }
       switch (push.kind) {
-        case Rigidbody::Push::Linear: body.applyCentralImpulse(toBt(impulse)); break;
-        case Rigidbody::Push::AtPoint: body.applyImpulse(toBt(impulse), toBt(push.point - com)); break;
+        case Rigidbody::Push::Linear:
+          body.applyCentralImpulse(toBt(impulse));
+          break;
+        case Rigidbody::Push::AtPoint:
+          body.applyImpulse(toBt(impulse), toBt(push.point - com));
+          break;
         case Rigidbody::Push::Angular:
           if (push.mode == ForceMode::Acceleration || push.mode == ForceMode::VelocityChange) {
             const Vec3 dw = push.mode == ForceMode::Acceleration ? push.value * dt : push.value;
@@ -853,12 +874,22 @@ void BulletPhysics::deliver() {
     if (!m.a || !m.b) continue;
     switch (m.kind) {
       case Message::TriggerEnter:
-        sendToSide(*m.a, [&](Component& c) { if (Collider* o = m.b.get()) c.onTriggerEnter(*o); });
-        if (m.a && m.b) sendToSide(*m.b, [&](Component& c) { if (Collider* o = m.a.get()) c.onTriggerEnter(*o); });
+        sendToSide(*m.a, [&](Component& c) {
+          if (Collider* o = m.b.get()) c.onTriggerEnter(*o);
+        });
+        if (m.a && m.b)
+          sendToSide(*m.b, [&](Component& c) {
+            if (Collider* o = m.a.get()) c.onTriggerEnter(*o);
+          });
         break;
       case Message::TriggerExit:
-        sendToSide(*m.a, [&](Component& c) { if (Collider* o = m.b.get()) c.onTriggerExit(*o); });
-        if (m.a && m.b) sendToSide(*m.b, [&](Component& c) { if (Collider* o = m.a.get()) c.onTriggerExit(*o); });
+        sendToSide(*m.a, [&](Component& c) {
+          if (Collider* o = m.b.get()) c.onTriggerExit(*o);
+        });
+        if (m.a && m.b)
+          sendToSide(*m.b, [&](Component& c) {
+            if (Collider* o = m.a.get()) c.onTriggerExit(*o);
+          });
         break;
       case Message::CollisionEnter:
         sendToSide(*m.a, [&](Component& c) { c.onCollisionEnter(m.forA); });
@@ -905,8 +936,8 @@ struct BulletPhysics::RayCallback : btCollisionWorld::RayResultCallback {
     const int slot = p.colliderOfObject(r.m_collisionObject, child);
     // (Bullet's convex ray test already ignores a shape the ray starts inside.)
     if (!p.rayAccepts(slot, mask, hitTriggers)) return m_closestHitFraction;
-    const btVector3 n = normalInWorldSpace ? r.m_hitNormalLocal
-                                           : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
+    const btVector3 n =
+        normalInWorldSpace ? r.m_hitNormalLocal : r.m_collisionObject->getWorldTransform().getBasis() * r.m_hitNormalLocal;
     if (all) {
       hits.push_back({slot, float(r.m_hitFraction), n});
       return m_closestHitFraction;
@@ -930,8 +961,7 @@ float BulletPhysics::rayReach(const Vec3& origin) const {
   return reach + 1.0f;
 }
 
-RaycastHit BulletPhysics::makeHit(int slot, const Vec3& origin, const Vec3& dir, float distance,
-                                  const btVector3& normal) const {
+RaycastHit BulletPhysics::makeHit(int slot, const Vec3& origin, const Vec3& dir, float distance, const btVector3& normal) const {
   RaycastHit h;
   h.collider = colliders_[slot].collider.get();
   h.rigidbody = reportedBody(slot);
@@ -941,8 +971,8 @@ RaycastHit BulletPhysics::makeHit(int slot, const Vec3& origin, const Vec3& dir,
   return h;
 }
 
-bool BulletPhysics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
-                            bool hitTriggers, RaycastHit* out) {
+bool BulletPhysics::raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool hitTriggers,
+                            RaycastHit* out) {
   const float len = glm::length(direction);
   if (!(len > 1e-8f) || !(maxDistance > 0) || std::isnan(maxDistance)) return false;
   syncForQuery();
@@ -956,8 +986,8 @@ bool BulletPhysics::raycast(const Vec3& origin, const Vec3& direction, float max
   return true;
 }
 
-std::vector<RaycastHit> BulletPhysics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                                  LayerMask mask, bool hitTriggers) {
+std::vector<RaycastHit> BulletPhysics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                                                  bool hitTriggers) {
   std::vector<RaycastHit> result;
   const float len = glm::length(direction);
   if (!(len > 1e-8f) || !(maxDistance > 0) || std::isnan(maxDistance)) return result;

@@ -57,11 +57,11 @@ class BulletPhysics final : public PhysicsWorld {
   struct ColliderRec {
     Handle<Collider> collider;
     bool used = false;
-    bool dirty = true;   // rebuild before the next step or query
+    bool dirty = true;  // rebuild before the next step or query
     bool trigger = false;
-    int body = -1;       // member of this body's compound
-    int attached = -1;   // the body it reports: the one it is a member of, or follows
-    int child = -1;      // index in that compound
+    int body = -1;      // member of this body's compound
+    int attached = -1;  // the body it reports: the one it is a member of, or follows
+    int child = -1;     // index in that compound
     bool onBodyObject = false;
     std::unique_ptr<btCollisionShape> shape;
     std::unique_ptr<btCollisionShape> innerShape;  // a mesh's unscaled shape
@@ -71,7 +71,7 @@ class BulletPhysics final : public PhysicsWorld {
     Vec3 terrainOffset{0.0f};
     std::unique_ptr<btCollisionObject> object;  // when not a compound member
     Vec3 scale{1.0f};
-    Pose pose;  // standalone: world pose of the shape; member: pose in the body's frame
+    Pose pose;                              // standalone: world pose of the shape; member: pose in the body's frame
     const Transform* parentSeen = nullptr;  // compared only, never followed
   };
 

@@ -6,13 +6,9 @@ namespace ws::math {
 
 Quat identity() { return Quat(1, 0, 0, 0); }
 
-Quat angleAxis(float degrees, const Vec3& axis) {
-  return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis));
-}
+Quat angleAxis(float degrees, const Vec3& axis) { return glm::angleAxis(degrees * kDeg2Rad, glm::normalize(axis)); }
 
-Quat euler(float x, float y, float z) {
-  return angleAxis(y, kUp) * angleAxis(x, kRight) * angleAxis(z, kForward);
-}
+Quat euler(float x, float y, float z) { return angleAxis(y, kUp) * angleAxis(x, kRight) * angleAxis(z, kForward); }
 
 static float wrap360(float a) {
   float r = std::fmod(a, 360.0f);

@@ -92,9 +92,7 @@ Vec3 Transform::position() const {
   return parent_ ? Vec3(parent_->localToWorldMatrix() * Vec4(localPosition, 1.0f)) : localPosition;
 }
 
-void Transform::setPosition(const Vec3& p) {
-  localPosition = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1.0f)) : p;
-}
+void Transform::setPosition(const Vec3& p) { localPosition = parent_ ? Vec3(parent_->worldToLocalMatrix() * Vec4(p, 1.0f)) : p; }
 
 Quat Transform::rotation() const { return parent_ ? parent_->rotation() * localRotation : localRotation; }
 

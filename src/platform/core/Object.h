@@ -174,11 +174,11 @@ class GameObject : public Object {
 };
 
 // Declares the class name under which a component publishes its operations.
-#define WS_COMPONENT(Name)                                       \
- public:                                                          \
-  static constexpr const char* kClassName = #Name;                \
-  const char* className() const override { return kClassName; }   \
-                                                                  \
+#define WS_COMPONENT(Name)                                      \
+ public:                                                        \
+  static constexpr const char* kClassName = #Name;              \
+  const char* className() const override { return kClassName; } \
+                                                                \
  private:
 
 class Component : public Object {

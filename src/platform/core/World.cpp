@@ -1,7 +1,8 @@
 #include "platform/core/World.h"
 
-#include <algorithm>
 #include <spdlog/spdlog.h>
+
+#include <algorithm>
 
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
@@ -646,12 +647,18 @@ void World::stopRoutines(Component* owner, uint64_t id) {
 
 bool World::routineReady(Routine::promise_type& p) const {
   switch (p.wait) {
-    case Routine::WaitKind::None: return true;
-    case Routine::WaitKind::Scaled: return time_.time + 1e-9 >= p.until;
-    case Routine::WaitKind::Real: return time_.realtimeSinceStartup + 1e-9 >= p.until;
-    case Routine::WaitKind::NextFrame: return time_.frameCount > p.frame;
-    case Routine::WaitKind::Until: return !p.condition || p.condition();
-    case Routine::WaitKind::Child: return false;
+    case Routine::WaitKind::None:
+      return true;
+    case Routine::WaitKind::Scaled:
+      return time_.time + 1e-9 >= p.until;
+    case Routine::WaitKind::Real:
+      return time_.realtimeSinceStartup + 1e-9 >= p.until;
+    case Routine::WaitKind::NextFrame:
+      return time_.frameCount > p.frame;
+    case Routine::WaitKind::Until:
+      return !p.condition || p.condition();
+    case Routine::WaitKind::Child:
+      return false;
   }
   return true;
 }

@@ -89,7 +89,9 @@ struct GlRenderer::Impl {
   const ShaderGlobals::Values* globals = nullptr;
   GLuint boundTex[16] = {};
 
-  std::string header() const { return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n"; }
+  std::string header() const {
+    return es ? "#version 300 es\nprecision highp float;\nprecision highp int;\n" : "#version 330 core\n";
+  }
 
   Program* program(const std::string& key, const std::string& defines, const char* vs, const char* fs) {
     auto it = programs.find(key);
@@ -151,7 +153,10 @@ struct GlRenderer::Impl {
     if (k == ShaderKind::Vegetation) d += "#define VEGETATION\n";
     if (k == ShaderKind::Terrain) d += "#define TERRAIN\n";
     if (k == ShaderKind::Water) d += "#define WATER\n";
-    const char* prefix = g == SceneryGroup::Tree ? "AGT" : g == SceneryGroup::Grass ? "AGG" : g == SceneryGroup::Props ? "AGP" : nullptr;
+    const char* prefix = g == SceneryGroup::Tree    ? "AGT"
+                         : g == SceneryGroup::Grass ? "AGG"
+                         : g == SceneryGroup::Props ? "AGP"
+                                                    : nullptr;
     if (g == SceneryGroup::Tree) d += "#define TREE\n";
     if (g == SceneryGroup::Grass) d += "#define GRASS\n";
     if (prefix) {
@@ -278,13 +283,17 @@ struct GlRenderer::Impl {
     for (auto& pr : p.params) {
       if (pr.type == GL_FLOAT) {
         float v = 0;
-        if (m && m->hasFloat(pr.name)) v = m->getFloat(pr.name);
-        else if (auto it = globals->floats.find(pr.name); it != globals->floats.end()) v = it->second;
+        if (m && m->hasFloat(pr.name))
+          v = m->getFloat(pr.name);
+        else if (auto it = globals->floats.find(pr.name); it != globals->floats.end())
+          v = it->second;
         if (!(v == pr.lastF)) glUniform1f(pr.location, v), pr.lastF = v;
       } else if (pr.type == GL_FLOAT_VEC4) {
         Vec4 v(0);
-        if (m && m->hasVector(pr.name)) v = m->getVector(pr.name);
-        else if (auto it = globals->vectors.find(pr.name); it != globals->vectors.end()) v = it->second;
+        if (m && m->hasVector(pr.name))
+          v = m->getVector(pr.name);
+        else if (auto it = globals->vectors.find(pr.name); it != globals->vectors.end())
+          v = it->second;
         if (!(v == pr.lastV)) glUniform4f(pr.location, v.x, v.y, v.z, v.w), pr.lastV = v;
       } else if (pr.type == GL_SAMPLER_2D) {
         ImagePtr img;
@@ -423,7 +432,8 @@ struct GlRenderer::Impl {
       Vec4 col = pt.color;
       if (ps.fadeOut) col.a *= 1.0f - t * t;
       Vec3 c = Vec3(local * Vec4(pt.position, 1.0f));
-      Vec3 corners[4] = {c - right * size - up * size, c + right * size - up * size, c + right * size + up * size, c - right * size + up * size};
+      Vec3 corners[4] = {c - right * size - up * size, c + right * size - up * size, c + right * size + up * size,
+                         c - right * size + up * size};
       Vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
       for (int k = 0; k < 4; ++k)
         scratch.insert(scratch.end(), {corners[k].x, corners[k].y, corners[k].z, uvs[k].x, uvs[k].y, col.r, col.g, col.b, col.a});
@@ -448,8 +458,10 @@ struct GlRenderer::Impl {
     ImagePtr tex = ps.sprite.empty() ? particleDot : Sprites::get(ps.sprite);
     bind(0, texture(tex ? tex : particleDot, false));
     glEnable(GL_BLEND);
-    if (ps.additive) glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
-    else glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    if (ps.additive)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
     glDisable(GL_CULL_FACE);
     glDrawElements(GL_TRIANGLES, GLsizei(scratchIdx.size()), GL_UNSIGNED_INT, nullptr);
@@ -474,7 +486,8 @@ struct GlRenderer::Impl {
         GLuint t = 0;
         glGenTextures(1, &t);
         bind(0, t);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPageSize, Font::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, pages[i].pixels.data());
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPageSize, Font::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
+                     pages[i].pixels.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -486,8 +499,8 @@ struct GlRenderer::Impl {
       Font::Page& pg = pages[i];
       if (pg.dirtyMaxY < pg.dirtyMinY) continue;
       bind(0, fontPages[i]);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pg.dirtyMinY, Font::kPageSize, pg.dirtyMaxY - pg.dirtyMinY + 1, GL_RED, GL_UNSIGNED_BYTE,
-                      &pg.pixels[size_t(pg.dirtyMinY) * Font::kPageSize]);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pg.dirtyMinY, Font::kPageSize, pg.dirtyMaxY - pg.dirtyMinY + 1, GL_RED,
+                      GL_UNSIGNED_BYTE, &pg.pixels[size_t(pg.dirtyMinY) * Font::kPageSize]);
       pg.dirtyMinY = 0, pg.dirtyMaxY = -1;
     }
   }
@@ -537,7 +550,8 @@ struct GlRenderer::Impl {
         bind(0, texture(b.image, false));
         glUniform1f(coverage, 0.0f);
       }
-      glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+      glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -592,7 +606,8 @@ bool GlRenderer::init() {
   m.particleDot = std::make_shared<const ImageData>(std::move(dot));
   m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 16));
   // Compile the fixed programs now so a broken context shows at once.
-  bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) && m.program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment) &&
+  bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) &&
+            m.program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment) &&
             m.sceneProgram(Material(ShaderKind::Standard)) != nullptr;
   m.ready = ok;
   return ok;

@@ -54,9 +54,13 @@ void Input::beginFrame() {
   std::vector<std::string> changed, blocked;
   std::deque<Event> rest;
   auto keyOf = [](const Event& e) {
-    return e.kind == Event::Button ? "b:" + e.name : (e.kind == Event::Text || e.kind == Event::Key) ? std::string() : "t:" + std::to_string(e.finger);
+    return e.kind == Event::Button                           ? "b:" + e.name
+           : (e.kind == Event::Text || e.kind == Event::Key) ? std::string()
+                                                             : "t:" + std::to_string(e.finger);
   };
-  auto contains = [](const std::vector<std::string>& v, const std::string& k) { return std::find(v.begin(), v.end(), k) != v.end(); };
+  auto contains = [](const std::vector<std::string>& v, const std::string& k) {
+    return std::find(v.begin(), v.end(), k) != v.end();
+  };
   for (Event& e : queue_) {
     std::string key = keyOf(e);
     bool isChange = e.kind == Event::Down || e.kind == Event::Up || e.kind == Event::Button;
@@ -92,8 +96,12 @@ void Input::beginFrame() {
         b.held = e.down;
         break;
       }
-      case Event::Text: text_ += e.name; break;
-      case Event::Key: keys_.push_back(e.name); break;
+      case Event::Text:
+        text_ += e.name;
+        break;
+      case Event::Key:
+        keys_.push_back(e.name);
+        break;
     }
   }
   queue_ = std::move(rest);

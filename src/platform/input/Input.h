@@ -29,7 +29,7 @@ class Input {
   void setButton(const std::string& name, bool down);
   // Down for one frame, up the next.
   void pressButton(const std::string& name);
-  void setAxis(const std::string& name, float value);    // held value (sticks, trackpads)
+  void setAxis(const std::string& name, float value);       // held value (sticks, trackpads)
   void addAxisDelta(const std::string& name, float delta);  // this frame only (mouse motion)
   void textInput(const std::string& utf8);
   void keyEvent(const std::string& key);  // "Backspace", "Return", "Escape", ...

@@ -26,59 +26,59 @@ namespace ws {
 using HttpHeaders = std::vector<std::pair<std::string, std::string>>;
 
 struct HttpConfig {
-    std::chrono::milliseconds connectTimeout{5000};
-    std::chrono::milliseconds totalTimeout{15000};
-    std::size_t maxBodyBytes = 1 << 20;
-    // Hosts (exact, case-insensitive names) that may be reached over plain
-    // http besides loopback, e.g. the tracking host which only speaks http.
-    std::vector<std::string> plainHttpHosts;
-    // Extra CA bundle for https (empty: the system store).
-    std::string caFile;
-    std::string userAgent = "Wildscope/1.0";
+  std::chrono::milliseconds connectTimeout{5000};
+  std::chrono::milliseconds totalTimeout{15000};
+  std::size_t maxBodyBytes = 1 << 20;
+  // Hosts (exact, case-insensitive names) that may be reached over plain
+  // http besides loopback, e.g. the tracking host which only speaks http.
+  std::vector<std::string> plainHttpHosts;
+  // Extra CA bundle for https (empty: the system store).
+  std::string caFile;
+  std::string userAgent = "Wildscope/1.0";
 };
 
 class HttpRequest {
-public:
-    explicit HttpRequest(std::string url) : url_(std::move(url)) {}
+ public:
+  explicit HttpRequest(std::string url) : url_(std::move(url)) {}
 
-    const std::string& url() const { return url_; }
-    bool done() const { return done_; }
-    // Finished with a status below 400 (and within the body cap).
-    bool ok() const { return done_ && error_.empty(); }
-    // HTTP status of the answer, 0 when none arrived.
-    long status() const { return status_; }
-    // Empty while pending and on success.
-    const std::string& error() const { return error_; }
-    const std::string& body() const { return body_; }
+  const std::string& url() const { return url_; }
+  bool done() const { return done_; }
+  // Finished with a status below 400 (and within the body cap).
+  bool ok() const { return done_ && error_.empty(); }
+  // HTTP status of the answer, 0 when none arrived.
+  long status() const { return status_; }
+  // Empty while pending and on success.
+  const std::string& error() const { return error_; }
+  const std::string& body() const { return body_; }
 
-    // Stops the transfer at the next poll; the request ends with "cancelled".
-    void cancel() { cancelRequested_ = true; }
-    bool cancelRequested() const { return cancelRequested_; }
+  // Stops the transfer at the next poll; the request ends with "cancelled".
+  void cancel() { cancelRequested_ = true; }
+  bool cancelRequested() const { return cancelRequested_; }
 
-    // For HttpClient implementations: marks the request finished.
-    void complete(long status, std::string body, std::string error);
+  // For HttpClient implementations: marks the request finished.
+  void complete(long status, std::string body, std::string error);
 
-private:
-    std::string url_;
-    std::string body_;
-    std::string error_;
-    long status_ = 0;
-    bool done_ = false;
-    bool cancelRequested_ = false;
+ private:
+  std::string url_;
+  std::string body_;
+  std::string error_;
+  long status_ = 0;
+  bool done_ = false;
+  bool cancelRequested_ = false;
 };
 
 class HttpClient {
-public:
-    virtual ~HttpClient() = default;
-    // Starts a GET. A request refused up front (bad or disallowed address) is
-    // returned already done. Dropping every reference to a pending request
-    // aborts its transfer at the next poll.
-    virtual std::shared_ptr<HttpRequest> get(std::string_view url, const HttpHeaders& headers = {}) = 0;
-    // Advances all transfers without waiting; call once per frame.
-    virtual void poll() = 0;
-    // Transfers still running.
-    virtual std::size_t pending() const = 0;
-    virtual const HttpConfig& config() const = 0;
+ public:
+  virtual ~HttpClient() = default;
+  // Starts a GET. A request refused up front (bad or disallowed address) is
+  // returned already done. Dropping every reference to a pending request
+  // aborts its transfer at the next poll.
+  virtual std::shared_ptr<HttpRequest> get(std::string_view url, const HttpHeaders& headers = {}) = 0;
+  // Advances all transfers without waiting; call once per frame.
+  virtual void poll() = 0;
+  // Transfers still running.
+  virtual std::size_t pending() const = 0;
+  virtual const HttpConfig& config() const = 0;
 };
 
 // The libcurl client (multi interface).

@@ -42,8 +42,8 @@ struct OpenAlBackend::Impl {
     for (size_t i = 0; i < pcm.size(); ++i) pcm[i] = int16_t(std::lround(std::clamp(clip.samples[i], -1.0f, 1.0f) * 32767.0f));
     ALuint id = 0;
     alGenBuffers(1, &id);
-    alBufferData(id, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(), ALsizei(pcm.size() * sizeof(int16_t)),
-                 clip.sampleRate);
+    alBufferData(id, clip.channels == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, pcm.data(),
+                 ALsizei(pcm.size() * sizeof(int16_t)), clip.sampleRate);
     if (alGetError() != AL_NO_ERROR) {
       alDeleteBuffers(1, &id);
       return 0;
@@ -170,8 +170,10 @@ void OpenAlBackend::setPaused(bool paused) {
   if (!ok() || paused == impl_->paused) return;
   impl_->paused = paused;
   for (auto& [v, s] : impl_->voices) {
-    if (paused) alSourcePause(s);
-    else if (!impl_->held[v]) alSourcePlay(s);  // resumes where it was; held voices stay held
+    if (paused)
+      alSourcePause(s);
+    else if (!impl_->held[v])
+      alSourcePlay(s);  // resumes where it was; held voices stay held
   }
 }
 

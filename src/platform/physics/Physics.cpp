@@ -1,8 +1,9 @@
 #include "platform/physics/Physics.h"
 
+#include <spdlog/spdlog.h>
+
 #include <algorithm>
 #include <cmath>
-#include <spdlog/spdlog.h>
 
 namespace ws {
 
@@ -21,8 +22,8 @@ bool Physics::raycast(const Vec3& origin, const Vec3& direction, float maxDistan
   return p && p->raycast(origin, direction, maxDistance, mask, hitTriggers, out);
 }
 
-std::vector<RaycastHit> Physics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                            LayerMask mask, bool hitTriggers) {
+std::vector<RaycastHit> Physics::raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                                            bool hitTriggers) {
   PhysicsWorld* p = currentPhysics();
   return p ? p->raycastAll(origin, direction, maxDistance, mask, hitTriggers) : std::vector<RaycastHit>{};
 }
@@ -167,8 +168,8 @@ TerrainCollider::TerrainCollider(int width, int depth, float cellSize, std::vect
 
 void TerrainCollider::setHeights(int width, int depth, float cellSize, std::vector<float> heights) {
   if (width < 2 || depth < 2 || cellSize <= 0 || heights.size() != size_t(width) * size_t(depth)) {
-    spdlog::error("TerrainCollider: {} heights do not make a {} x {} grid of cell size {}", heights.size(), width,
-                  depth, cellSize);
+    spdlog::error("TerrainCollider: {} heights do not make a {} x {} grid of cell size {}", heights.size(), width, depth,
+                  cellSize);
     width = depth = 0;
     heights.clear();
   }
@@ -185,13 +186,9 @@ void TerrainCollider::setOrigin(const Vec3& origin) {
   changed();
 }
 
-float TerrainCollider::minHeight() const {
-  return heights_.empty() ? 0.0f : *std::min_element(heights_.begin(), heights_.end());
-}
+float TerrainCollider::minHeight() const { return heights_.empty() ? 0.0f : *std::min_element(heights_.begin(), heights_.end()); }
 
-float TerrainCollider::maxHeight() const {
-  return heights_.empty() ? 0.0f : *std::max_element(heights_.begin(), heights_.end());
-}
+float TerrainCollider::maxHeight() const { return heights_.empty() ? 0.0f : *std::max_element(heights_.begin(), heights_.end()); }
 
 bool TerrainCollider::contains(float x, float z) const {
   if (width_ < 2) return false;
@@ -210,8 +207,8 @@ float TerrainCollider::heightAt(float x, float z) const {
   auto h = [&](int i, int k) { return heights_[size_t(k) * size_t(width_) + size_t(i)]; };
   const float h00 = h(ix, iz), h10 = h(ix + 1, iz), h01 = h(ix, iz + 1), h11 = h(ix + 1, iz + 1);
   // Two triangles per cell, split along (ix + 1, iz) - (ix, iz + 1).
-  const float y = u + v <= 1.0f ? h00 + u * (h10 - h00) + v * (h01 - h00)
-                                : h11 + (1.0f - u) * (h01 - h11) + (1.0f - v) * (h10 - h11);
+  const float y =
+      u + v <= 1.0f ? h00 + u * (h10 - h00) + v * (h01 - h00) : h11 + (1.0f - u) * (h01 - h11) + (1.0f - v) * (h10 - h11);
   return o.y + y;
 }
 
@@ -315,17 +312,11 @@ void Rigidbody::addForceAtPosition(const Vec3& force, const Vec3& position, Forc
   pushes_.push_back({Push::AtPoint, mode, force, position});
 }
 
-void Rigidbody::addRelativeForce(const Vec3& force, ForceMode mode) {
-  addForce(transform().rotation() * force, mode);
-}
+void Rigidbody::addRelativeForce(const Vec3& force, ForceMode mode) { addForce(transform().rotation() * force, mode); }
 
-void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) {
-  pushes_.push_back({Push::Angular, mode, torque, Vec3(0.0f)});
-}
+void Rigidbody::addTorque(const Vec3& torque, ForceMode mode) { pushes_.push_back({Push::Angular, mode, torque, Vec3(0.0f)}); }
 
-void Rigidbody::addRelativeTorque(const Vec3& torque, ForceMode mode) {
-  addTorque(transform().rotation() * torque, mode);
-}
+void Rigidbody::addRelativeTorque(const Vec3& torque, ForceMode mode) { addTorque(transform().rotation() * torque, mode); }
 
 void Rigidbody::setVelocity(const Vec3& v) {
   velocity_ = maskFrozen(v, constraints_, RigidbodyConstraints::FreezePositionX, RigidbodyConstraints::FreezePositionY,
@@ -335,8 +326,8 @@ void Rigidbody::setVelocity(const Vec3& v) {
 }
 
 void Rigidbody::setAngularVelocity(const Vec3& w) {
-  angularVelocity_ = maskFrozen(w, constraints_, RigidbodyConstraints::FreezeRotationX,
-                                RigidbodyConstraints::FreezeRotationY, RigidbodyConstraints::FreezeRotationZ);
+  angularVelocity_ = maskFrozen(w, constraints_, RigidbodyConstraints::FreezeRotationX, RigidbodyConstraints::FreezeRotationY,
+                                RigidbodyConstraints::FreezeRotationZ);
   const float len = glm::length(angularVelocity_);
   if (len > maxAngularVelocity_ && len > 0) angularVelocity_ *= maxAngularVelocity_ / len;
   angularVelocitySet_ = true;

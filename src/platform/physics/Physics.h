@@ -320,12 +320,12 @@ struct Collision {
 // ---------------------------------------------------------------- the simulation
 
 struct PhysicsStats {
-  int colliders = 0;          // registered colliders
-  int bodies = 0;             // registered bodies
-  int collisionObjects = 0;   // objects in the Bullet world
-  int shapes = 0;             // Bullet shapes alive
-  int triggerPairs = 0;       // trigger overlaps being tracked
-  int contactPairs = 0;       // solid contacts being tracked
+  int colliders = 0;         // registered colliders
+  int bodies = 0;            // registered bodies
+  int collisionObjects = 0;  // objects in the Bullet world
+  int shapes = 0;            // Bullet shapes alive
+  int triggerPairs = 0;      // trigger overlaps being tracked
+  int contactPairs = 0;      // solid contacts being tracked
 };
 
 class PhysicsWorld : public PhysicsHook {
@@ -334,8 +334,8 @@ class PhysicsWorld : public PhysicsHook {
   virtual bool raycast(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask, bool hitTriggers,
                        RaycastHit* out) = 0;
   // One hit per collider, nearest first.
-  virtual std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance,
-                                             LayerMask mask, bool hitTriggers) = 0;
+  virtual std::vector<RaycastHit> raycastAll(const Vec3& origin, const Vec3& direction, float maxDistance, LayerMask mask,
+                                             bool hitTriggers) = 0;
   virtual void syncTransforms() = 0;
   virtual Vec3 gravity() const = 0;
   virtual void setGravity(const Vec3& g) = 0;

@@ -46,7 +46,8 @@ ImageData cloudTexture() {
   for (int y = 0; y < h; ++y)
     for (int x = 0; x < w; ++x) {
       float u = x / float(w) * 2 * math::kPi, v = y / float(h);
-      float n = std::sin(u * 3 + std::sin(v * 9) * 1.5f) * 0.5f + std::sin(u * 7 + v * 13) * 0.3f + std::sin(u * 13 - v * 21) * 0.2f;
+      float n =
+          std::sin(u * 3 + std::sin(v * 9) * 1.5f) * 0.5f + std::sin(u * 7 + v * 13) * 0.3f + std::sin(u * 13 - v * 21) * 0.2f;
       // Only above the horizon (v = 1 is the zenith row, v = 0 the nadir: the image is top row first).
       float height = 1.0f - v;
       float band = std::clamp((height - 0.52f) * 6.0f, 0.0f, 1.0f) * std::clamp((0.9f - height) * 5.0f, 0.0f, 1.0f);
@@ -134,15 +135,16 @@ void buildRenderDemo(World& w, Scene&) {
     float z = 4.0f + i * 9.0f;
     Material m(ShaderKind::Standard, colours[i % 4]);
     meshObject(w, "Box" + std::to_string(i), primitives::box(Vec3(2.0f)), m, Vec3(-5.0f, 1.0f, z), Vec3(0, i * 17.0f, 0));
-    meshObject(w, "Ball" + std::to_string(i), primitives::sphere(1.2f, 24, 16), Material(ShaderKind::Standard, colours[(i + 2) % 4]),
-               Vec3(5.0f, 1.2f, z));
+    meshObject(w, "Ball" + std::to_string(i), primitives::sphere(1.2f, 24, 16),
+               Material(ShaderKind::Standard, colours[(i + 2) % 4]), Vec3(5.0f, 1.2f, z));
   }
-  GameObject* spinner = meshObject(w, "Spinner", primitives::box(Vec3(1.4f)), Material(ShaderKind::Standard, Vec4(0.95f, 0.45f, 0.15f, 1)),
-                                   Vec3(-1.6f, 1.3f, 1.0f), Vec3(20, 30, 0));
+  GameObject* spinner =
+      meshObject(w, "Spinner", primitives::box(Vec3(1.4f)), Material(ShaderKind::Standard, Vec4(0.95f, 0.45f, 0.15f, 1)),
+                 Vec3(-1.6f, 1.3f, 1.0f), Vec3(20, 30, 0));
   driver->spinner = &spinner->transform();
 
-  GameObject* target = meshObject(w, "Target", primitives::sphere(0.9f, 24, 16), Material(ShaderKind::Standard, Vec4(0.55f, 0.35f, 0.2f, 1)),
-                                  Vec3(1.8f, 0.9f, 2.0f));
+  GameObject* target = meshObject(w, "Target", primitives::sphere(0.9f, 24, 16),
+                                  Material(ShaderKind::Standard, Vec4(0.55f, 0.35f, 0.2f, 1)), Vec3(1.8f, 0.9f, 2.0f));
   target->addComponent<Outline>()->color = Vec4(1.0f, 0.9f, 0.2f, 1);
 
   for (int i = 0; i < 3; ++i) {
@@ -169,12 +171,12 @@ void buildRenderDemo(World& w, Scene&) {
 
   // The HUD.
   GameObject* canvas = uib::canvas(w, demo::kCanvas);
-  Text* title = uib::text(canvas, "Title", uib::kTopLeft, Vec2(560, -60), Vec2(1040, 80), "Wildscope 渲染演示 · Render demo", 54, Vec4(1),
-                          TextAnchor::MiddleLeft);
+  Text* title = uib::text(canvas, "Title", uib::kTopLeft, Vec2(560, -60), Vec2(1040, 80), "Wildscope 渲染演示 · Render demo", 54,
+                          Vec4(1), TextAnchor::MiddleLeft);
   title->bold = true;
   title->outlineColor = Vec4(0, 0, 0, 0.7f);
-  uib::text(canvas, "Subtitle", uib::kTopLeft, Vec2(560, -125), Vec2(1040, 50), "光照、雾、天空与粒子 · light, fog, sky and particles", 32,
-            Vec4(1, 1, 1, 0.9f), TextAnchor::MiddleLeft)
+  uib::text(canvas, "Subtitle", uib::kTopLeft, Vec2(560, -125), Vec2(1040, 50),
+            "光照、雾、天空与粒子 · light, fog, sky and particles", 32, Vec4(1, 1, 1, 0.9f), TextAnchor::MiddleLeft)
       ->outlineColor = Vec4(0, 0, 0, 0.6f);
 
   Text* clicks = uib::text(canvas, "Clicks", uib::kBottomLeft, Vec2(300, 250), Vec2(520, 50), "点击次数 Clicks: 0", 34, Vec4(1),
@@ -185,19 +187,22 @@ void buildRenderDemo(World& w, Scene&) {
   auto count = std::make_shared<int>(0);
   Handle<Text> clicksH(clicks);
   Handle<AudioSource> voiceH(voice);
-  Button* btn = uib::button(canvas, "ClickButton", uib::kBottomLeft, Vec2(300, 150), Vec2(420, 120), "点击我 Click me",
-                            [count, clicksH, voiceH] {
-                              ++*count;
-                              if (Text* t = clicksH.get()) t->text = "点击次数 Clicks: " + std::to_string(*count);
-                              if (AudioSource* a = voiceH.get()) a->playOneShot(a->clip);
-                            },
-                            "button", Vec4(0.2f, 0.55f, 0.95f, 1), 44);
+  Button* btn = uib::button(
+      canvas, "ClickButton", uib::kBottomLeft, Vec2(300, 150), Vec2(420, 120), "点击我 Click me",
+      [count, clicksH, voiceH] {
+        ++*count;
+        if (Text* t = clicksH.get()) t->text = "点击次数 Clicks: " + std::to_string(*count);
+        if (AudioSource* a = voiceH.get()) a->playOneShot(a->clip);
+      },
+      "button", Vec4(0.2f, 0.55f, 0.95f, 1), 44);
   if (auto* img = btn->gameObject()->getComponent<Image>()) img->type = ImageType::Sliced;
 
-  InputField* field = uib::inputField(canvas, "NameField", uib::kBottomLeft, Vec2(1000, 150), Vec2(560, 100), "在这里输入中文 Type here", 36);
+  InputField* field =
+      uib::inputField(canvas, "NameField", uib::kBottomLeft, Vec2(1000, 150), Vec2(560, 100), "在这里输入中文 Type here", 36);
   if (auto* img = field->gameObject()->getComponent<Image>()) img->type = ImageType::Sliced;
   field->characterLimit = 24;
-  Text* echo = uib::text(canvas, "Echo", uib::kBottomLeft, Vec2(1000, 250), Vec2(560, 50), "你输入了：", 32, Vec4(1), TextAnchor::MiddleLeft);
+  Text* echo = uib::text(canvas, "Echo", uib::kBottomLeft, Vec2(1000, 250), Vec2(560, 50), "你输入了：", 32, Vec4(1),
+                         TextAnchor::MiddleLeft);
   echo->outlineColor = Vec4(0, 0, 0, 0.6f);
   Handle<Text> echoH(echo);
   field->onValueChanged.push_back([echoH](const std::string& s) {
@@ -210,9 +215,11 @@ void buildRenderDemo(World& w, Scene&) {
   bar->type = ImageType::Filled;
   bar->fillMethod = FillMethod::Horizontal;
   bar->setFillAmount(0.65f);
-  uib::text(canvas, "BarLabel", uib::kTopRight, Vec2(-260, -110), Vec2(400, 40), "弹药 Ammo 65%", 28, Vec4(1), TextAnchor::MiddleCenter)
+  uib::text(canvas, "BarLabel", uib::kTopRight, Vec2(-260, -110), Vec2(400, 40), "弹药 Ammo 65%", 28, Vec4(1),
+            TextAnchor::MiddleCenter)
       ->outlineColor = Vec4(0, 0, 0, 0.6f);
-  Image* dial = uib::image(canvas, "Dial", uib::kTopRight, Vec2(-110, -220), Vec2(120, 120), "round", Vec4(1.0f, 0.8f, 0.2f, 0.95f));
+  Image* dial =
+      uib::image(canvas, "Dial", uib::kTopRight, Vec2(-110, -220), Vec2(120, 120), "round", Vec4(1.0f, 0.8f, 0.2f, 0.95f));
   dial->type = ImageType::Filled;
   dial->fillMethod = FillMethod::Radial360;
   dial->fillOrigin = 2;

@@ -101,7 +101,8 @@ FramePlan collectDrawList(World& w, int width, int height) {
       item.distance = glm::length(centre - pass.position);
       (r->material.transparent() ? pass.transparent : pass.opaque).push_back(item);
     }
-    std::sort(pass.opaque.begin(), pass.opaque.end(), [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
+    std::sort(pass.opaque.begin(), pass.opaque.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.distance < b.distance; });
     std::sort(pass.transparent.begin(), pass.transparent.end(), [](const DrawItem& a, const DrawItem& b) {
       int qa = a.material->data()->renderQueue, qb = b.material->data()->renderQueue;
       if (qa != qb) return qa < qb;

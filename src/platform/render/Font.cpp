@@ -92,9 +92,7 @@ bool Font::place(int w, int h, int& page, int& x, int& y) {
   return false;
 }
 
-bool Font::hasGlyph(uint32_t cp) const {
-  return face_ && FT_Get_Char_Index(static_cast<FT_Face>(face_), cp) != 0;
-}
+bool Font::hasGlyph(uint32_t cp) const { return face_ && FT_Get_Char_Index(static_cast<FT_Face>(face_), cp) != 0; }
 
 void Font::setSize(int px) {
   if (currentSize_ == px || !face_) return;
@@ -207,10 +205,26 @@ static bool isCjk(uint32_t cp) {
 // Closing punctuation that should not begin a line.
 static bool noLineStart(uint32_t cp) {
   switch (cp) {
-    case 0xFF0C: case 0x3002: case 0xFF01: case 0xFF1F: case 0xFF1A: case 0xFF1B: case 0x3001: case 0xFF09:
-    case 0x300B: case 0x300D: case ',': case '.': case '!': case '?': case ':': case ';': case ')':
+    case 0xFF0C:
+    case 0x3002:
+    case 0xFF01:
+    case 0xFF1F:
+    case 0xFF1A:
+    case 0xFF1B:
+    case 0x3001:
+    case 0xFF09:
+    case 0x300B:
+    case 0x300D:
+    case ',':
+    case '.':
+    case '!':
+    case '?':
+    case ':':
+    case ';':
+    case ')':
       return true;
-    default: return false;
+    default:
+      return false;
   }
 }
 
@@ -285,13 +299,17 @@ TextLayout layoutText(Font& font, const std::string& utf8, const TextLayoutOptio
 
   int a = int(o.alignment);
   int col = a % 3, row = a / 3;  // 0 upper / left, 1 middle / centre, 2 lower / right
-  float top;  // y of the block's top edge
-  if (row == 0) top = o.height;
-  else if (row == 1) top = (o.height + total) * 0.5f;
-  else top = total;
+  float top;                     // y of the block's top edge
+  if (row == 0)
+    top = o.height;
+  else if (row == 1)
+    top = (o.height + total) * 0.5f;
+  else
+    top = total;
   // Keep the glyph baseline on whole pixels so text stays crisp.
   for (size_t li = 0; li < lines.size(); ++li) {
-    float baseline = std::round(top - li * out.lineHeight - (out.lineHeight - (out.ascender - font.descender(px))) * 0.5f - out.ascender);
+    float baseline =
+        std::round(top - li * out.lineHeight - (out.lineHeight - (out.ascender - font.descender(px))) * 0.5f - out.ascender);
     float lw = widths[li];
     float x0 = col == 0 ? 0 : col == 1 ? (o.width - lw) * 0.5f : o.width - lw;
     x0 = std::round(x0);

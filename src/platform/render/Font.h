@@ -25,7 +25,7 @@ class Font {
     float advance = 0;
   };
   struct Page {
-    std::vector<uint8_t> pixels;  // kPageSize^2 coverage values, top row first
+    std::vector<uint8_t> pixels;        // kPageSize^2 coverage values, top row first
     int dirtyMinY = 0, dirtyMaxY = -1;  // rows changed since the renderer last took them
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };

@@ -28,7 +28,7 @@ struct MaterialData {
   ShaderKind shader = ShaderKind::Standard;
   SceneryGroup scenery = SceneryGroup::None;
   Vec4 color{1.0f};
-  std::string texture;  // sprite name, looked up in Sprites when drawn
+  std::string texture;    // sprite name, looked up in Sprites when drawn
   ImagePtr textureImage;  // a texture given directly wins over the name
   bool transparent = false;
   bool doubleSided = false;

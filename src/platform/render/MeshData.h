@@ -1,11 +1,10 @@
 #pragma once
 // Plain triangle mesh data: what content generators produce and the renderer uploads.
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <memory>
 #include <string>
 #include <vector>
-
-#include <glm/glm.hpp>
 
 namespace ws {
 

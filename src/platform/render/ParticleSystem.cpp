@@ -74,7 +74,8 @@ void ParticleSystem::simulate(float dt) {
       emitDebt_ -= n;
       emit(n);
     }
-    if (!looping && playTime_ >= duration) playing_ = false;
+    if (!looping && playTime_ >= duration)
+      playing_ = false;
     else if (looping && duration > 0 && playTime_ >= duration) {
       playTime_ = std::fmod(playTime_, duration);
       if (burstCount > 0) emit(burstCount);

@@ -28,7 +28,7 @@ class ParticleSystem : public Component {
   float gravityModifier = 0.0f;  // 1 pulls with 9.81 units/s^2
   float endSizeScale = 1.0f;     // size at the end of life, relative to the start
   bool fadeOut = true;
-  std::string sprite;            // empty: a soft round dot
+  std::string sprite;  // empty: a soft round dot
   bool additive = false;
   int maxParticles = 1000;
   float rateOverTime = 0.0f;  // particles a second while playing
@@ -36,9 +36,9 @@ class ParticleSystem : public Component {
   float duration = 5.0f;
   bool looping = true;
   bool playOnAwake = true;
-  float coneAngle = 25.0f;    // half-angle round +z; 180 sprays every way
-  float shapeRadius = 0.0f;   // emission from a sphere of this radius
-  bool worldSpace = true;     // particles stay where they were emitted when the object moves
+  float coneAngle = 25.0f;   // half-angle round +z; 180 sprays every way
+  float shapeRadius = 0.0f;  // emission from a sphere of this radius
+  bool worldSpace = true;    // particles stay where they were emitted when the object moves
 
   void play();
   void stop(bool clearParticles = false);

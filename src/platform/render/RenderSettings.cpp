@@ -74,7 +74,9 @@ Vec4 ShaderGlobals::getGlobalVector(const std::string& n) {
   auto it = f.find(n);
   return it == f.end() ? Vec4(0.0f) : it->second;
 }
-void ShaderGlobals::setGlobalTexture(const std::string& n, ImagePtr image) { of(World::current()).textures[n] = std::move(image); }
+void ShaderGlobals::setGlobalTexture(const std::string& n, ImagePtr image) {
+  of(World::current()).textures[n] = std::move(image);
+}
 ImagePtr ShaderGlobals::getGlobalTexture(const std::string& n) {
   auto& f = of(World::current()).textures;
   auto it = f.find(n);

@@ -114,7 +114,8 @@ int StaticBatching::combine(GameObject* root, float cellSize) {
       combined.append(mesh, m);
       // A mirroring transform turns triangles inside out; swap their winding back.
       if (glm::determinant(glm::mat3(m)) < 0)
-        for (size_t i = first; i + 2 < combined.indices.size(); i += 3) std::swap(combined.indices[i + 1], combined.indices[i + 2]);
+        for (size_t i = first; i + 2 < combined.indices.size(); i += 3)
+          std::swap(combined.indices[i + 1], combined.indices[i + 2]);
     };
     for (MeshRenderer* r : g.members) add(r, *r->mesh);
     for (auto& [r, piece] : g.cuts) add(r, piece);

@@ -58,7 +58,9 @@ void localQuad(Builder& b, const Mat4& m, Vec2 mn, Vec2 mx, Vec2 uvMin, Vec2 uvM
 }
 
 Rect intersect(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
-bool overlaps(const Rect& a, const Rect& b) { return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y; }
+bool overlaps(const Rect& a, const Rect& b) {
+  return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+}
 
 // The clip rect of a graphic: the intersection of every scroll view above it.
 bool clipOf(const GameObject* go, Rect& clip) {
@@ -143,13 +145,17 @@ void drawImage(Builder& b, const Image& img, const Mat4& m, const Rect& r, const
     Vec2 qmn = mn, qmx = mx, umn = uvMin, umx = uvMax;
     if (horizontal) {
       float w = (mx.x - mn.x) * f, uw = (uvMax.x - uvMin.x) * f;
-      if (fromFar) qmn.x = mx.x - w, umn.x = uvMax.x - uw;
-      else qmx.x = mn.x + w, umx.x = uvMin.x + uw;
+      if (fromFar)
+        qmn.x = mx.x - w, umn.x = uvMax.x - uw;
+      else
+        qmx.x = mn.x + w, umx.x = uvMin.x + uw;
     } else {
       float h = (mx.y - mn.y) * f, uh = (uvMax.y - uvMin.y) * f;
       // v runs down the image: the bottom of the rect is uvMax.y.
-      if (fromFar) qmn.y = mx.y - h, umx.y = uvMin.y + uh;
-      else qmx.y = mn.y + h, umn.y = uvMax.y - uh;
+      if (fromFar)
+        qmn.y = mx.y - h, umx.y = uvMin.y + uh;
+      else
+        qmx.y = mn.y + h, umn.y = uvMax.y - uh;
     }
     localQuad(b, m, qmn, qmx, umn, umx, c);
     return;
@@ -210,7 +216,8 @@ void drawText(Builder& b, World& w, const Text& t, const Mat4& m, const Rect& r,
       b.open(pg.glyph.page, nullptr, clipped, clip);
       Vec2 p0 = pg.pos + offset, p1 = p0 + Vec2(pg.glyph.w, pg.glyph.h);
       Vec2 p[4] = {toScreen(p0), toScreen({p1.x, p0.y}), toScreen(p1), toScreen({p0.x, p1.y})};
-      float u0 = pg.glyph.x * inv, v0 = pg.glyph.y * inv, u1 = (pg.glyph.x + pg.glyph.w) * inv, v1 = (pg.glyph.y + pg.glyph.h) * inv;
+      float u0 = pg.glyph.x * inv, v0 = pg.glyph.y * inv, u1 = (pg.glyph.x + pg.glyph.w) * inv,
+            v1 = (pg.glyph.y + pg.glyph.h) * inv;
       Vec2 uv[4] = {{u0, v1}, {u1, v1}, {u1, v0}, {u0, v0}};
       b.quad(p, uv, col);
     }
@@ -265,8 +272,10 @@ void buildUiMesh(World& w, Font* font, UiMesh& out) {
     if (!overlaps(bounds, clip) && !dynamic_cast<Text*>(g)) continue;
     Mat4 m = g->transform().localToWorldMatrix();
     Rect r = rt->rect();
-    if (auto* img = dynamic_cast<Image*>(g)) drawImage(b, *img, m, r, c, clipped, clip);
-    else if (auto* t = dynamic_cast<Text*>(g)) drawText(b, w, *t, m, r, c, clipped, clip);
+    if (auto* img = dynamic_cast<Image*>(g))
+      drawImage(b, *img, m, r, c, clipped, clip);
+    else if (auto* t = dynamic_cast<Text*>(g))
+      drawText(b, w, *t, m, r, c, clipped, clip);
   }
   if (!out.batches.empty() && out.batches.back().indexCount == 0 && font) out.batches.pop_back();
 }

@@ -32,8 +32,10 @@ bool saveScreenshot(const std::string& path) {
   if (w <= 0 || h <= 0) return false;
   ImageData img = readFramebuffer(0, 0, w, h);
   bool ok = writePng(img, path);
-  if (ok) spdlog::info("screenshot: {}", path);
-  else spdlog::warn("screenshot: cannot write {}", path);
+  if (ok)
+    spdlog::info("screenshot: {}", path);
+  else
+    spdlog::warn("screenshot: cannot write {}", path);
   return ok;
 }
 
@@ -92,8 +94,11 @@ struct EventPump {
       case SDLK_r:
         if (!typing || !down) in.setButton("Reload", down);
         break;
-      case SDLK_ESCAPE: in.setButton("Cancel", down); break;
-      default: break;
+      case SDLK_ESCAPE:
+        in.setButton("Cancel", down);
+        break;
+      default:
+        break;
     }
   }
 
@@ -107,7 +112,9 @@ struct EventPump {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
       switch (e.type) {
-        case SDL_QUIT: quit = true; break;
+        case SDL_QUIT:
+          quit = true;
+          break;
         case SDL_WINDOWEVENT:
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST || e.window.event == SDL_WINDOWEVENT_MINIMIZED) focus(false);
           if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_RESTORED) focus(true);
@@ -138,7 +145,9 @@ struct EventPump {
           }
           break;
         }
-        case SDL_FINGERDOWN: in.touchDown(fingerId(e.tfinger.fingerId, true), fingerPixels(e.tfinger.x, e.tfinger.y)); break;
+        case SDL_FINGERDOWN:
+          in.touchDown(fingerId(e.tfinger.fingerId, true), fingerPixels(e.tfinger.x, e.tfinger.y));
+          break;
         case SDL_FINGERMOTION:
           if (int id = fingerId(e.tfinger.fingerId, false); id > 0) in.touchMove(id, fingerPixels(e.tfinger.x, e.tfinger.y));
           break;
@@ -160,8 +169,11 @@ struct EventPump {
           if (!e.key.repeat) gameKey(k, down);
           break;
         }
-        case SDL_TEXTINPUT: in.textInput(e.text.text); break;
-        default: break;
+        case SDL_TEXTINPUT:
+          in.textInput(e.text.text);
+          break;
+        default:
+          break;
       }
     }
   }
@@ -255,16 +267,18 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
 
     bool wantText = world.ui().focused() != nullptr;
     if (wantText != textInput) {
-      if (wantText) SDL_StartTextInput();
-      else SDL_StopTextInput();
+      if (wantText)
+        SDL_StartTextInput();
+      else
+        SDL_StopTextInput();
       textInput = wantText;
     }
     ++statsFrames;
     statsWork += work;
     double sinceStats = double(SDL_GetPerformanceCounter() - statsStart) / freq;
     if (o.stats && sinceStats >= 1.0) {
-      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", statsFrames / sinceStats, 1000.0 * statsWork / statsFrames,
-                 stats.drawCalls, stats.triangles);
+      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", statsFrames / sinceStats,
+                 1000.0 * statsWork / statsFrames, stats.drawCalls, stats.triangles);
       std::fflush(stdout);
       statsFrames = 0;
       statsWork = 0;

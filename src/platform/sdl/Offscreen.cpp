@@ -83,7 +83,9 @@ bool offscreenAvailable(std::string* why, GlProfile profile) {
   return ok;
 }
 
-std::string offscreenRendererInfo(GlProfile profile) { return ctx(profile).ready() ? ctx(profile).renderer->info() : std::string(); }
+std::string offscreenRendererInfo(GlProfile profile) {
+  return ctx(profile).ready() ? ctx(profile).renderer->info() : std::string();
+}
 
 ImageData renderToImage(World& w, int width, int height, RenderStats* stats, GlProfile profile) {
   bool ok = false;

@@ -20,8 +20,10 @@ class SdlAppServices : public AppServices {
   }
   void applyKeepScreenAwake(bool on) override {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    if (on) SDL_DisableScreenSaver();
-    else SDL_EnableScreenSaver();
+    if (on)
+      SDL_DisableScreenSaver();
+    else
+      SDL_EnableScreenSaver();
   }
   void applyBusyIndicator(bool on) override {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;

@@ -1,7 +1,7 @@
 #include "platform/sqlite/SqliteStore.h"
 
-#include <sqlite3.h>
 #include <spdlog/spdlog.h>
+#include <sqlite3.h>
 
 #include <cstdio>
 #include <cstring>
@@ -75,7 +75,7 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
 }
 
 class Opener {
-public:
+ public:
   explicit Opener(const fs::path& file) : file_(file) {
     std::error_code ec;
     existed_ = fs::is_regular_file(file_, ec);
@@ -90,8 +90,7 @@ public:
     // A file that isn't SQLite at all is judged before SQLite opens it, so its
     // -wal/-shm companions are set aside exactly as they were found.
     if (existed_ && !hasSqliteHeader()) return damaged("not an SQLite database");
-    int rc = sqlite3_open_v2(file_.c_str(), &out_.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                             nullptr);
+    int rc = sqlite3_open_v2(file_.c_str(), &out_.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) return fail(rc, "open");
     sqlite3_extended_result_codes(out_.db, 1);
     sqlite3_busy_timeout(out_.db, kBusyTimeoutMs);
@@ -120,7 +119,7 @@ public:
   OpenedFile take() { return std::exchange(out_, OpenedFile{}); }
   const std::string& problem() const { return problem_; }
 
-private:
+ private:
   bool hasSqliteHeader() const {
     static constexpr char kMagic[] = "SQLite format 3";  // 16 bytes with its NUL
     std::error_code ec;
@@ -302,8 +301,7 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenR
     fs::create_directories(file.parent_path(), ec);
     if (ec) return unavailable("cannot create directory " + file.parent_path().string() + ": " + ec.message());
   }
-  if (auto st = fs::status(file, ec); fs::exists(st) && !fs::is_regular_file(st))
-    return unavailable("not a regular file");
+  if (auto st = fs::status(file, ec); fs::exists(st) && !fs::is_regular_file(st)) return unavailable("not a regular file");
 
   auto make = [&](Opener& opener) {
     OpenedFile o = opener.take();
@@ -326,8 +324,8 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenR
 
   std::string moveProblem;
   if (!moveAside(file, r.setAsideAs, moveProblem)) return unavailable(r.problem + "; " + moveProblem);
-  spdlog::warn("store: {} could not be read ({}); it was set aside as {} and progress starts fresh", file.string(),
-               r.problem, r.setAsideAs.string());
+  spdlog::warn("store: {} could not be read ({}); it was set aside as {} and progress starts fresh", file.string(), r.problem,
+               r.setAsideAs.string());
 
   Opener second(file);
   if (second.run() != Verdict::Ok) return unavailable("fresh file failed too: " + second.problem());

@@ -35,10 +35,9 @@ struct SqliteOpenReport {
 };
 
 class SqliteStore final : public Store {
-public:
+ public:
   // Returns null only with Outcome::Unavailable.
-  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file,
-                                           SqliteOpenReport* report = nullptr);
+  static std::unique_ptr<SqliteStore> open(const std::filesystem::path& file, SqliteOpenReport* report = nullptr);
   ~SqliteStore() override;
   SqliteStore(const SqliteStore&) = delete;
   SqliteStore& operator=(const SqliteStore&) = delete;
@@ -51,7 +50,7 @@ public:
 
   const std::filesystem::path& file() const { return file_; }
 
-private:
+ private:
   SqliteStore(std::filesystem::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString);
   bool runWrite(sqlite3_stmt* stmt, const std::string& key);
 

@@ -8,7 +8,7 @@ namespace ws {
 namespace {
 
 class MemoryStore final : public Store {
-public:
+ public:
   int32_t getInt(const std::string& key) override {
     std::lock_guard lock(mutex_);
     auto it = ints_.find(key);
@@ -36,7 +36,7 @@ public:
     return detail::mergeWrittenKeys(ints_, strings_);
   }
 
-private:
+ private:
   std::mutex mutex_;
   std::map<std::string, int32_t> ints_;
   std::map<std::string, std::string> strings_;

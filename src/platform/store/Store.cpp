@@ -19,8 +19,7 @@ std::filesystem::path homeDir() {
   struct passwd pw {};
   struct passwd* found = nullptr;
   char buffer[4096];
-  if (getpwuid_r(getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir)
-    return found->pw_dir;
+  if (getpwuid_r(getuid(), &pw, buffer, sizeof buffer, &found) == 0 && found && found->pw_dir) return found->pw_dir;
   return {};
 }
 
@@ -32,9 +31,7 @@ Store& store() {
   return *current;
 }
 
-void setStore(std::unique_ptr<Store> next) {
-  currentStore() = next ? std::move(next) : makeMemoryStore();
-}
+void setStore(std::unique_ptr<Store> next) { currentStore() = next ? std::move(next) : makeMemoryStore(); }
 
 std::filesystem::path defaultDataDir() {
   // Relative XDG paths are to be ignored.

@@ -19,7 +19,7 @@ namespace ws {
 using StoredValue = std::variant<int32_t, std::string>;
 
 class Store {
-public:
+ public:
   virtual ~Store() = default;
 
   virtual int32_t getInt(const std::string& key) = 0;

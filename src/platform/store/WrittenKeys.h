@@ -7,8 +7,8 @@
 
 namespace ws::detail {
 
-inline std::vector<std::pair<std::string, StoredValue>> mergeWrittenKeys(
-    const std::map<std::string, int32_t>& ints, const std::map<std::string, std::string>& strings) {
+inline std::vector<std::pair<std::string, StoredValue>> mergeWrittenKeys(const std::map<std::string, int32_t>& ints,
+                                                                         const std::map<std::string, std::string>& strings) {
   std::vector<std::pair<std::string, StoredValue>> out;
   out.reserve(ints.size() + strings.size());
   auto i = ints.begin();

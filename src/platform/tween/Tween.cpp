@@ -24,30 +24,51 @@ float evaluateEase(Ease e, float t) {
   constexpr float pi = math::kPi;
   constexpr float c1 = 1.70158f, c2 = c1 * 1.525f, c3 = c1 + 1;
   switch (e) {
-    case Ease::Linear: return t;
-    case Ease::InQuad: return t * t;
-    case Ease::OutQuad: return -t * (t - 2);
-    case Ease::InOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Ease::InCubic: return t * t * t;
-    case Ease::OutCubic: { float u = t - 1; return u * u * u + 1; }
-    case Ease::InOutCubic: return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
-    case Ease::InSine: return 1 - std::cos(t * pi / 2);
-    case Ease::OutSine: return std::sin(t * pi / 2);
-    case Ease::InOutSine: return -(std::cos(pi * t) - 1) / 2;
-    case Ease::InBack: return c3 * t * t * t - c1 * t * t;
-    case Ease::OutBack: { float u = t - 1; return 1 + c3 * u * u * u + c1 * u * u; }
+    case Ease::Linear:
+      return t;
+    case Ease::InQuad:
+      return t * t;
+    case Ease::OutQuad:
+      return -t * (t - 2);
+    case Ease::InOutQuad:
+      return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+    case Ease::InCubic:
+      return t * t * t;
+    case Ease::OutCubic: {
+      float u = t - 1;
+      return u * u * u + 1;
+    }
+    case Ease::InOutCubic:
+      return t < 0.5f ? 4 * t * t * t : 1 - std::pow(-2 * t + 2, 3.0f) / 2;
+    case Ease::InSine:
+      return 1 - std::cos(t * pi / 2);
+    case Ease::OutSine:
+      return std::sin(t * pi / 2);
+    case Ease::InOutSine:
+      return -(std::cos(pi * t) - 1) / 2;
+    case Ease::InBack:
+      return c3 * t * t * t - c1 * t * t;
+    case Ease::OutBack: {
+      float u = t - 1;
+      return 1 + c3 * u * u * u + c1 * u * u;
+    }
     case Ease::InOutBack:
       return t < 0.5f ? (std::pow(2 * t, 2.0f) * ((c2 + 1) * 2 * t - c2)) / 2
                       : (std::pow(2 * t - 2, 2.0f) * ((c2 + 1) * (t * 2 - 2) + c2) + 2) / 2;
-    case Ease::InBounce: return 1 - outBounce(1 - t);
-    case Ease::OutBounce: return outBounce(t);
-    case Ease::InOutBounce: return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
+    case Ease::InBounce:
+      return 1 - outBounce(1 - t);
+    case Ease::OutBounce:
+      return outBounce(t);
+    case Ease::InOutBounce:
+      return t < 0.5f ? (1 - outBounce(1 - 2 * t)) / 2 : (1 + outBounce(2 * t - 1)) / 2;
     case Ease::InElastic:
       return t <= 0 ? 0 : t >= 1 ? 1 : -std::pow(2.0f, 10 * t - 10) * std::sin((t * 10 - 10.75f) * (2 * pi / 3));
     case Ease::OutElastic:
       return t <= 0 ? 0 : t >= 1 ? 1 : std::pow(2.0f, -10 * t) * std::sin((t * 10 - 0.75f) * (2 * pi / 3)) + 1;
-    case Ease::InExpo: return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
-    case Ease::OutExpo: return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
+    case Ease::InExpo:
+      return t <= 0 ? 0 : std::pow(2.0f, 10 * t - 10);
+    case Ease::OutExpo:
+      return t >= 1 ? 1 : 1 - std::pow(2.0f, -10 * t);
   }
   return t;
 }
@@ -67,32 +88,38 @@ Tween& TweenSystem::to(const Object* target, std::function<Vec4()> get, std::fun
 
 Tween& TweenSystem::move(Transform& tr, const Vec3& end, float d) {
   Transform* p = &tr;
-  return to(&tr, [p] { return Vec4(p->position(), 0); }, [p](const Vec4& v) { p->setPosition(Vec3(v)); }, Vec4(end, 0), d);
+  return to(
+      &tr, [p] { return Vec4(p->position(), 0); }, [p](const Vec4& v) { p->setPosition(Vec3(v)); }, Vec4(end, 0), d);
 }
 
 Tween& TweenSystem::moveLocal(Transform& tr, const Vec3& end, float d) {
   Transform* p = &tr;
-  return to(&tr, [p] { return Vec4(p->localPosition, 0); }, [p](const Vec4& v) { p->localPosition = Vec3(v); }, Vec4(end, 0), d);
+  return to(
+      &tr, [p] { return Vec4(p->localPosition, 0); }, [p](const Vec4& v) { p->localPosition = Vec3(v); }, Vec4(end, 0), d);
 }
 
 Tween& TweenSystem::scale(Transform& tr, const Vec3& end, float d) {
   Transform* p = &tr;
-  return to(&tr, [p] { return Vec4(p->localScale, 0); }, [p](const Vec4& v) { p->localScale = Vec3(v); }, Vec4(end, 0), d);
+  return to(
+      &tr, [p] { return Vec4(p->localScale, 0); }, [p](const Vec4& v) { p->localScale = Vec3(v); }, Vec4(end, 0), d);
 }
 
 Tween& TweenSystem::rotate(Transform& tr, const Vec3& end, float d) {
   Transform* p = &tr;
-  return to(&tr, [p] { return Vec4(p->eulerAngles(), 0); }, [p](const Vec4& v) { p->setEulerAngles(Vec3(v)); }, Vec4(end, 0), d);
+  return to(
+      &tr, [p] { return Vec4(p->eulerAngles(), 0); }, [p](const Vec4& v) { p->setEulerAngles(Vec3(v)); }, Vec4(end, 0), d);
 }
 
 Tween& TweenSystem::rotateLocal(Transform& tr, const Vec3& end, float d) {
   Transform* p = &tr;
-  return to(&tr, [p] { return Vec4(p->localEulerAngles(), 0); }, [p](const Vec4& v) { p->setLocalEulerAngles(Vec3(v)); },
-            Vec4(end, 0), d);
+  return to(
+      &tr, [p] { return Vec4(p->localEulerAngles(), 0); }, [p](const Vec4& v) { p->setLocalEulerAngles(Vec3(v)); }, Vec4(end, 0),
+      d);
 }
 
 Tween& TweenSystem::value(const Object* target, float from, float to, float d, std::function<void(float)> set) {
-  Tween& t = this->to(target, [from] { return Vec4(from, 0, 0, 0); }, [set](const Vec4& v) { set(v.x); }, Vec4(to, 0, 0, 0), d);
+  Tween& t = this->to(
+      target, [from] { return Vec4(from, 0, 0, 0); }, [set](const Vec4& v) { set(v.x); }, Vec4(to, 0, 0, 0), d);
   return t;
 }
 

@@ -14,8 +14,26 @@ namespace ws {
 class Transform;
 
 enum class Ease {
-  Linear, InQuad, OutQuad, InOutQuad, InCubic, OutCubic, InOutCubic, InSine, OutSine, InOutSine,
-  InBack, OutBack, InOutBack, InBounce, OutBounce, InOutBounce, InElastic, OutElastic, InExpo, OutExpo
+  Linear,
+  InQuad,
+  OutQuad,
+  InOutQuad,
+  InCubic,
+  OutCubic,
+  InOutCubic,
+  InSine,
+  OutSine,
+  InOutSine,
+  InBack,
+  OutBack,
+  InOutBack,
+  InBounce,
+  OutBounce,
+  InOutBounce,
+  InElastic,
+  OutElastic,
+  InExpo,
+  OutExpo
 };
 float evaluateEase(Ease e, float t);
 
@@ -23,13 +41,31 @@ enum class LoopType { Restart, Yoyo };
 
 class Tween {
  public:
-  Tween& setEase(Ease e) { ease_ = e; return *this; }
-  Tween& setDelay(float d) { delay_ = d; return *this; }
+  Tween& setEase(Ease e) {
+    ease_ = e;
+    return *this;
+  }
+  Tween& setDelay(float d) {
+    delay_ = d;
+    return *this;
+  }
   // -1 loops forever; 1 plays once.
-  Tween& setLoops(int loops, LoopType type = LoopType::Restart) { loops_ = loops, loopType_ = type; return *this; }
-  Tween& onComplete(std::function<void()> fn) { onComplete_ = std::move(fn); return *this; }
-  Tween& setIgnoreTimeScale(bool v = true) { realTime_ = v; return *this; }
-  Tween& setRelative(bool v = true) { relative_ = v; return *this; }
+  Tween& setLoops(int loops, LoopType type = LoopType::Restart) {
+    loops_ = loops, loopType_ = type;
+    return *this;
+  }
+  Tween& onComplete(std::function<void()> fn) {
+    onComplete_ = std::move(fn);
+    return *this;
+  }
+  Tween& setIgnoreTimeScale(bool v = true) {
+    realTime_ = v;
+    return *this;
+  }
+  Tween& setRelative(bool v = true) {
+    relative_ = v;
+    return *this;
+  }
   void kill() { killed_ = true; }
   bool isActive() const { return !killed_ && !finished_; }
   float duration() const { return duration_; }
@@ -53,7 +89,8 @@ using TweenRef = std::shared_ptr<Tween>;
 class TweenSystem {
  public:
   // A value tween: target keeps it alive (an empty target lives forever).
-  Tween& to(const Object* target, std::function<Vec4()> get, std::function<void(const Vec4&)> set, const Vec4& end, float duration);
+  Tween& to(const Object* target, std::function<Vec4()> get, std::function<void(const Vec4&)> set, const Vec4& end,
+            float duration);
   Tween& move(Transform& t, const Vec3& worldEnd, float duration);
   Tween& moveLocal(Transform& t, const Vec3& localEnd, float duration);
   Tween& scale(Transform& t, const Vec3& end, float duration);

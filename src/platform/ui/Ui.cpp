@@ -176,9 +176,11 @@ void InputField::appendText(const std::string& utf8) {
     std::string ch = utf8.substr(i, len);
     i += len;
     if (ch == "\n" || ch == "\r") continue;
-    if (contentType == ContentType::IntegerNumber && !(ch.size() == 1 && (std::isdigit(static_cast<unsigned char>(ch[0])) || (ch == "-" && text_.empty() && add.empty()))))
+    if (contentType == ContentType::IntegerNumber &&
+        !(ch.size() == 1 && (std::isdigit(static_cast<unsigned char>(ch[0])) || (ch == "-" && text_.empty() && add.empty()))))
       continue;
-    if (contentType == ContentType::Alphanumeric && !(ch.size() == 1 && std::isalnum(static_cast<unsigned char>(ch[0])))) continue;
+    if (contentType == ContentType::Alphanumeric && !(ch.size() == 1 && std::isalnum(static_cast<unsigned char>(ch[0]))))
+      continue;
     if (characterLimit > 0 && utf8Length(text_ + add) >= static_cast<size_t>(characterLimit)) break;
     add += ch;
   }
