@@ -1,8 +1,7 @@
 #include "level/BirdSpawner.h"
 
+#include "level/Ladder.h"
 #include "platform/core/World.h"
-#include "platform/store/Store.h"
-#include "progress/StoredKeys.h"
 
 namespace ws {
 
@@ -12,8 +11,8 @@ BirdSpawner::BirdSpawner() {
 }
 
 void BirdSpawner::CheckLevels() {
-  int L = store().getInt(keys::kLevelNumber);
-  if (L < 0 || L > 19) return;
+  int L = ladder::kMain.storedLevel();
+  if (!ladder::kMain.contains(L)) return;
   populated_ = true;
   size_t i = static_cast<size_t>(L);
   if (Player && i < PlayerPos.size())

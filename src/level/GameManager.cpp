@@ -6,6 +6,7 @@
 #include "frontend/ShopManager.h"
 #include "level/BirdSpawner.h"
 #include "level/GamePlayController.h"
+#include "level/Ladder.h"
 #include "level/PlayerLeveler.h"
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
@@ -94,7 +95,7 @@ void GameManager::start() {
   cutSCene_done = false;
   newGunOpen = true;
 
-  const int L = store().getInt(keys::kLevelNumber);
+  const int L = ladder::kMain.storedLevel();
   applyScenery(L);
   // The first level starts without the gun selection.
   if (L == 0)
@@ -118,7 +119,7 @@ void GameManager::applyScenery(int level) {
 void GameManager::update() {
   // Snow levels set their fog again once play has begun.
   GamePlayController* gpc = GamePlayController::instance.get();
-  if (gpc && gpc->isStart && scenery::isSnowLevel(store().getInt(keys::kLevelNumber)))
+  if (gpc && gpc->isStart && scenery::isSnowLevel(ladder::kMain.storedLevel()))
     scenery::applyFog(world(), look_, scenery::kSnowFog);
 }
 
@@ -149,10 +150,7 @@ void GameManager::compPanel() {
   if (Text* t = BirdsHunted.get()) t->text = std::to_string(KillTally::totalKills());
   if (Text* t = Scorepoints.get()) t->text = std::to_string(rf ? rf->totalhitPoints : 0);
 
-  const int L = store().getInt(keys::kLevelNumber);
-  const int U = store().getInt(keys::kLevelUnlock);
-  // Only the highest open level opens the next one; a replay changes nothing.
-  if (L == U) store().setInt(keys::kLevelUnlock, U + 1);
+  ladder::kMain.recordWin(ladder::kMain.storedLevel());
 
   if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
   if (CountUpText* c = coinCounterAnim.get()) c->GetNumber();
@@ -173,23 +171,24 @@ void GameManager::LevelFailPanel() {
 
 void GameManager::Next() {
   world().setTimeScale(1);
-  const int L = store().getInt(keys::kLevelNumber);
-  store().setInt(keys::kCurrentLevel, store().getInt(keys::kLevelUnlock));
-  if (L + 1 >= 20) {
+  const ladder::Ladder& lad = ladder::kMain;
+  const int L = lad.storedLevel();
+  lad.keepUnlockAsCurrent();
+  if (lad.endsLadder(L)) {
     // After the last level the ladder starts over, straight away and without the loading screen.
-    store().setInt(keys::kLevelNumber, 0);
+    store().setInt(lad.keys.levelNumber, 0);
     if (Scene* s = world().activeScene()) world().loadScene(s->buildIndex());
     return;
   }
   const char* scene = scenery::huntingSceneFor(L + 1);
-  store().setInt(keys::kLevelNumber, L + 1);
+  store().setInt(lad.keys.levelNumber, L + 1);
   show(Levelclear_menu, false);
   Loadbar(scene);
 }
 
 void GameManager::Restart() {
   world().setTimeScale(1);
-  const char* scene = scenery::huntingSceneFor(store().getInt(keys::kLevelNumber));
+  const char* scene = scenery::huntingSceneFor(ladder::kMain.storedLevel());
   if (GamePlayController* gpc = GamePlayController::instance.get()) gpc->CompPanelOpen = true;
   Loadbar(scene);
   world().setTimeScale(1);
@@ -238,7 +237,7 @@ Routine GameManager::Delayloadingscreen(AsyncLoadRef op) {
 }
 
 void GameManager::DedicatedLevel() {
-  store().setInt(keys::kLevelNumber, 19);
+  store().setInt(ladder::kMain.keys.levelNumber, ladder::kMain.lastLevel());
   Loadbar("FowlField");
 }
 

@@ -5,15 +5,15 @@
 namespace ws::scenery {
 
 const SceneryRow* rowFor(int level) {
-  if (level < 0 || level > 19) return nullptr;
+  const ladder::Scenery kind = ladder::kMain.sceneryOf(level);
   for (const SceneryRow& r : kRows)
-    if (r.levels & (1u << level)) return &r;
+    if (r.kind == kind) return &r;
   return nullptr;
 }
 
-bool isSnowLevel(int level) { return level >= 0 && level <= 19 && (kRows[2].levels & (1u << level)); }
+bool isSnowLevel(int level) { return ladder::kMain.sceneryOf(level) == ladder::Scenery::Snow; }
 
-const char* huntingSceneFor(int level) { return isSnowLevel(level) ? "Winter_Mode_Scripts" : "FowlField"; }
+const char* huntingSceneFor(int level) { return ladder::kMain.sceneOf(level); }
 
 void applyAmbient(World& w, SceneryLook& look, const Vec4& color) {
   look.ambientSet = true;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "level/Ladder.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
 
@@ -22,8 +23,8 @@ struct FogLook {
 };
 
 struct SceneryRow {
-  const char* scene;  // loaded additively over the hunting scene
-  uint32_t levels;    // bit n set: level n uses this row
+  ladder::Scenery kind;  // the levels that use this row say so in the ladder
+  const char* scene;     // loaded additively over the hunting scene
   bool setsAmbient;
   Vec4 ambient;
   bool desertSky;  // the sky becomes the level controller's desert material
@@ -32,16 +33,15 @@ struct SceneryRow {
 
 inline const FogLook kSnowFog{true, true, 90.3f, 868.0f, 0.5f, Vec4(183.0f / 255, 186.0f / 255, 193.0f / 255, 1.0f)};
 
-// Tested in this order; the sets do not overlap.
 inline const SceneryRow kRows[3] = {
-    {"Jungle_Mode", 0x1c07u, true, Vec4(1.0f, 218.0f / 255, 124.0f / 255, 0.0f), false, false},
-    {"Desert_Mode", 0xF0078u, true, Vec4(116.0f / 255, 115.0f / 255, 108.0f / 255, 0.0f), true, false},
-    {"Winter_Mode", 0xe380u, false, Vec4(0.0f), false, true},
+    {ladder::Scenery::Jungle, "Jungle_Mode", true, Vec4(1.0f, 218.0f / 255, 124.0f / 255, 0.0f), false, false},
+    {ladder::Scenery::Desert, "Desert_Mode", true, Vec4(116.0f / 255, 115.0f / 255, 108.0f / 255, 0.0f), true, false},
+    {ladder::Scenery::Snow, "Winter_Mode", false, Vec4(0.0f), false, true},
 };
 
-// The row of a level, or nullptr for a number outside 0..19.
+// The row of a main-ladder level, or nullptr for a number outside the ladder.
 const SceneryRow* rowFor(int level);
-// Levels 7..9 and 13..15 play in "Winter_Mode_Scripts", the others in "FowlField".
+// The snow levels play in "Winter_Mode_Scripts", the others in "FowlField".
 bool isSnowLevel(int level);
 const char* huntingSceneFor(int level);
 

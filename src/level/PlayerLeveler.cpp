@@ -1,8 +1,7 @@
 #include "level/PlayerLeveler.h"
 
+#include "level/Ladder.h"
 #include "platform/core/World.h"
-#include "platform/store/Store.h"
-#include "progress/StoredKeys.h"
 
 namespace ws {
 
@@ -22,9 +21,9 @@ void PlayerLeveler::start() {
 }
 
 void PlayerLeveler::refresh() {
-  level = store().getInt(keys::kCurrentLevel);
-  // 20 (every level won) and anything else outside the titles keeps the title it had.
-  if (level < 0 || level > 19 || static_cast<size_t>(level) >= Levels.size()) return;
+  level = ladder::kMain.storedCurrent();
+  // The level count (every level won) and anything else outside the titles keeps the title it had.
+  if (!ladder::kMain.contains(level) || static_cast<size_t>(level) >= Levels.size()) return;
   currentLevel = Levels[static_cast<size_t>(level)];
   Rank = currentLevel;
 }

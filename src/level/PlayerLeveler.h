@@ -13,7 +13,7 @@ class PlayerLeveler : public Component {
   static inline Handle<PlayerLeveler> Instace;
 
   int level = 0;
-  std::vector<std::string> Levels;  // the 20 rank titles in level order
+  std::vector<std::string> Levels;  // one rank title per main-ladder level, in level order
   std::string currentLevel;
 
   PlayerLeveler();

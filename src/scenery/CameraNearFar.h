@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "level/Ladder.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -12,7 +13,7 @@ class CameraNearFar : public Component {
   std::string cameraTag;
   float newFarClipPlane = 1000.0f;
   void update() override;
-  static bool isDesertLevel(int level) { return (level >= 3 && level <= 6) || (level >= 16 && level <= 19); }
+  static bool isDesertLevel(int level) { return ladder::kMain.sceneryOf(level) == ladder::Scenery::Desert; }
 };
 
 }  // namespace ws

@@ -4,6 +4,7 @@
 #include "content/Props.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
+#include "level/Ladder.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
@@ -72,9 +73,14 @@ Vec3 playerStandPosition() {
 }
 
 Look lookForLevel(int level) {
-  if (level >= 0 && level <= 19) {
-    if ((0xF0078u >> level) & 1u) return Look::Desert;
-    if ((0xe380u >> level) & 1u) return Look::Snow;
+  switch (ladder::kMain.sceneryOf(level)) {
+    case ladder::Scenery::Desert:
+      return Look::Desert;
+    case ladder::Scenery::Snow:
+      return Look::Snow;
+    case ladder::Scenery::Jungle:
+    case ladder::Scenery::None:
+      break;
   }
   return Look::Jungle;
 }

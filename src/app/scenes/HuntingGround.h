@@ -38,7 +38,7 @@ void registerSceneries(World& w);
 // (the rig's eye is 1.7 above it).
 Vec3 playerStandPosition();
 
-// The look a main-ladder level shows: its scenery's (jungle outside 0..19).
+// The look a main-ladder level shows: its scenery's (jungle outside the ladder).
 content::Look lookForLevel(int level);
 
 }  // namespace ws::scenes

@@ -152,34 +152,38 @@ const GunModel& gunModel(int i) {
   return made[i];
 }
 
-void buildGun(GameObject& holder, int i) {
+GunRigParts buildGun(GameObject& holder, int i) {
   const GunInfo& info = gunCatalogue()[size_t(i)];
   const GunModel& g = gunModel(i);
-  GameObject* gun = child(holder, gunObjectName(i), gunHipPosition(i));
+  GunRigParts p;
+  GameObject* gun = p.gun = child(holder, gunObjectName(i), gunHipPosition(i));
   gun->layer = layers::kGun;
 
-  AudioSource* audio = child(*gun, "Audio")->addComponent<AudioSource>();
+  AudioSource* audio = p.audio = child(*gun, "Audio")->addComponent<AudioSource>();
   audio->clip = AudioClips::get(info.readySound);
-  AudioSource* fireAudio = child(*gun, "FireAudio")->addComponent<AudioSource>();
+  AudioSource* fireAudio = p.fireAudio = child(*gun, "FireAudio")->addComponent<AudioSource>();
   fireAudio->clip = AudioClips::get(info.shotSound);
 
-  GameObject* model = child(*gun, "Model");
+  GameObject* model = p.model = child(*gun, "Model");
   model->transform().setLocalEulerAngles(kGunBaseTurn);
   model->addComponent<MeshRenderer>(cache::mesh("gun" + std::to_string(i), gunBody, i), cache::guns());
-  GameObject* mag = child(*model, "Magazine", g.magazinePos);
+  GameObject* mag = p.magazine = child(*model, "Magazine", g.magazinePos);
   mag->addComponent<MeshRenderer>(cache::mesh("mag" + std::to_string(i), gunMagazine, i), cache::guns());
-  GameObject* muzzle = child(*model, "Muzzle", g.muzzlePos);
+  GameObject* muzzle = p.muzzle = child(*model, "Muzzle", g.muzzlePos);
   // Bigger guns, bigger flash.
   muzzle->transform().localScale = Vec3(i == 0 || i == 1 ? 0.7f : (i == 5 || i == 7 || i == 8 ? 1.4f : 1.0f));
   muzzle->addComponent<MeshRenderer>(cache::mesh("flash", flash, 0), cache::sprite("MuzzleFlash"));
   muzzle->setActive(false);
-  buildMuzzleSmoke(*child(*model, "MuzzleSmoke", g.muzzlePos));
-  child(*model, "ShellPos", g.shellPos);
+  GameObject* smoke = child(*model, "MuzzleSmoke", g.muzzlePos);
+  buildMuzzleSmoke(*smoke);
+  p.muzzleSmoke = smoke->getComponent<ParticleSystem>();
+  p.shellPos = child(*model, "ShellPos", g.shellPos);
 
-  ClipPlayer* clips = gun->addComponent<ClipPlayer>();
+  ClipPlayer* clips = p.clips = gun->addComponent<ClipPlayer>();
   for (const AnimClipRef& c : cachedGunClips(i)) clips->addClip(c);
   setLayerDeep(*gun, layers::kGun);
   gun->setActive(i == 0);
+  return p;
 }
 
 Camera* addCamera(GameObject& go, float fov) {
@@ -220,80 +224,91 @@ std::string scopeCameraName(int index) {
   }
 }
 
+PlayerRigParts buildPlayerRig(GameObject& root) {
+  PlayerRigParts rig;
+  rig.root = &root;
+  layers::define();
+  root.tag = "Player";
+  root.layer = layers::kPlayer;
+  GameObject* view = rig.viewRig = child(root, "ViewRig", Vec3(0, 1.7f, 0));
+  GameObject* cam = child(*view, "MainCamera");
+  cam->tag = "MainCamera";
+  Camera* main = rig.mainCamera = addCamera(*cam, 65.0f);
+  main->nearClip = 0.3f;
+  main->farClip = 1500.0f;
+  main->cullingMask = layers::mainCameraMask();
+
+  GameObject* gunCamObj = child(*cam, "GunCamera");
+  Camera* gunCam = rig.gunCamera = addCamera(*gunCamObj, 32.0f);
+  gunCam->depth = 1;
+  gunCam->clearFlags = CameraClearFlags::DepthOnly;
+  gunCam->cullingMask = layers::gunCameraMask();
+  gunCam->nearClip = 0.01f;
+  gunCam->farClip = 10.0f;
+
+  const float scopeFov[kGunCount] = {80, 80, 60, 0, 50, 0, 50, 0, 0};
+  for (int i = 0; i < kGunCount; ++i) {
+    const std::string n = scopeCameraName(i);
+    if (n.empty()) continue;
+    Camera* sc = addCamera(*child(*cam, n), scopeFov[i]);
+    sc->cullingMask = layers::mainCameraMask();
+    sc->farClip = 1500.0f;
+    sc->setEnabled(false);
+    rig.scopeCameras[size_t(i)] = sc;
+  }
+  rig.firePosition = child(*cam, "FirePosition");
+  rig.bulletSpawn = child(*cam, "BulletT", Vec3(0.0f, -0.08f, 0.8f));
+  GameObject* guns = rig.gunHolder = child(*cam, "Guns");
+  for (int i = 0; i < kGunCount; ++i) rig.guns[size_t(i)] = buildGun(*guns, i);
+  return rig;
+}
+
 PrefabRef playerPrefab() {
-  return makePrefab("Player", [](GameObject& root) {
-    layers::define();
-    root.tag = "Player";
-    root.layer = layers::kPlayer;
-    GameObject* view = child(root, "ViewRig", Vec3(0, 1.7f, 0));
-    GameObject* cam = child(*view, "MainCamera");
-    cam->tag = "MainCamera";
-    Camera* main = addCamera(*cam, 65.0f);
-    main->nearClip = 0.3f;
-    main->farClip = 1500.0f;
-    main->cullingMask = layers::mainCameraMask();
+  return makePrefab("Player", [](GameObject& root) { buildPlayerRig(root); });
+}
 
-    GameObject* gunCamObj = child(*cam, "GunCamera");
-    Camera* gunCam = addCamera(*gunCamObj, 32.0f);
-    gunCam->depth = 1;
-    gunCam->clearFlags = CameraClearFlags::DepthOnly;
-    gunCam->cullingMask = layers::gunCameraMask();
-    gunCam->nearClip = 0.01f;
-    gunCam->farClip = 10.0f;
+BulletRigParts buildBulletRig(GameObject& root) {
+  BulletRigParts rig;
+  rig.root = &root;
+  layers::define();
+  root.tag = "Bullet";
+  root.layer = layers::kProjectiles;
+  root.addComponent<SphereCollider>(0.35f)->setTrigger(true);
+  Rigidbody* rb = root.addComponent<Rigidbody>(0.05f);
+  rb->setIsKinematic(true);
+  rb->setUseGravity(false);
+  GameObject* visual = child(root, "Visual");
+  visual->addComponent<MeshRenderer>(cache::mesh("bullet", bullet, 0), cache::guns());
+  GameObject* trail = child(root, "Trail", Vec3(0, 0, -0.1f));
+  trail->transform().setLocalEulerAngles(Vec3(0, 180, 0));
+  ParticleSystem* ps = trail->addComponent<ParticleSystem>();
+  ps->sprite = "Smoke";
+  ps->rateOverTime = 70;
+  ps->startSpeed = 0.3f;
+  ps->startSize = 0.12f;
+  ps->endSizeScale = 3.0f;
+  ps->startLifetime = 0.6f;
+  ps->coneAngle = 10;
+  ps->startColor = Vec4(0.9f, 0.9f, 0.9f, 0.5f);
 
-    const float scopeFov[kGunCount] = {80, 80, 60, 0, 50, 0, 50, 0, 0};
-    for (int i = 0; i < kGunCount; ++i) {
-      const std::string n = scopeCameraName(i);
-      if (n.empty()) continue;
-      Camera* sc = addCamera(*child(*cam, n), scopeFov[i]);
-      sc->cullingMask = layers::mainCameraMask();
-      sc->farClip = 1500.0f;
-      sc->setEnabled(false);
-    }
-    child(*cam, "FirePosition");
-    child(*cam, "BulletT", Vec3(0.0f, -0.08f, 0.8f));
-    GameObject* guns = child(*cam, "Guns");
-    for (int i = 0; i < kGunCount; ++i) buildGun(*guns, i);
-  });
+  // The camera starts behind and above the bullet, swings to its side and ends ahead of it
+  // looking back, while always keeping the bullet in frame.
+  GameObject* camObj = child(root, "BulletCamera", Vec3(0.35f, 0.25f, -1.4f));
+  camObj->transform().lookAt(root.transform().position());
+  Camera* c = rig.camera = addCamera(*camObj, 50.0f);
+  c->depth = 5;
+  c->nearClip = 0.05f;
+  c->farClip = 1500.0f;
+  c->cullingMask = layers::mainCameraMask();
+  GameObject* mid = rig.midPos = child(root, "MidPos", Vec3(1.3f, 0.3f, 0.4f));
+  mid->transform().lookAt(root.transform().position());
+  GameObject* end = rig.endPos = child(root, "EndPos", Vec3(0.45f, 0.2f, 2.4f));
+  end->transform().lookAt(root.transform().position());
+  return rig;
 }
 
 PrefabRef bulletPrefab() {
-  return makePrefab("Bullet", [](GameObject& root) {
-    layers::define();
-    root.tag = "Bullet";
-    root.layer = layers::kProjectiles;
-    root.addComponent<SphereCollider>(0.35f)->setTrigger(true);
-    Rigidbody* rb = root.addComponent<Rigidbody>(0.05f);
-    rb->setIsKinematic(true);
-    rb->setUseGravity(false);
-    GameObject* visual = child(root, "Visual");
-    visual->addComponent<MeshRenderer>(cache::mesh("bullet", bullet, 0), cache::guns());
-    GameObject* trail = child(root, "Trail", Vec3(0, 0, -0.1f));
-    trail->transform().setLocalEulerAngles(Vec3(0, 180, 0));
-    ParticleSystem* ps = trail->addComponent<ParticleSystem>();
-    ps->sprite = "Smoke";
-    ps->rateOverTime = 70;
-    ps->startSpeed = 0.3f;
-    ps->startSize = 0.12f;
-    ps->endSizeScale = 3.0f;
-    ps->startLifetime = 0.6f;
-    ps->coneAngle = 10;
-    ps->startColor = Vec4(0.9f, 0.9f, 0.9f, 0.5f);
-
-    // The camera starts behind and above the bullet, swings to its side and ends ahead of it
-    // looking back, while always keeping the bullet in frame.
-    GameObject* camObj = child(root, "BulletCamera", Vec3(0.35f, 0.25f, -1.4f));
-    camObj->transform().lookAt(root.transform().position());
-    Camera* c = addCamera(*camObj, 50.0f);
-    c->depth = 5;
-    c->nearClip = 0.05f;
-    c->farClip = 1500.0f;
-    c->cullingMask = layers::mainCameraMask();
-    GameObject* mid = child(root, "MidPos", Vec3(1.3f, 0.3f, 0.4f));
-    mid->transform().lookAt(root.transform().position());
-    GameObject* end = child(root, "EndPos", Vec3(0.45f, 0.2f, 2.4f));
-    end->transform().lookAt(root.transform().position());
-  });
+  return makePrefab("Bullet", [](GameObject& root) { buildBulletRig(root); });
 }
 
 PrefabRef shellPrefab(GunKind kind) {

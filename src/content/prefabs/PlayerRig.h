@@ -30,7 +30,52 @@
 #include "content/Guns.h"
 #include "platform/core/Object.h"
 
+namespace ws {
+class AudioSource;
+class Camera;
+class ClipPlayer;
+class ParticleSystem;
+}  // namespace ws
+
 namespace ws::content {
+
+// The parts of one gun under "Guns", as built.
+struct GunRigParts {
+  GameObject* gun = nullptr;
+  AudioSource* audio = nullptr;
+  AudioSource* fireAudio = nullptr;
+  GameObject* model = nullptr;
+  GameObject* magazine = nullptr;
+  GameObject* muzzle = nullptr;
+  ParticleSystem* muzzleSmoke = nullptr;
+  GameObject* shellPos = nullptr;
+  ClipPlayer* clips = nullptr;
+};
+
+// The parts of the player rig, as built: scenes add behaviours to these, never by path.
+struct PlayerRigParts {
+  GameObject* root = nullptr;
+  GameObject* viewRig = nullptr;
+  Camera* mainCamera = nullptr;
+  Camera* gunCamera = nullptr;
+  std::array<Camera*, kGunCount> scopeCameras{};  // by gun index; nullptr for guns without one
+  GameObject* firePosition = nullptr;
+  GameObject* bulletSpawn = nullptr;  // "BulletT"
+  GameObject* gunHolder = nullptr;    // "Guns"
+  std::array<GunRigParts, kGunCount> guns{};
+};
+
+// The parts of the bullet and its camera rig, as built.
+struct BulletRigParts {
+  GameObject* root = nullptr;
+  Camera* camera = nullptr;  // "BulletCamera"
+  GameObject* midPos = nullptr;
+  GameObject* endPos = nullptr;
+};
+
+// Build the rig's objects under `root` (what the templates below do) and name the parts.
+PlayerRigParts buildPlayerRig(GameObject& root);
+BulletRigParts buildBulletRig(GameObject& root);
 
 PrefabRef playerPrefab();
 PrefabRef bulletPrefab();

@@ -1,0 +1,73 @@
+// The in-level HUD: title and objective, the target board's names and totals, pause, the
+// level's points, and the shooting and look controls.
+#include <string>
+
+#include "app/scenes/HuntingScene.h"
+#include "app/scenes/HuntingUi.h"
+#include "level/GameManager.h"
+#include "level/GamePlayController.h"
+#include "level/Ladder.h"
+#include "level/TotalCoins.h"
+#include "level/gamplaymanager.h"
+#include "platform/core/World.h"
+
+namespace ws::scenes::hunting {
+
+void buildHud(HuntingScene& s) {
+  GameManager* gm = s.gm;
+  GameObject* canvas = uib::canvas(s.world, "HUD_Canvas", 0);
+  gm->HUD_Canvas = canvas;
+
+  // Title and objective, top left.
+  GameObject* info =
+      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
+  s.hud->LevelNum_Text = label(info, "LevelNum_Text", kTop, Vec2(0, -48), Vec2(520, 72), "", 58, kGold);
+  s.hud->DuckObjectiveText = label(info, "DuckObjectiveText", kTop, Vec2(0, -160), Vec2(520, 150), "", 34, kWhite);
+
+  // The target board's names and totals, top centre (its counts and stars come with the board).
+  GameObject* targetPanel =
+      sliced(uib::image(canvas, "Target_Panel", kTop, Vec2(0, -110), Vec2(520, 190), "PanelDark"))->gameObject();
+  gm->Target_Panel = targetPanel;
+  label(targetPanel, "Heading", kTop, Vec2(0, -30), Vec2(480, 50), "目标 TARGETS", 34, kGold);
+  if (const catalogue::LevelEntry* e = ladder::kMain.entry(s.level)) {
+    const catalogue::BoardRow rows[3] = {e->row1, e->row2, {e->row3Name, ""}};
+    for (int i = 0; i < 3; ++i) {
+      float y = -78.0f - 38.0f * i;
+      std::string n = std::to_string(i + 1);
+      label(targetPanel, "Name" + n, kTop, Vec2(-70, y), Vec2(300, 40), rows[i].name, 30, kWhite, TextAnchor::MiddleLeft);
+      label(targetPanel, "Total" + n, kTop, Vec2(170, y), Vec2(140, 40), rows[i].total, 30, kWhite, TextAnchor::MiddleRight);
+    }
+  }
+
+  // Pause and the level's points, top right.
+  roundAction(canvas, "PauseButton", kTopRight, Vec2(-95, -95), 130, "IconPause", gm, "Pause");
+  GameObject* points =
+      sliced(uib::image(canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
+  uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
+  label(points, "Points", kCenter, Vec2(40, 0), Vec2(200, 80), "0", 50, kWhite)->gameObject()->addComponent<TotalCoins>();
+
+  // The shooting and look controls.
+  GameObject* controls = uib::panel(canvas, "UIControls");
+  gm->UIControls = controls;
+  // The look pad covers the screen, so it sits behind every other HUD control.
+  controls->transform().setAsFirstSibling();
+  GameObject* pad = uib::panel(controls, "LookPad", Vec4(0, 0, 0, 0.001f));
+  pad->addComponent<OnScreenPad>();
+  holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
+  s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
+  GameObject* gunSwitch =
+      roundAction(controls, "GunSwitch_Btn", kBottomRight, Vec2(-160, 470), 140, "IconSwitchGun", nullptr, "")->gameObject();
+  gunSwitch->setActive(false);
+  gm->GunSwitch_Btn = gunSwitch;
+  GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
+  scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
+
+  gm->RadarPanel =
+      sliced(uib::image(canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();
+  GameObject* tutAim =
+      sliced(uib::image(canvas, "TutAimPanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
+  label(tutAim, "Hint", kCenter, Vec2(0), Vec2(860, 100), "拖动屏幕瞄准  DRAG TO AIM", 44, kWhite);
+  s.hud->TutAimPanel = tutAim;
+}
+
+}  // namespace ws::scenes::hunting

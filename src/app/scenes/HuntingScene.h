@@ -1,0 +1,37 @@
+#pragma once
+// The hunting scenes of the main ladder ("FowlField", "Winter_Mode_Scripts"), built from one
+// builder per screen. FowlField.cpp puts the scene together; each screen's builder lives in
+// its own file (HudScreen.cpp, LevelCompleteScreen.cpp, ...) and wires itself to the level's
+// controllers through HuntingScene. A new screen gets a new file and a call in FowlField.cpp.
+#include "platform/core/Object.h"
+
+namespace ws {
+class World;
+class GameManager;
+class GamePlayController;
+class BirdSpawner;
+}  // namespace ws
+
+namespace ws::scenes::hunting {
+
+// What every screen builder may wire itself to.
+struct HuntingScene {
+  World& world;
+  int level;  // the stored level number the scene is built for
+  GameManager* gm;
+  GamePlayController* hud;
+  BirdSpawner* spawner;
+};
+
+void buildHud(HuntingScene& s);
+void buildVictory(HuntingScene& s);
+void buildGunSelection(HuntingScene& s);  // opens every level after the first
+void buildLevelComplete(HuntingScene& s);
+void buildPause(HuntingScene& s);
+void buildLevelFailed(HuntingScene& s);
+void buildLoading(HuntingScene& s);
+
+// The player rig with the level's behaviours on it; the spawner places it when play begins.
+PrefabRef levelPlayer();
+
+}  // namespace ws::scenes::hunting

@@ -1,0 +1,18 @@
+#include "level/Ladder.h"
+
+#include "platform/store/Store.h"
+
+namespace ws::ladder {
+
+int Ladder::storedLevel() const { return store().getInt(keys.levelNumber); }
+int Ladder::storedUnlock() const { return store().getInt(keys.levelUnlock); }
+int Ladder::storedCurrent() const { return store().getInt(keys.currentLevel); }
+
+void Ladder::recordWin(int level) const {
+  const int unlock = storedUnlock();
+  if (level == unlock) store().setInt(keys.levelUnlock, unlock + 1);
+}
+
+void Ladder::keepUnlockAsCurrent() const { store().setInt(keys.currentLevel, storedUnlock()); }
+
+}  // namespace ws::ladder
