@@ -1,6 +1,8 @@
 #include "app/Automation.h"
 
 #include <cmath>
+#include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/core/World.h"
@@ -41,8 +43,146 @@ void Automation::runFrames(int n) {
 }
 
 void Automation::runSeconds(double s) {
-  int n = static_cast<int>(std::ceil(s / step_ - 1e-9));
-  runFrames(std::max(0, n));
+  // In double first: a long time over a tiny step must not overflow the frame count.
+  const double frames = std::ceil(s / step_ - 1e-9);
+  runFrames(frames > 0 ? static_cast<int>(std::min(frames, static_cast<double>(kMaxStepFrames))) : 0);
+}
+
+// ---------------------------------------------------------------- checked fields
+
+namespace {
+
+const Json& nullJson() {
+  static const Json* n = new Json();
+  return *n;
+}
+
+std::string quoted(const std::string& name) { return "\"" + name + "\""; }
+
+std::string shortNumber(double v) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.15g", v);
+  return buf;
+}
+
+}  // namespace
+
+bool StepFields::has(const char* name) const { return step_.is_object() && step_.contains(name); }
+
+const Json* StepFields::find(const char* name) {
+  if (!step_.is_object()) return nullptr;
+  auto it = step_.find(name);
+  return it == step_.end() ? nullptr : &*it;
+}
+
+void StepFields::fail(const std::string& why) {
+  if (error_.empty()) error_ = why.empty() ? "failed" : why;
+}
+
+std::string StepFields::text(const char* name) {
+  const Json* v = find(name);
+  if (!v) fail("needs " + quoted(name));
+  return text(name, {});
+}
+
+std::string StepFields::text(const char* name, const std::string& fallback) {
+  const Json* v = find(name);
+  if (!v || !ok()) return fallback;
+  if (!v->is_string()) {
+    fail(quoted(name) + " must be a text");
+    return fallback;
+  }
+  return v->get<std::string>();
+}
+
+double StepFields::number(const char* name, double min, double max) {
+  if (!find(name)) fail("needs " + quoted(name) + ": a number from " + shortNumber(min) + " to " + shortNumber(max));
+  return number(name, min, max, min);
+}
+
+double StepFields::number(const char* name, double min, double max, double fallback) {
+  const Json* v = find(name);
+  if (!v || !ok()) return fallback;
+  return numberOf(*v, quoted(name), min, max);
+}
+
+double StepFields::numberOf(const Json& v, const std::string& label, double min, double max) {
+  if (!ok()) return min;
+  if (!v.is_number() || !(v.get<double>() >= min && v.get<double>() <= max)) {
+    fail(label + " must be a number from " + shortNumber(min) + " to " + shortNumber(max));
+    return min;
+  }
+  return v.get<double>();
+}
+
+int64_t StepFields::whole(const char* name, int64_t min, int64_t max) {
+  if (!find(name)) fail("needs " + quoted(name) + ": a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+  return whole(name, min, max, min);
+}
+
+int64_t StepFields::whole(const char* name, int64_t min, int64_t max, int64_t fallback) {
+  const Json* v = find(name);
+  if (!v || !ok()) return fallback;
+  return wholeOf(*v, quoted(name), min, max);
+}
+
+int64_t StepFields::wholeOf(const Json& v, const std::string& label, int64_t min, int64_t max) {
+  if (!ok()) return min;
+  bool inRange = false;
+  int64_t out = min;
+  if (v.is_number_unsigned()) {
+    const uint64_t u = v.get<uint64_t>();
+    inRange = u <= static_cast<uint64_t>(max) && (min <= 0 || u >= static_cast<uint64_t>(min));
+    out = static_cast<int64_t>(u);
+  } else if (v.is_number_integer()) {
+    out = v.get<int64_t>();
+    inRange = out >= min && out <= max;
+  } else if (v.is_number_float()) {
+    // 3.0 is a whole number; 2.5, 1e300 and the like are not.
+    const double d = v.get<double>();
+    inRange = std::floor(d) == d && d >= static_cast<double>(min) && d <= static_cast<double>(max);
+    if (inRange) out = static_cast<int64_t>(d);
+  }
+  if (!inRange) {
+    fail(label + " must be a whole number from " + std::to_string(min) + " to " + std::to_string(max));
+    return min;
+  }
+  return out;
+}
+
+bool StepFields::flag(const char* name) {
+  if (!find(name)) fail("needs " + quoted(name) + ": true or false");
+  return flag(name, false);
+}
+
+bool StepFields::flag(const char* name, bool fallback) {
+  const Json* v = find(name);
+  if (!v || !ok()) return fallback;
+  if (!v->is_boolean()) {
+    fail(quoted(name) + " must be true or false");
+    return fallback;
+  }
+  return v->get<bool>();
+}
+
+const Json& StepFields::object(const char* name) {
+  const Json* v = find(name);
+  if (!ok()) return nullJson();
+  if (!v || !v->is_object()) {
+    fail(quoted(name) + " needs an object");
+    return nullJson();
+  }
+  return *v;
+}
+
+const Json& StepFields::array(const char* name, int size) {
+  const Json* v = find(name);
+  if (!ok()) return nullJson();
+  if (!v || !v->is_array() || (size >= 0 && v->size() != static_cast<size_t>(size))) {
+    fail(quoted(name) + (size >= 0 ? " needs an array of " + std::to_string(size) + " items" : " needs an array"));
+    return nullJson();
+  }
+  return *v;
 }
 
 // ---------------------------------------------------------------- built-in steps
@@ -88,41 +228,53 @@ static void registerBuiltins() {
   if (done) return;
   done = true;
   Automation::addStep("set", [](Automation& a, const Json& s) -> std::string {
-    const Json& v = s["set"];
-    if (!v.is_object()) return "\"set\" needs an object of keys";
+    StepFields f(s);
+    const Json& v = f.object("set");
+    if (!f.ok()) return "\"set\" needs an object of keys";
+    // Checked first, so a bad value leaves every key unwritten.
     for (auto& [k, val] : v.items()) {
-      if (val.is_number_integer() || val.is_number_unsigned())
-        store().setInt(k, val.get<int32_t>());
-      else if (val.is_number())
-        store().setInt(k, static_cast<int32_t>(val.get<double>()));
-      else if (val.is_string())
-        store().setString(k, val.get<std::string>());
+      if (val.is_number())
+        f.wholeOf(val, "value of \"" + k + "\"", std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+      else if (!val.is_string())
+        f.fail("value of \"" + k + "\" must be a number or a string");
+    }
+    if (!f.ok()) return f.error();
+    for (auto& [k, val] : v.items()) {
+      if (val.is_number())
+        store().setInt(
+            k, static_cast<int32_t>(f.wholeOf(val, k, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max())));
       else
-        return "value of \"" + k + "\" must be a number or a string";
+        store().setString(k, val.get<std::string>());
     }
     return {};
   });
   Automation::addStep("load", [](Automation& a, const Json& s) -> std::string {
-    if (!s["load"].is_string()) return "\"load\" needs a scene name";
-    std::string name = s["load"];
+    StepFields f(s);
+    const std::string name = f.text("load");
+    if (!f.ok()) return "\"load\" needs a scene name";
     if (!a.world().hasScene(name)) return "no scene named \"" + name + "\"";
     a.world().loadScene(name);
     for (int i = 0; i < 600 && (a.world().isLoadPending() || a.world().activeSceneName() != name); ++i) a.runFrames(1);
     return need(a.world().activeSceneName() == name, "scene \"" + name + "\" did not become active");
   });
   Automation::addStep("run", [](Automation& a, const Json& s) -> std::string {
-    if (!s["run"].is_number() || s["run"].get<double>() < 0) return "\"run\" needs a number of seconds";
-    a.runSeconds(s["run"].get<double>());
+    StepFields f(s);
+    const double seconds = f.number("run", 0, kMaxStepSeconds);
+    if (!f.ok()) return f.error();
+    a.runSeconds(seconds);
     return {};
   });
   Automation::addStep("frames", [](Automation& a, const Json& s) -> std::string {
-    if (!s["frames"].is_number_integer() || s["frames"].get<int>() < 0) return "\"frames\" needs a whole number";
-    a.runFrames(s["frames"].get<int>());
+    StepFields f(s);
+    const int64_t frames = f.whole("frames", 0, kMaxStepFrames);
+    if (!f.ok()) return f.error();
+    a.runFrames(static_cast<int>(frames));
     return {};
   });
   Automation::addStep("click", [](Automation& a, const Json& s) -> std::string {
-    if (!s["click"].is_string()) return "\"click\" needs a UI object name or path";
-    std::string n = s["click"];
+    StepFields f(s);
+    const std::string n = f.text("click");
+    if (!f.ok()) return "\"click\" needs a UI object name or path";
     Button* b = findButton(a.world(), n);
     if (!b) return "no active button \"" + n + "\"";
     if (!b->isInteractable()) return "button \"" + n + "\" is not interactable";
@@ -131,44 +283,58 @@ static void registerBuiltins() {
     return {};
   });
   Automation::addStep("invoke", [](Automation& a, const Json& s) -> std::string {
-    if (!s["invoke"].is_string()) return "\"invoke\" needs \"Class.Operation\"";
+    StepFields f(s);
+    const std::string op = f.text("invoke");
+    if (!f.ok()) return "\"invoke\" needs \"Class.Operation\"";
     Args args;
-    if (s.contains("args")) {
-      if (!s["args"].is_array()) return "\"args\" must be an array";
-      for (auto& v : s["args"]) {
+    if (f.has("args")) {
+      const Json& list = f.array("args");
+      if (!f.ok()) return "\"args\" must be an array";
+      for (auto& v : list) {
         if (!v.is_number() && !v.is_string() && !v.is_boolean()) return "\"args\" hold numbers, strings or booleans";
         args.push_back(toValue(v));
       }
     }
     std::string err;
-    if (!a.world().invokeOperation(s["invoke"], args, &err)) return err;
+    if (!a.world().invokeOperation(op, args, &err)) return err;
     a.runFrames(1);
     return {};
   });
   Automation::addStep("press", [](Automation& a, const Json& s) -> std::string {
-    if (!s["press"].is_string()) return "\"press\" needs a button name";
-    a.world().input().pressButton(s["press"]);
+    StepFields f(s);
+    const std::string button = f.text("press");
+    if (!f.ok()) return "\"press\" needs a button name";
+    a.world().input().pressButton(button);
     a.runFrames(2);
     return {};
   });
   Automation::addStep("hold", [](Automation& a, const Json& s) -> std::string {
-    if (!s["hold"].is_string()) return "\"hold\" needs a button name";
-    if (!s.contains("for") || !s["for"].is_number()) return "\"hold\" needs \"for\": seconds";
-    a.world().input().setButton(s["hold"], true);
-    a.runSeconds(s["for"].get<double>());
-    a.world().input().setButton(s["hold"], false);
+    StepFields f(s);
+    const std::string button = f.text("hold");
+    const double seconds = f.number("for", 0, kMaxStepSeconds);
+    if (!f.ok()) return f.error();
+    a.world().input().setButton(button, true);
+    a.runSeconds(seconds);
+    a.world().input().setButton(button, false);
     a.runFrames(1);
     return {};
   });
   Automation::addStep("drag", [](Automation& a, const Json& s) -> std::string {
-    const Json& d = s["drag"];
-    if (!d.is_array() || d.size() != 2 || !d[0].is_number() || !d[1].is_number()) return "\"drag\" needs [dx, dy]";
-    double secs = s.contains("for") && s["for"].is_number() ? s["for"].get<double>() : 0.5;
+    // Far beyond any screen, small enough for a float.
+    constexpr double kMaxPixels = 1e6;
+    StepFields f(s);
+    const Json& d = f.array("drag", 2);
+    if (!f.ok()) return "\"drag\" needs [dx, dy]";
+    const double dx = f.numberOf(d[0], "dx", -kMaxPixels, kMaxPixels);
+    const double dy = f.numberOf(d[1], "dy", -kMaxPixels, kMaxPixels);
+    const double secs = f.number("for", 0, kMaxStepSeconds, 0.5);
+    if (!f.ok()) return f.error();
     World& w = a.world();
     // One finger from the middle-right of the screen, where the view is dragged.
     Vec2 start(w.screenWidth * 0.6f, w.screenHeight * 0.5f);
-    Vec2 delta(d[0].get<float>(), d[1].get<float>());
-    int frames = std::max(1, static_cast<int>(std::ceil(secs / a.frameStep())));
+    Vec2 delta(static_cast<float>(dx), static_cast<float>(dy));
+    const double steps = std::ceil(secs / a.frameStep());
+    int frames = std::max(1, static_cast<int>(std::min(steps, static_cast<double>(kMaxStepFrames))));
     w.input().touchDown(0, start);
     a.runFrames(1);
     for (int i = 1; i <= frames; ++i) {
@@ -180,15 +346,19 @@ static void registerBuiltins() {
     return {};
   });
   Automation::addStep("dump", [](Automation& a, const Json& s) -> std::string {
-    if (!s["dump"].is_string()) return "\"dump\" needs a label";
-    a.snapshot(s["dump"]);
+    StepFields f(s);
+    const std::string label = f.text("dump");
+    if (!f.ok()) return "\"dump\" needs a label";
+    a.snapshot(label);
     return {};
   });
   Automation::addStep("screenshot", [](Automation& a, const Json& s) -> std::string {
-    if (!s["screenshot"].is_string()) return "\"screenshot\" needs a file name";
+    StepFields f(s);
+    const std::string file = f.text("screenshot");
+    if (!f.ok()) return "\"screenshot\" needs a file name";
     if (!a.screenshot) return "screenshots need the renderer (run without --headless, or with --render)";
     std::string err;
-    if (!a.screenshot(s["screenshot"], err)) return err.empty() ? "screenshot failed" : err;
+    if (!a.screenshot(file, err)) return err.empty() ? "screenshot failed" : err;
     return {};
   });
 }
@@ -229,6 +399,10 @@ bool Automation::run(const Json& steps, std::string& error) {
 
 bool Automation::runStep(const Json& s, size_t i, std::string& error) {
   registerBuiltins();
+  if (!s.is_object()) {
+    error = "step " + std::to_string(i + 1) + ": each step is an object like {\"run\": 1}";
+    return false;
+  }
   std::string kind;
   for (auto& [k, v] : s.items())
     if (stepTable().count(k)) kind = k;
@@ -236,7 +410,19 @@ bool Automation::runStep(const Json& s, size_t i, std::string& error) {
     error = "step " + std::to_string(i + 1) + ": unknown step";
     return false;
   }
-  std::string why = stepTable()[kind](*this, s);
+  std::string why;
+  // Handlers read their fields through StepFields, but a step added later may still
+  // throw; that is this step's error, never the end of the game.
+  try {
+    why = stepTable()[kind](*this, s);
+  } catch (const std::exception& e) {
+    why = std::string("failed: ") + e.what();
+  } catch (...) {
+    why = "failed";
+  }
+  // One line: a reason never carries a line break into the log.
+  for (char& c : why)
+    if (c == '\n' || c == '\r') c = ' ';
   if (!why.empty()) {
     error = "step " + std::to_string(i + 1) + " (" + kind + "): " + why;
     return false;

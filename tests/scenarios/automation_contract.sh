@@ -66,5 +66,6 @@ expect_error nobutton '[{"click": "NoSuchButton"}]' "step 1 (click): no active b
 expect_error badscene '[{"load": "Nowhere"}]' "no scene named"
 expect_error badinvoke '[{"invoke": "Nobody.Nothing"}]' "step 1 (invoke)"
 expect_error badargs '[{"invoke": "X.Y", "args": 3}]' "args"
+expect_error badflag '[{"type": "x", "into": "EnterUserId", "clear": "yes"}]' 'step 1 (type): "clear" must be true or false'
 "$GAME" --headless --scenario "$T/missing.json" 2>/dev/null && fail "missing scenario file should fail"
 echo "automation contract ok"

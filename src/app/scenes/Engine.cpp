@@ -112,9 +112,8 @@ bool runUntil(Automation& a, const std::function<bool()>& done, double timeoutSe
   return true;
 }
 
-double timeoutOf(const nlohmann::json& s) {
-  return s.contains("timeout") && s["timeout"].is_number() ? s["timeout"].get<double>() : 10.0;
-}
+// Real seconds a waiting step may take ("timeout"), 10 when not given.
+double timeoutOf(StepFields& f) { return f.number("timeout", 0, kMaxStepSeconds, 10.0); }
 
 InputField* findInput(World& w, const std::string& nameOrPath) {
   InputField* found = nullptr;
@@ -128,29 +127,35 @@ InputField* findInput(World& w, const std::string& nameOrPath) {
 
 const bool kStepsAdded = [] {
   Automation::addStep("until_scene", [](Automation& a, const nlohmann::json& s) -> std::string {
-    if (!s["until_scene"].is_string()) return "\"until_scene\" needs a scene name";
-    const std::string name = s["until_scene"];
+    StepFields f(s);
+    const std::string name = f.text("until_scene");
+    const double timeout = timeoutOf(f);
+    if (!f.ok()) return f.error();
     World& w = a.world();
     if (runUntil(
-            a, [&] { return w.activeSceneName() == name && !w.isLoadPending(); }, timeoutOf(s)))
+            a, [&] { return w.activeSceneName() == name && !w.isLoadPending(); }, timeout))
       return {};
     return "scene \"" + name + "\" not active in time (active: \"" + w.activeSceneName() + "\")";
   });
   Automation::addStep("until", [](Automation& a, const nlohmann::json& s) -> std::string {
-    if (!s["until"].is_string()) return "\"until\" needs an object name or path";
-    const std::string name = s["until"];
+    StepFields f(s);
+    const std::string name = f.text("until");
     // With "text": until the object shows exactly that text.
-    const bool wantText = s.contains("text") && s["text"].is_string();
-    const std::string text = wantText ? s["text"].get<std::string>() : std::string();
+    const bool wantText = f.has("text");
+    const std::string text = f.text("text", {});
+    const double timeout = timeoutOf(f);
+    if (!f.ok()) return f.error();
     auto done = [&] {
       GameObject* go = a.world().find(name);
       return go && (!wantText || uiTextOf(go) == text);
     };
-    if (runUntil(a, done, timeoutOf(s))) return {};
+    if (runUntil(a, done, timeout)) return {};
     return wantText ? "\"" + name + "\" did not show the text in time" : "no active object \"" + name + "\" in time";
   });
   Automation::addStep("settle", [](Automation& a, const nlohmann::json& s) -> std::string {
-    const double timeout = s["settle"].is_number() ? s["settle"].get<double>() : 10.0;
+    StepFields f(s);
+    const double timeout = f.number("settle", 0, kMaxStepSeconds);
+    if (!f.ok()) return f.error();
     World& w = a.world();
     if (!runUntil(
             a, [&] { return http().pending() == 0 && !w.isLoadPending(); }, timeout))
@@ -159,16 +164,19 @@ const bool kStepsAdded = [] {
     return {};
   });
   Automation::addStep("type", [](Automation& a, const nlohmann::json& s) -> std::string {
-    if (!s["type"].is_string()) return "\"type\" needs the text to type";
-    if (!s.contains("into") || !s["into"].is_string()) return "\"type\" needs \"into\": an input field";
-    InputField* f = findInput(a.world(), s["into"]);
-    if (!f) return "no active input field \"" + s["into"].get<std::string>() + "\"";
-    if (!f->isInteractable()) return "input field is not interactable";
-    f->focus();
+    StepFields f(s);
+    const std::string typed = f.text("type");
+    const std::string into = f.text("into");
     // "clear": true empties the field first, as selecting all and typing over it would.
-    if (s.value("clear", false)) f->setText("");
-    f->appendText(s["type"].get<std::string>());
-    f->blur();
+    const bool clear = f.flag("clear", false);
+    if (!f.ok()) return f.error();
+    InputField* field = findInput(a.world(), into);
+    if (!field) return "no active input field \"" + into + "\"";
+    if (!field->isInteractable()) return "input field is not interactable";
+    field->focus();
+    if (clear) field->setText("");
+    field->appendText(typed);
+    field->blur();
     a.runFrames(1);
     return {};
   });
