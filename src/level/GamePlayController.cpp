@@ -6,13 +6,42 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
+#include "weapons/KillTally.h"
+#include "weapons/RotateWithMouse.h"
+#include "weapons/WeaponSwitching.h"
 
 namespace ws {
+
+namespace {
+// The weapon cycle and the scopes are reached by their published operations, so the HUD
+// works (and does nothing there) in a scene that has no such gun.
+void call(World& w, const char* op) { w.invokeOperation(op, {}); }
+}  // namespace
 
 GamePlayController::GamePlayController() {
   publish("CheckLevels", &GamePlayController::CheckLevels);
   publish("LevelComplete", &GamePlayController::LevelComplete);
   publish("UpdateInfo", &GamePlayController::UpdateInfo);
+  publish("Shoot", &GamePlayController::Shoot);
+  publish("NotShoot", &GamePlayController::NotShoot);
+  publish("StartRotateCam", &GamePlayController::StartRotateCam);
+  publish("StopRotateCam", &GamePlayController::StopRotateCam);
+  publish("Start_Brust_Mode", &GamePlayController::Start_Brust_Mode);
+  publish("Stop_Brust_Mode", &GamePlayController::Stop_Brust_Mode);
+  publish("single_Brust_Mode", &GamePlayController::single_Brust_Mode);
+  publish("ScopeTutEnable", &GamePlayController::ScopeTutEnable);
+  publish("Pistol1_ScopeON", &GamePlayController::Pistol1_ScopeON);
+  publish("Pistol1_ScopeOff", &GamePlayController::Pistol1_ScopeOff);
+  publish("Pistol2_ScopeON", &GamePlayController::Pistol2_ScopeON);
+  publish("Pistol2_ScopeOff", &GamePlayController::Pistol2_ScopeOff);
+  publish("PDR_ScopeON", &GamePlayController::PDR_ScopeON);
+  publish("PDR_ScopeOff", &GamePlayController::PDR_ScopeOff);
+  publish("QK_ScopeON", &GamePlayController::QK_ScopeON);
+  publish("QK_ScopeOff", &GamePlayController::QK_ScopeOff);
+  publish("cq_scope_on", &GamePlayController::cq_scope_on);
+  publish("cq_scope_off", &GamePlayController::cq_scope_off);
+  publish("carbine_scope_on", &GamePlayController::carbine_scope_on);
+  publish("carbine_scope_off", &GamePlayController::carbine_scope_off);
 }
 
 void GamePlayController::awake() {
@@ -21,7 +50,24 @@ void GamePlayController::awake() {
   if (GameObject* p = TutAimPanel.get()) p->setActive(store().getInt(keys::kLevelNumber) == 0);
 }
 
-void GamePlayController::start() { InstanstiateLevels(); }
+void GamePlayController::start() {
+  setSwitchIcon(0);
+  InstanstiateLevels();
+}
+
+void GamePlayController::update() {
+  CheckLevels();
+  burstStep();
+}
+
+void GamePlayController::burstStep() {
+  // Filled in with the weapon cycle and the roster.
+}
+
+void GamePlayController::setSwitchIcon(int index) {
+  if (Button* b = Single_Brust_Btn.get())
+    if (Image* img = b->gameObject()->getComponent<Image>()) img->sprite = FireSwitch[size_t(index)];
+}
 
 void GamePlayController::InstanstiateLevels() {
   int L = store().getInt(keys::kLevelNumber);
@@ -61,5 +107,58 @@ void GamePlayController::UpdateInfo(int birdHunted2, int pointsScored2) {
   birdHunted = birdHunted2;
   pointsScored = pointsScored2;
 }
+
+void GamePlayController::Shoot() {
+  call(world(), "genericShooter.fire");
+  bool firstDuck = store().getInt(keys::kLevelNumber) == 0 && KillTally::DuckkillCounter == 1;
+  bool firstEagle = KillTally::EaglekillCounter == 1 && isScopeTut && store().getInt(keys::kFirstTymeScope) == 0;
+  if (firstDuck || firstEagle) invoke([this] { ScopeTutEnable(); }, 1.0f);
+}
+
+void GamePlayController::NotShoot() { call(world(), "genericShooter.AllowShooting"); }
+
+void GamePlayController::StartRotateCam() {
+  call(world(), "genericShooter.BlockShooting");
+  if (RotateWithMouse* r = RotateWithMouse::instance.get()) r->canRot = true;
+}
+
+void GamePlayController::StopRotateCam() {
+  call(world(), "genericShooter.AllowShooting");
+  if (RotateWithMouse* r = RotateWithMouse::instance.get()) r->canRot = false;
+}
+
+void GamePlayController::Start_Brust_Mode() {
+  if (!isSingleMode) isBrustMode = true;
+}
+
+void GamePlayController::Stop_Brust_Mode() { isBrustMode = false; }
+
+void GamePlayController::single_Brust_Mode() {
+  isSingleMode = !isSingleMode;
+  setSwitchIcon(isSingleMode ? 0 : 1);
+}
+
+void GamePlayController::ScopeTutEnable() {
+  if (store().getInt(keys::kFirstTymeScope) == 1) return;
+  store().setInt(keys::kFirstTymeScope, 1);
+  if (GameObject* a = AimBtn.get()) a->setActive(false);
+  if (WeaponSwitching* ws = WeaponSwitching::instance.get())
+    if (RotateWithMouse* r = ws->MouseRotation.get()) r->setEnabled(false);
+  if (GameObject* b = Pistol1ScopeOn_Btn.get()) b->setActive(true);
+  if (GameObject* p = TutScopePanel.get()) p->setActive(true);
+}
+
+void GamePlayController::Pistol1_ScopeON() { call(world(), "Pistal1_ScopeOnOff.Scope_ON"); }
+void GamePlayController::Pistol1_ScopeOff() { call(world(), "Pistal1_ScopeOnOff.Scope_Off"); }
+void GamePlayController::Pistol2_ScopeON() { call(world(), "Pistal2_ScopeOnOff.Scope_ON"); }
+void GamePlayController::Pistol2_ScopeOff() { call(world(), "Pistal2_ScopeOnOff.Scope_Off"); }
+void GamePlayController::PDR_ScopeON() { call(world(), "PDR_ScopeOnOff.Scope_ON"); }
+void GamePlayController::PDR_ScopeOff() { call(world(), "PDR_ScopeOnOff.Scope_Off"); }
+void GamePlayController::QK_ScopeON() { call(world(), "QK_ScopeOnOff.QK_Scope_ON"); }
+void GamePlayController::QK_ScopeOff() { call(world(), "QK_ScopeOnOff.QK_Scope_Off"); }
+void GamePlayController::cq_scope_on() { call(world(), "CQ_ScopeOnOff.CQ_Scope_ON"); }
+void GamePlayController::cq_scope_off() { call(world(), "CQ_ScopeOnOff.CQ_Scope_Off"); }
+void GamePlayController::carbine_scope_on() { call(world(), "Carbine_ScopeOnOff.Carbine_Scope_ON"); }
+void GamePlayController::carbine_scope_off() { call(world(), "Carbine_ScopeOnOff.Carbine_Scope_Off"); }
 
 }  // namespace ws

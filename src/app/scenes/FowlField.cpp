@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HuntingSnapshots.h"
+#include "app/scenes/Animals.h"
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
@@ -74,16 +75,16 @@ void buildHuntingScene(World& w, Scene& s) {
   GameObject* spawnerObj = w.createObject("BirdSpawner");
   BirdSpawner* spawner = spawnerObj->addComponent<BirdSpawner>();
   spawner->Player = levelPlayer();
-  // Every level stands on the hunting stand, facing the flight area.
-  spawner->PlayerPos.assign(static_cast<size_t>(lad.levelCount()), playerStandPosition());
-  spawner->PlayerRot.assign(static_cast<size_t>(lad.levelCount()), Vec3(0));
+  spawner->BirdtoSpawn = huntingBirdTemplates();
+  for (int i = 0; i < lad.levelCount(); ++i) {
+    spawner->PlayerPos.push_back(levelPlayerPosition(i));
+    spawner->PlayerRot.push_back(levelPlayerRotation(i));
+  }
   gm->spawner = spawner;
 
   GameObject* hudObj = w.createObject("GamePlayController");
   GamePlayController* gpc = hudObj->addComponent<GamePlayController>();
-  // The level objects hold each level's fixed content; the animals come with the wildlife.
-  for (int i = 0; i < lad.levelCount(); ++i)
-    gpc->Levels.push_back(makePrefab("Level " + std::to_string(i + 1), [](GameObject&) {}));
+  for (int i = 0; i < lad.levelCount(); ++i) gpc->Levels.push_back(levelObject(i));
 
   w.createObject("ShopManager")->addComponent<ShopManager>();
   PlayerLeveler* leveler = w.createObject("PlayerLeveler")->addComponent<PlayerLeveler>();

@@ -1,0 +1,201 @@
+#include "app/scenes/Animals.h"
+
+#include <cmath>
+#include <functional>
+#include <string>
+
+#include "app/scenes/HuntingGround.h"
+#include "content/prefabs/ContentCache.h"
+#include "content/prefabs/CreaturePrefabs.h"
+#include "content/prefabs/EffectPrefabs.h"
+#include "content/prefabs/LayerTable.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "wildlife/BearController.h"
+#include "wildlife/BirdsMoving.h"
+#include "wildlife/DeerController.h"
+#include "wildlife/EaglesMoving.h"
+
+namespace ws::scenes {
+
+namespace {
+
+constexpr float kDuckSpeed = 8.0f;
+constexpr float kEagleSpeed = 10.0f;
+// The inner walls: thick enough that a bird never steps through one in a frame, reaching
+// from below the ground to above the highest flight.
+constexpr float kWallThickness = 6.0f;
+constexpr float kWallBottom = -20.0f;
+constexpr float kWallTop = 200.0f;
+
+template <class Mover>
+void addFlight(GameObject& root, float speed, Vec4 featherTint) {
+  Mover* m = root.addComponent<Mover>();
+  m->KillSound = root.getComponent<AudioSource>();
+  m->Feather = content::featherPrefab(featherTint);
+  m->ParticlePos = &root.transform().find("ParticlePos")->gameObject()->transform();
+  m->BulletTargetPos = &root.transform().find("BulletTargetPos")->gameObject()->transform();
+  m->MoveSpeed = speed;
+}
+
+PrefabRef withBehaviour(const PrefabRef& base, std::function<void(GameObject&)> add) {
+  return makePrefab(base->name, [base, add](GameObject& root) {
+    base->build(root);
+    add(root);
+  });
+}
+
+Transform* pointOf(GameObject& root, const char* name) { return &root.transform().find(name)->gameObject()->transform(); }
+
+// Level layouts: where the player stands, the box the level's birds fly in and the
+// circuits of its ground game. Each spot stands just outside its box, on the side towards
+// the middle of the ground, clear of the lake.
+// clang-format off
+const std::array<LevelLayout, 20> kLayouts = {{
+    /* 0 */ {{345, 300}, {285, 405, 360, 470}, {}},
+    /* 1 */ {{175, 395}, {29, 200, 425, 487}, {{true, {{{143, 413}, {157, 427}, {141, 443}, {127, 429}}}}}},
+    /* 2 */ {{253, 512}, {155, 278, 535, 655}, {}},
+    /* 3 */ {{315, 439}, {249, 345, 463, 575}, {{false, {{{283, 468}, {302, 472}, {297, 494}, {278, 490}}}}, {false, {{{312, 474}, {332, 479}, {327, 501}, {307, 497}}}}}},
+    /* 4 */ {{359, 469}, {310, 420, 494, 590}, {}},
+    /* 5 */ {{136, 446}, {0, 115, 425, 575}, {{false, {{{84, 433}, {96, 449}, {77, 462}, {66, 446}}}}, {false, {{{101, 458}, {113, 474}, {94, 487}, {83, 471}}}}, {true, {{{118, 482}, {130, 499}, {111, 512}, {100, 495}}}}}},
+    /* 6 */ {{150, 45}, {0, 205, -60, 25}, {}},
+    /* 7 */ {{449, 369}, {470, 565, 355, 475}, {{true, {{{464, 409}, {475, 393}, {494, 405}, {483, 422}}}}, {true, {{{481, 384}, {492, 368}, {511, 381}, {500, 397}}}}}},
+    /* 8 */ {{124, 255}, {0, 100, 125, 355}, {}},
+    /* 9 */ {{463, 159}, {465, 660, -60, 140}, {{false, {{{505, 148}, {489, 135}, {504, 118}, {519, 131}}}}, {false, {{{482, 129}, {466, 116}, {481, 98}, {496, 111}}}}}},
+    /* 10 */ {{301, 326}, {210, 280, 310, 410}, {{true, {{{266, 336}, {276, 353}, {257, 365}, {246, 348}}}}}},
+    /* 11 */ {{114, 352}, {0, 90, 290, 445}, {}},
+    /* 12 */ {{298, 331}, {217, 277, 310, 420}, {{false, {{{263, 342}, {274, 359}, {255, 371}, {244, 355}}}}}},
+    /* 13 */ {{425, 472}, {400, 525, 495, 610}, {{false, {{{431, 508}, {449, 500}, {459, 520}, {440, 529}}}}}},
+    /* 14 */ {{175, 395}, {5, 160, 400, 560}, {}},
+    /* 15 */ {{500, 303}, {525, 690, 205, 405}, {}},
+    /* 16 */ {{300, 253}, {186, 295, 145, 235}, {}},
+    /* 17 */ {{433, 429}, {425, 536, 450, 547}, {}},
+    /* 18 */ {{374, 465}, {295, 495, 490, 690}, {}},
+    /* 19 */ {{150, 45}, {0, 205, -60, 25}, {}},
+
+}};
+// clang-format on
+
+const LevelLayout kNone{{345, 300}, {0, 690, -60, 690}, {}};
+
+void wall(World& w, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size) {
+  GameObject* go = w.createObject(name, &parent->transform());
+  go->tag = "Wall";
+  go->layer = content::layers::kWall;
+  go->transform().setPosition(centre);
+  go->addComponent<BoxCollider>(size)->setTrigger(true);
+}
+
+void flightWalls(World& w, GameObject* parent, const FlightBox& b) {
+  GameObject* walls = w.createObject("FlightWalls", &parent->transform());
+  const float t = kWallThickness, h = kWallTop - kWallBottom, cy = kWallBottom + h * 0.5f;
+  const float lenX = b.x1 - b.x0 + 2 * t, lenZ = b.z1 - b.z0;
+  // The x walls run the full length, the z walls only between them, so no corner holds two
+  // walls at once (a bird entering both would turn twice and fly on).
+  wall(w, walls, "Wall_West", Vec3(b.x0 - t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
+  wall(w, walls, "Wall_East", Vec3(b.x1 + t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
+  wall(w, walls, "Wall_South", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z0 - t * 0.5f), Vec3(lenX, h, t));
+  wall(w, walls, "Wall_North", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z1 + t * 0.5f), Vec3(lenX, h, t));
+}
+
+float groundAt(float x, float z) { return content::cache::huntingGround().heightAt(x, z); }
+
+template <class Walker>
+void placeWalker(World& w, GameObject* parent, const PrefabRef& prefab, const GroundWalker& g) {
+  auto at = [](Vec2 p) { return Vec3(p.x, groundAt(p.x, p.y), p.y); };
+  Vec3 start = at(g.waypoints[0]);
+  Vec3 next = at(g.waypoints[1]);
+  Vec3 flat = next - start;
+  flat.y = 0;
+  GameObject* go = w.instantiate(prefab, start, math::lookRotation(flat), &parent->transform());
+  Walker* c = go->getComponent<Walker>();
+  c->target1 = at(g.waypoints[0]);
+  c->target2 = at(g.waypoints[1]);
+  c->target3 = at(g.waypoints[2]);
+  c->target4 = at(g.waypoints[3]);
+}
+
+// The first level's own birds, in front of the stand: three ducks low, three eagles above.
+void firstLevelBirds(World& w, GameObject* parent) {
+  std::vector<PrefabRef> t = huntingBirdTemplates();
+  struct Bird {
+    int templ;
+    Vec3 at;
+    float turn;
+  };
+  const Bird birds[] = {
+      {0, {315, 24, 400}, 90},  {1, {370, 28, 425}, -90}, {2, {335, 22, 445}, 70},
+      {3, {300, 38, 430}, 100}, {3, {390, 42, 395}, -80}, {3, {350, 45, 455}, 110},
+  };
+  for (const Bird& b : birds) w.instantiate(t[size_t(b.templ)], b.at, math::euler(0, b.turn, 0), &parent->transform());
+}
+
+}  // namespace
+
+std::vector<PrefabRef> huntingBirdTemplates() {
+  static const std::vector<PrefabRef> templates = [] {
+    std::vector<PrefabRef> base = content::birdSpawnTemplates();
+    std::vector<PrefabRef> out;
+    const Vec4 tints[3] = {{0.45f, 0.4f, 0.3f, 1}, {0.55f, 0.42f, 0.3f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+    for (int i = 0; i < 3; ++i) {
+      Vec4 tint = tints[i];
+      out.push_back(withBehaviour(base[size_t(i)], [tint](GameObject& root) { addFlight<BirdsMoving>(root, kDuckSpeed, tint); }));
+    }
+    out.push_back(withBehaviour(
+        base[3], [](GameObject& root) { addFlight<EaglesMoving>(root, kEagleSpeed, Vec4(0.35f, 0.25f, 0.15f, 1)); }));
+    return out;
+  }();
+  return templates;
+}
+
+PrefabRef huntingDeer() {
+  static const PrefabRef prefab = withBehaviour(content::deerPrefab(), [](GameObject& root) {
+    DeerController* d = root.addComponent<DeerController>();
+    for (CapsuleCollider* c : root.getComponents<CapsuleCollider>()) d->colliders.push_back(c);
+    d->BulletTargetPos = pointOf(root, "BulletTargetPos");
+  });
+  return prefab;
+}
+
+PrefabRef huntingBear() {
+  static const PrefabRef prefab = withBehaviour(content::bearPrefab(), [](GameObject& root) {
+    BearController* b = root.addComponent<BearController>();
+    b->colliders = root.getComponent<CapsuleCollider>();
+    b->BulletTargetPos = pointOf(root, "BulletTargetPos");
+  });
+  return prefab;
+}
+
+const LevelLayout& levelLayout(int level) { return level >= 0 && level < int(kLayouts.size()) ? kLayouts[size_t(level)] : kNone; }
+
+PrefabRef levelObject(int level) {
+  if (level < 0 || level >= int(kLayouts.size())) return nullptr;
+  return makePrefab("Level " + std::to_string(level + 1), [level](GameObject& root) {
+    World& w = root.world();
+    const LevelLayout& l = kLayouts[size_t(level)];
+    flightWalls(w, &root, l.box);
+    for (const GroundWalker& g : l.walkers) {
+      if (g.bear)
+        placeWalker<BearController>(w, &root, huntingBear(), g);
+      else
+        placeWalker<DeerController>(w, &root, huntingDeer(), g);
+    }
+    if (level == 0) firstLevelBirds(w, &root);
+  });
+}
+
+Vec3 levelPlayerPosition(int level) {
+  if (level == 0) return playerStandPosition();
+  const LevelLayout& l = levelLayout(level);
+  return Vec3(l.player.x, groundAt(l.player.x, l.player.y), l.player.y);
+}
+
+Vec3 levelPlayerRotation(int level) {
+  const LevelLayout& l = levelLayout(level);
+  const FlightBox& b = l.box;
+  float yaw = std::atan2((b.x0 + b.x1) * 0.5f - l.player.x, (b.z0 + b.z1) * 0.5f - l.player.y);
+  return Vec3(0, yaw * 180.0f / 3.14159265f, 0);
+}
+
+}  // namespace ws::scenes
