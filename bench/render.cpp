@@ -56,18 +56,35 @@ void buildBenchScene(World& w, Scene&) {
   }
 
   GameObject* c = uib::canvas(w, "HUD");
-  uib::text(c, "Title", uib::kTop, Vec2(0, -50), Vec2(1200, 70), "第7关：猎杀五只野鸭和两只老鹰", 52)->outlineColor =
-      Vec4(0, 0, 0, 0.7f);
-  uib::text(c, "Timer", uib::kTopLeft, Vec2(200, -50), Vec2(300, 60), "时间 1:00", 44);
-  uib::text(c, "Coins", uib::kTopRight, Vec2(-200, -50), Vec2(300, 60), "金币 12345", 44);
+  uib::text(c, {.name = "Title",
+                .anchor = uib::kTop,
+                .pos = {0, -50},
+                .size = {1200, 70},
+                .text = "第7关：猎杀五只野鸭和两只老鹰",
+                .fontSize = 52})
+      ->outlineColor = Vec4(0, 0, 0, 0.7f);
+  uib::text(
+      c, {.name = "Timer", .anchor = uib::kTopLeft, .pos = {200, -50}, .size = {300, 60}, .text = "时间 1:00", .fontSize = 44});
+  uib::text(
+      c,
+      {.name = "Coins", .anchor = uib::kTopRight, .pos = {-200, -50}, .size = {300, 60}, .text = "金币 12345", .fontSize = 44});
   GameObject* board = uib::rect(c, "Board", uib::kLeft, Vec2(220, 100), Vec2(380, 300));
   board->addComponent<Image>()->color = Vec4(0, 0, 0, 0.5f);
   const char* names[] = {"野鸭 Duck", "老鹰 Eagle", "鹿 Deer", "熊 Bear"};
   for (int i = 0; i < 4; ++i) {
-    uib::text(board, std::string("Name") + std::to_string(i), uib::kTopLeft, Vec2(120, -40 - i * 70.0f), Vec2(220, 60), names[i],
-              34, Vec4(1), TextAnchor::MiddleLeft);
-    uib::text(board, std::string("Count") + std::to_string(i), uib::kTopRight, Vec2(-60, -40 - i * 70.0f), Vec2(100, 60), "3/5",
-              34);
+    uib::text(board, {.name = std::string("Name") + std::to_string(i),
+                      .anchor = uib::kTopLeft,
+                      .pos = {120, -40 - i * 70.0f},
+                      .size = {220, 60},
+                      .text = names[i],
+                      .fontSize = 34,
+                      .align = TextAnchor::MiddleLeft});
+    uib::text(board, {.name = std::string("Count") + std::to_string(i),
+                      .anchor = uib::kTopRight,
+                      .pos = {-60, -40 - i * 70.0f},
+                      .size = {100, 60},
+                      .text = "3/5",
+                      .fontSize = 34});
     Image* star = uib::image(board, std::string("Star") + std::to_string(i), uib::kTopRight, Vec2(-150, -40 - i * 70.0f),
                              Vec2(40, 40), "round", Vec4(1, 0.85f, 0.2f, 1));
     star->type = ImageType::Filled;
@@ -76,13 +93,22 @@ void buildBenchScene(World& w, Scene&) {
   }
   const char* buttons[] = {"开火 Fire", "瞄准 Aim", "换枪 Switch", "暂停 Pause", "装弹 Reload"};
   for (int i = 0; i < 5; ++i)
-    uib::button(c, std::string("Button") + std::to_string(i), uib::kBottomRight,
-                Vec2(-150 - (i % 3) * 260.0f, 120 + (i / 3) * 200.0f), Vec2(230, 150), buttons[i], {}, "button",
-                Vec4(0.2f, 0.5f, 0.9f, 0.9f), 36);
+    uib::button(c, {.name = std::string("Button") + std::to_string(i),
+                    .anchor = uib::kBottomRight,
+                    .pos = Vec2(-150 - (i % 3) * 260.0f, 120 + (i / 3) * 200.0f),
+                    .size = {230, 150},
+                    .label = buttons[i],
+                    .fontSize = 36,
+                    .color = Vec4(0.2f, 0.5f, 0.9f, 0.9f)});
   Image* ammo = uib::image(c, "Ammo", uib::kBottomLeft, Vec2(300, 80), Vec2(400, 40), {}, Vec4(0.9f, 0.7f, 0.2f, 1));
   ammo->type = ImageType::Filled;
   ammo->setFillAmount(0.7f);
-  uib::text(c, "AmmoText", uib::kBottomLeft, Vec2(300, 140), Vec2(400, 50), "弹药 Ammo 7/30", 34);
+  uib::text(c, {.name = "AmmoText",
+                .anchor = uib::kBottomLeft,
+                .pos = {300, 140},
+                .size = {400, 50},
+                .text = "弹药 Ammo 7/30",
+                .fontSize = 34});
   uib::image(c, "Radar", uib::kTopRight, Vec2(-150, -250), Vec2(220, 220), "round", Vec4(0, 0.3f, 0, 0.6f));
   for (int i = 0; i < 8; ++i)
     uib::image(c, "Blip" + std::to_string(i), uib::kTopRight, Vec2(-220 + i * 18.0f, -250 + (i % 3) * 30.0f), Vec2(14, 14),

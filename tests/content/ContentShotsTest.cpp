@@ -204,7 +204,12 @@ TEST_F(ContentShots, TheSkinSpritesAllDraw) {
     const float x = 110 + float(i % cols) * 212, y = -80 - float(i / cols) * 205;
     Image* img = uib::image(canvas, names[i], uib::kTopLeft, Vec2(x, y), Vec2(180, 140), names[i]);
     if (skinSliceBorder(names[i]) > 0) img->type = ImageType::Sliced;
-    uib::text(canvas, names[i] + "_Label", uib::kTopLeft, Vec2(x, y - 88), Vec2(205, 30), names[i], 20);
+    uib::text(canvas, {.name = names[i] + "_Label",
+                       .anchor = uib::kTopLeft,
+                       .pos = {x, y - 88},
+                       .size = {205, 30},
+                       .text = names[i],
+                       .fontSize = 20});
   }
   frames(1);
   const ImageData img = renderToImage(w(), 1920, 1080);

@@ -18,7 +18,7 @@ class UiTest : public WorldTest {
       GameObject* c = uib::canvas(w, "Canvas");
       GameObject* panel = uib::panel(c, "Panel");
       group = panel->addComponent<CanvasGroup>();
-      play = uib::button(panel, "Play", uib::kCenter, Vec2(0, 0), Vec2(400, 200), "Play", [&] { ++clicks; });
+      play = uib::button(panel, {.name = "Play", .size = {400, 200}, .label = "Play", .onClick = [&] { ++clicks; }});
       field = uib::inputField(c, "Name", uib::kTop, Vec2(0, -100), Vec2(600, 100), "name");
     };
     load();

@@ -64,7 +64,7 @@ TEST_F(LevelTest, HitDisplayShowsHitsAgainstTheGoal) {
   TotalBirdHits* hits = nullptr;
   w().registerScene("Hits", [&](World& world, Scene&) {
     GameObject* c = uib::canvas(world, "Canvas");
-    hits = uib::text(c, "Hits", uib::kCenter, Vec2(0), Vec2(200, 60), "")->gameObject()->addComponent<TotalBirdHits>();
+    hits = uib::text(c, {.name = "Hits", .size = {200, 60}})->gameObject()->addComponent<TotalBirdHits>();
     hits->birdsCondition = 10;
   });
   w().loadScene("Hits");
@@ -148,7 +148,7 @@ TEST_F(LevelTest, MissionTextIsLeftAloneForUnknownMissions) {
   Text* t = nullptr;
   w().registerScene("Mission", [&](World& world, Scene&) {
     GameObject* c = uib::canvas(world, "Canvas");
-    t = uib::text(c, "Mission", uib::kCenter, Vec2(0), Vec2(600, 60), "before");
+    t = uib::text(c, {.name = "Mission", .size = {600, 60}, .text = "before"});
     t->gameObject()->addComponent<MissionObjectiveText>();
   });
   store().setInt(keys::kMissionSelected, 30);
@@ -170,7 +170,7 @@ TEST_F(LevelTest, ObjectivesPanelFillsMissionAndEquipmentLines) {
     int i = 0;
     for (Handle<GameObject>* h : lines) {
       GameObject* holder = uib::rect(c, "Line" + std::to_string(i), uib::kCenter, Vec2(0, 60.0f * i++), Vec2(600, 50));
-      uib::text(holder, "Text", uib::kCenter, Vec2(0), Vec2(600, 50), "");
+      uib::text(holder, {.name = "Text", .size = {600, 50}});
       *h = holder;
     }
     op->condition = {{5, 60, 300, 2, false}, {0, 0, 0, 0, true}};

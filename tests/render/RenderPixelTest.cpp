@@ -153,10 +153,13 @@ TEST_F(RenderWorld, ChineseTextIsDrawnWhereItsRectIs) {
   content = [&](World& w, Scene&) {
     addCamera(w, "Main Camera", Vec3(0), Vec4(0.1f, 0.15f, 0.3f, 1));
     GameObject* c = uib::canvas(w, "Canvas");
-    uib::text(c, "Title", uib::kCenter, Vec2(0, 200), Vec2(1700, 200), "第1关：猎杀五只野鸭", 120, Vec4(1),
-              TextAnchor::MiddleCenter);
-    uib::text(c, "Error", uib::kCenter, Vec2(0, -150), Vec2(1700, 200), "哦，出错了", 100, Vec4(1, 0.8f, 0.2f, 1),
-              TextAnchor::MiddleCenter)
+    uib::text(c, {.name = "Title", .pos = {0, 200}, .size = {1700, 200}, .text = "第1关：猎杀五只野鸭", .fontSize = 120});
+    uib::text(c, {.name = "Error",
+                  .pos = {0, -150},
+                  .size = {1700, 200},
+                  .text = "哦，出错了",
+                  .fontSize = 100,
+                  .color = Vec4(1, 0.8f, 0.2f, 1)})
         ->outlineColor = Vec4(0, 0, 0, 1);
   };
   load();

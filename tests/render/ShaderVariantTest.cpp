@@ -37,7 +37,13 @@ TEST_P(ShaderVariants, EveryMaterialKindDraws) {
     ps->startLifetime = 100;
     GameObject* canvas = uib::canvas(w, "Canvas");
     uib::image(canvas, "Corner", uib::kBottomRight, Vec2(-100, 100), Vec2(200, 200), {}, Vec4(0, 1, 0, 1));
-    uib::text(canvas, "Label", uib::kTopRight, Vec2(-200, -60), Vec2(400, 120), "中文 Text", 140, Vec4(1, 1, 0, 1));
+    uib::text(canvas, {.name = "Label",
+                       .anchor = uib::kTopRight,
+                       .pos = {-200, -60},
+                       .size = {400, 120},
+                       .text = "中文 Text",
+                       .fontSize = 140,
+                       .color = Vec4(1, 1, 0, 1)});
   };
   load();
   world.find("Sparks")->getComponent<ParticleSystem>()->emit(1);

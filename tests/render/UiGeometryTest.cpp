@@ -100,7 +100,7 @@ TEST_F(UiGeometry, RadialFillCoversItsShareOfTheRect) {
 }
 
 TEST_F(UiGeometry, ButtonsTintTheirGraphicWhenPressedOrDisabled) {
-  Button* b = uib::button(canvas, "B", uib::kCenter, Vec2(0), Vec2(200, 80), "", {}, "", Vec4(1, 0.5f, 0.5f, 1));
+  Button* b = uib::button(canvas, {.name = "B", .size = {200, 80}, .sprite = "", .color = Vec4(1, 0.5f, 0.5f, 1)});
   Graphic* g = b->targetGraphic;
   EXPECT_EQ(uiDrawColor(*g), Vec4(1, 0.5f, 0.5f, 1));
   b->pressed = true;

@@ -19,10 +19,16 @@ void buildGunSelection(HuntingScene& s) {
   modal(c, "Panel", Vec2(1000, 640), "选择枪支  CHOOSE YOUR GUN", &card, 48);
   const auto& guns = content::gunCatalogue();
   size_t gun = static_cast<size_t>(std::clamp(store().getInt(keys::kPlayerGunIndex), 0, content::kGunCount - 1));
-  label(card, "GunName", kCenter, Vec2(0, 80), Vec2(900, 100), guns[gun].name, 64, kInk);
+  label(card, {.name = "GunName", .pos = {0, 80}, .size = {900, 100}, .text = guns[gun].name, .fontSize = 64});
   if (const catalogue::LevelEntry* e = ladder::kMain.entry(s.level))
-    label(card, "Objective", kCenter, Vec2(0, -40), Vec2(900, 120), catalogue::objectiveText(*e), 34, kInk);
-  action(card, "SelectButton", kBottom, Vec2(0, 110), Vec2(460, 140), "开始 SELECT", shop, "Select");
+    label(card, {.name = "Objective", .pos = {0, -40}, .size = {900, 120}, .text = catalogue::objectiveText(*e), .fontSize = 34});
+  action(card, {.name = "SelectButton",
+                .anchor = kBottom,
+                .pos = {0, 110},
+                .size = {460, 140},
+                .text = "开始 SELECT",
+                .target = shop,
+                .operation = "Select"});
 }
 
 }  // namespace ws::scenes::hunting

@@ -21,30 +21,60 @@ void buildHud(HuntingScene& s) {
   // Title and objective, top left.
   GameObject* info =
       sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
-  s.hud->LevelNum_Text = label(info, "LevelNum_Text", kTop, Vec2(0, -48), Vec2(520, 72), "", 58, kGold);
-  s.hud->DuckObjectiveText = label(info, "DuckObjectiveText", kTop, Vec2(0, -160), Vec2(520, 150), "", 34, kWhite);
+  s.hud->LevelNum_Text =
+      label(info, {.name = "LevelNum_Text", .anchor = kTop, .pos = {0, -48}, .size = {520, 72}, .fontSize = 58, .color = kGold});
+  s.hud->DuckObjectiveText = label(
+      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -160}, .size = {520, 150}, .fontSize = 34, .color = kWhite});
 
   // The target board's names and totals, top centre (its counts and stars come with the board).
   GameObject* targetPanel =
       sliced(uib::image(canvas, "Target_Panel", kTop, Vec2(0, -110), Vec2(520, 190), "PanelDark"))->gameObject();
   gm->Target_Panel = targetPanel;
-  label(targetPanel, "Heading", kTop, Vec2(0, -30), Vec2(480, 50), "目标 TARGETS", 34, kGold);
+  label(targetPanel, {.name = "Heading",
+                      .anchor = kTop,
+                      .pos = {0, -30},
+                      .size = {480, 50},
+                      .text = "目标 TARGETS",
+                      .fontSize = 34,
+                      .color = kGold});
   if (const catalogue::LevelEntry* e = ladder::kMain.entry(s.level)) {
     const catalogue::BoardRow rows[3] = {e->row1, e->row2, {e->row3Name, ""}};
     for (int i = 0; i < 3; ++i) {
       float y = -78.0f - 38.0f * i;
       std::string n = std::to_string(i + 1);
-      label(targetPanel, "Name" + n, kTop, Vec2(-70, y), Vec2(300, 40), rows[i].name, 30, kWhite, TextAnchor::MiddleLeft);
-      label(targetPanel, "Total" + n, kTop, Vec2(170, y), Vec2(140, 40), rows[i].total, 30, kWhite, TextAnchor::MiddleRight);
+      label(targetPanel, {.name = "Name" + n,
+                          .anchor = kTop,
+                          .pos = {-70, y},
+                          .size = {300, 40},
+                          .text = rows[i].name,
+                          .fontSize = 30,
+                          .color = kWhite,
+                          .align = TextAnchor::MiddleLeft});
+      label(targetPanel, {.name = "Total" + n,
+                          .anchor = kTop,
+                          .pos = {170, y},
+                          .size = {140, 40},
+                          .text = rows[i].total,
+                          .fontSize = 30,
+                          .color = kWhite,
+                          .align = TextAnchor::MiddleRight});
     }
   }
 
   // Pause and the level's points, top right.
-  roundAction(canvas, "PauseButton", kTopRight, Vec2(-95, -95), 130, "IconPause", gm, "Pause");
+  roundAction(canvas, {.name = "PauseButton",
+                       .anchor = kTopRight,
+                       .pos = {-95, -95},
+                       .size = 130,
+                       .icon = "IconPause",
+                       .target = gm,
+                       .operation = "Pause"});
   GameObject* points =
       sliced(uib::image(canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
   uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
-  label(points, "Points", kCenter, Vec2(40, 0), Vec2(200, 80), "0", 50, kWhite)->gameObject()->addComponent<TotalCoins>();
+  label(points, {.name = "Points", .pos = {40, 0}, .size = {200, 80}, .text = "0", .fontSize = 50, .color = kWhite})
+      ->gameObject()
+      ->addComponent<TotalCoins>();
 
   // The shooting and look controls.
   GameObject* controls = uib::panel(canvas, "UIControls");
@@ -56,7 +86,9 @@ void buildHud(HuntingScene& s) {
   holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
   GameObject* gunSwitch =
-      roundAction(controls, "GunSwitch_Btn", kBottomRight, Vec2(-160, 470), 140, "IconSwitchGun", nullptr, "")->gameObject();
+      roundAction(controls,
+                  {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"})
+          ->gameObject();
   gunSwitch->setActive(false);
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
@@ -66,7 +98,7 @@ void buildHud(HuntingScene& s) {
       sliced(uib::image(canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();
   GameObject* tutAim =
       sliced(uib::image(canvas, "TutAimPanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
-  label(tutAim, "Hint", kCenter, Vec2(0), Vec2(860, 100), "拖动屏幕瞄准  DRAG TO AIM", 44, kWhite);
+  label(tutAim, {.name = "Hint", .size = {860, 100}, .text = "拖动屏幕瞄准  DRAG TO AIM", .fontSize = 44, .color = kWhite});
   s.hud->TutAimPanel = tutAim;
 }
 

@@ -9,27 +9,42 @@ Image* sliced(Image* img) {
   return img;
 }
 
-Text* label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, float fontSize,
-            Vec4 color, TextAnchor align) {
-  Text* t = uib::text(parent, name, anchor, pos, size, s, fontSize, color, align);
-  if (color == kWhite || color == kGold) t->outlineColor = kOutline;
-  return t;
+Text* label(GameObject* parent, const Label& d) {
+  const bool light = d.color == kWhite || d.color == kGold;
+  return uib::text(parent, {.name = d.name,
+                            .anchor = d.anchor,
+                            .pos = d.pos,
+                            .size = d.size,
+                            .text = d.text,
+                            .fontSize = d.fontSize,
+                            .color = d.color,
+                            .align = d.align,
+                            .outline = light ? kOutline : Vec4(0)});
 }
 
-Button* action(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-               Component* target, const std::string& op, const std::string& sprite, float fontSize) {
-  Button* b = uib::button(parent, name, anchor, pos, size, text, {}, sprite, kWhite, fontSize);
-  sliced(b->gameObject()->getComponent<Image>());
-  uib::bind(b, target, op);
-  return b;
+Button* action(GameObject* parent, const Action& d) {
+  return uib::button(parent, {.name = d.name,
+                              .anchor = d.anchor,
+                              .pos = d.pos,
+                              .size = d.size,
+                              .label = d.text,
+                              .fontSize = d.fontSize,
+                              .sprite = d.sprite,
+                              .color = kWhite,
+                              .sliced = true,
+                              .target = d.target,
+                              .operation = d.operation});
 }
 
-Button* roundAction(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float size, const std::string& icon,
-                    Component* target, const std::string& op, const std::string& sprite) {
-  Button* b = uib::button(parent, name, anchor, pos, Vec2(size), "", {}, sprite);
-  uib::image(b->gameObject(), "Icon", kCenter, Vec2(0), Vec2(size * 0.62f), icon)->raycastTarget = false;
-  if (target) uib::bind(b, target, op);
-  return b;
+Button* roundAction(GameObject* parent, const RoundAction& d) {
+  return uib::button(parent, {.name = d.name,
+                              .anchor = d.anchor,
+                              .pos = d.pos,
+                              .size = Vec2(d.size),
+                              .sprite = d.sprite,
+                              .icon = d.icon,
+                              .target = d.target,
+                              .operation = d.operation});
 }
 
 GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,
@@ -45,7 +60,9 @@ GameObject* modal(GameObject* parent, const std::string& name, Vec2 cardSize, co
   GameObject* m = uib::panel(parent, name, dim);
   GameObject* card = sliced(uib::image(m, "Card", kCenter, Vec2(0, -20), cardSize, "Panel"))->gameObject();
   Image* ribbon = sliced(uib::image(card, "Header", kTop, Vec2(0, -10), Vec2(cardSize.x * 0.78f, 130), "PanelHeader"));
-  label(ribbon->gameObject(), "Title", kCenter, Vec2(0, 6), Vec2(cardSize.x * 0.74f, 110), title, titleSize, kWhite);
+  label(
+      ribbon->gameObject(),
+      {.name = "Title", .pos = {0, 6}, .size = {cardSize.x * 0.74f, 110}, .text = title, .fontSize = titleSize, .color = kWhite});
   *cardOut = card;
   return m;
 }

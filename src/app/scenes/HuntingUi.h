@@ -25,17 +25,45 @@ inline const Vec4 kOutline{0, 0, 0, 0.7f};
 
 Image* sliced(Image* img);
 
-// Light text gets a dark outline so it reads over the scenery.
-Text* label(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, float fontSize,
-            Vec4 color = kInk, TextAnchor align = TextAnchor::MiddleCenter);
+// A label; light text gets a dark outline so it reads over the scenery.
+struct Label {
+  std::string name = "Text";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{400, 80};
+  std::string text;
+  float fontSize = 40;
+  Vec4 color = kInk;
+  TextAnchor align = TextAnchor::MiddleCenter;
+};
+Text* label(GameObject* parent, const Label& def);
 
 // A skinned button bound to an operation of the level controller (or another component).
-Button* action(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& text,
-               Component* target, const std::string& op, const std::string& sprite = "ButtonGreen", float fontSize = 44);
+struct Action {
+  std::string name = "Button";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{360, 130};
+  std::string text;
+  float fontSize = 44;
+  std::string sprite = "ButtonGreen";
+  Component* target = nullptr;
+  std::string operation;
+};
+Button* action(GameObject* parent, const Action& def);
 
-// A round HUD button with an icon.
-Button* roundAction(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float size, const std::string& icon,
-                    Component* target, const std::string& op, const std::string& sprite = "RoundButtonDark");
+// A round HUD button with an icon; without a target it is bound later or not at all.
+struct RoundAction {
+  std::string name = "Button";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  float size = 130;
+  std::string icon;
+  std::string sprite = "RoundButtonDark";
+  Component* target = nullptr;
+  std::string operation;
+};
+Button* roundAction(GameObject* parent, const RoundAction& def);
 
 // A round on-screen control held down as a named input button, bottom right.
 GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,

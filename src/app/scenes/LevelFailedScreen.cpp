@@ -16,13 +16,38 @@ void buildLevelFailed(HuntingScene& s) {
   const char* captions[3] = {"猎物  HUNTED", "时间  TIME", "得分  POINTS"};
   for (int i = 0; i < 3; ++i) {
     GameObject* holder = uib::rect(card, "GameOverText" + std::to_string(i), kCenter, Vec2(0, 170 - 90.0f * i), Vec2(860, 80));
-    label(holder, "Caption", kLeft, Vec2(230, 0), Vec2(460, 80), captions[i], 44, kInk, TextAnchor::MiddleLeft);
-    Text* value =
-        label(holder, "Value", kRight, Vec2(-150, 0), Vec2(300, 80), i == 1 ? "0:00" : "0", 50, kInk, TextAnchor::MiddleRight);
+    label(holder, {.name = "Caption",
+                   .anchor = kLeft,
+                   .pos = {230, 0},
+                   .size = {460, 80},
+                   .text = captions[i],
+                   .fontSize = 44,
+                   .align = TextAnchor::MiddleLeft});
+    Text* value = label(holder, {.name = "Value",
+                                 .anchor = kRight,
+                                 .pos = {-150, 0},
+                                 .size = {300, 80},
+                                 .text = i == 1 ? "0:00" : "0",
+                                 .fontSize = 50,
+                                 .align = TextAnchor::MiddleRight});
     gm->gameOverText[static_cast<size_t>(i)] = value->gameObject();
   }
-  action(card, "HomeButton", kBottom, Vec2(-220, 110), Vec2(360, 130), "主页 HOME", gm, "Home", "ButtonBlue");
-  action(card, "RestartButton", kBottom, Vec2(220, 110), Vec2(360, 130), "重试 RETRY", gm, "Restart", "ButtonOrange");
+  action(card, {.name = "HomeButton",
+                .anchor = kBottom,
+                .pos = {-220, 110},
+                .size = {360, 130},
+                .text = "主页 HOME",
+                .sprite = "ButtonBlue",
+                .target = gm,
+                .operation = "Home"});
+  action(card, {.name = "RestartButton",
+                .anchor = kBottom,
+                .pos = {220, 110},
+                .size = {360, 130},
+                .text = "重试 RETRY",
+                .sprite = "ButtonOrange",
+                .target = gm,
+                .operation = "Restart"});
 }
 
 }  // namespace ws::scenes::hunting

@@ -10,15 +10,16 @@ void buildLoading(HuntingScene& s) {
   GameObject* c = canvasLayer(s.world, "LoadingPanel", 30, false);
   s.gm->LoadingPanel = c;
   uib::panel(c, "Background", Vec4(0.05f, 0.09f, 0.07f, 1));
-  label(c, "Title", kCenter, Vec2(0, 120), Vec2(1200, 140), "野境狩猎  WILDSCOPE", 96, kGold);
-  label(c, "Loading", kCenter, Vec2(0, -20), Vec2(900, 80), "加载中…  LOADING", 50, kWhite);
+  label(c,
+        {.name = "Title", .pos = {0, 120}, .size = {1200, 140}, .text = "野境狩猎  WILDSCOPE", .fontSize = 96, .color = kGold});
+  label(c, {.name = "Loading", .pos = {0, -20}, .size = {900, 80}, .text = "加载中…  LOADING", .fontSize = 50, .color = kWhite});
   sliced(uib::image(c, "BarBack", kCenter, Vec2(0, -130), Vec2(1000, 56), "BarBack"));
   Image* fill = uib::image(c, "BarFill", kCenter, Vec2(0, -130), Vec2(984, 40), "BarFill", kGold);
   fill->type = ImageType::Filled;
   fill->fillMethod = FillMethod::Horizontal;
   fill->setFillAmount(0);
   LoadingPercentage* lp = fill->gameObject()->addComponent<LoadingPercentage>();
-  lp->_MyText = label(c, "Percent", kCenter, Vec2(0, -210), Vec2(300, 70), "0%", 44, kWhite);
+  lp->_MyText = label(c, {.name = "Percent", .pos = {0, -210}, .size = {300, 70}, .text = "0%", .fontSize = 44, .color = kWhite});
 }
 
 }  // namespace ws::scenes::hunting

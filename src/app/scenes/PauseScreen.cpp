@@ -11,9 +11,23 @@ void buildPause(HuntingScene& s) {
   gm->Pause_Menu = menu;
   GameObject* card = nullptr;
   modal(menu, "PausePanel", Vec2(820, 760), "暂停  PAUSED", &card);
-  action(card, "ResumeButton", kCenter, Vec2(0, 110), Vec2(560, 140), "继续 RESUME", gm, "Resume");
-  action(card, "RestartButton", kCenter, Vec2(0, -60), Vec2(560, 140), "重新开始 RESTART", gm, "Restart", "ButtonOrange");
-  action(card, "HomeButton", kCenter, Vec2(0, -230), Vec2(560, 140), "主页 HOME", gm, "Pauseto_Home", "ButtonBlue");
+  action(
+      card,
+      {.name = "ResumeButton", .pos = {0, 110}, .size = {560, 140}, .text = "继续 RESUME", .target = gm, .operation = "Resume"});
+  action(card, {.name = "RestartButton",
+                .pos = {0, -60},
+                .size = {560, 140},
+                .text = "重新开始 RESTART",
+                .sprite = "ButtonOrange",
+                .target = gm,
+                .operation = "Restart"});
+  action(card, {.name = "HomeButton",
+                .pos = {0, -230},
+                .size = {560, 140},
+                .text = "主页 HOME",
+                .sprite = "ButtonBlue",
+                .target = gm,
+                .operation = "Pauseto_Home"});
 }
 
 }  // namespace ws::scenes::hunting

@@ -28,9 +28,18 @@ constexpr const char* kVerifyText = "根据国家规定，游戏需要实名认�
 GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
   GameObject* p = uib::panel(canvas, "Consent");
   uib::image(p, "Card", uib::kCenter, Vec2(0, -40), Vec2(1400, 760), "PanelDark", Vec4(1));
-  uib::text(p, "ConsentTitle", uib::kCenter, Vec2(0, 260), Vec2(1300, 90), "用户协议与隐私政策  User Agreement & Privacy", 54,
-            kGold);
-  uib::text(p, "ConsentText", uib::kCenter, Vec2(0, 70), Vec2(1240, 280), kConsentText, 34, Vec4(1), TextAnchor::UpperLeft);
+  uib::text(p, {.name = "ConsentTitle",
+                .pos = {0, 260},
+                .size = {1300, 90},
+                .text = "用户协议与隐私政策  User Agreement & Privacy",
+                .fontSize = 54,
+                .color = kGold});
+  uib::text(p, {.name = "ConsentText",
+                .pos = {0, 70},
+                .size = {1240, 280},
+                .text = kConsentText,
+                .fontSize = 34,
+                .align = TextAnchor::UpperLeft});
   struct Link {
     const char* name;
     const char* label;
@@ -38,16 +47,30 @@ GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
   };
   for (const Link& l : {Link{"Agreement", "《用户协议》Agreement", -420}, Link{"Privacy", "《隐私政策》Privacy", 0},
                         Link{"ThirdParty", "《第三方SDK列表》SDKs", 420}}) {
-    Button* b = uib::button(p, l.name, uib::kCenter, Vec2(l.x, -130), Vec2(400, 80), l.label, {}, "button",
-                            Vec4(0.16f, 0.22f, 0.3f, 1), 32);
+    Button* b = uib::button(p, {.name = l.name,
+                                .pos = {l.x, -130},
+                                .size = {400, 80},
+                                .label = l.label,
+                                .fontSize = 32,
+                                .color = Vec4(0.16f, 0.22f, 0.3f, 1)});
     if (Text* t = b->gameObject()->getComponentInChildren<Text>(true)) t->color = kLink;
     uib::bind(b, consent, l.name);
   }
-  uib::bind(uib::button(p, "DisAgree", uib::kCenter, Vec2(-260, -290), Vec2(420, 120), "不同意 Disagree", {}, "ButtonGrey",
-                        Vec4(1), 40),
-            consent, "DisAgree");
-  uib::bind(uib::button(p, "Agree", uib::kCenter, Vec2(260, -290), Vec2(420, 120), "同意 Agree", {}, "ButtonGreen", Vec4(1), 44),
-            consent, "Agree");
+  uib::button(p, {.name = "DisAgree",
+                  .pos = {-260, -290},
+                  .size = {420, 120},
+                  .label = "不同意 Disagree",
+                  .sprite = "ButtonGrey",
+                  .target = consent,
+                  .operation = "DisAgree"});
+  uib::button(p, {.name = "Agree",
+                  .pos = {260, -290},
+                  .size = {420, 120},
+                  .label = "同意 Agree",
+                  .fontSize = 44,
+                  .sprite = "ButtonGreen",
+                  .target = consent,
+                  .operation = "Agree"});
   return p;
 }
 
@@ -55,8 +78,13 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   // Opaque: the consent screen behind it is done with.
   GameObject* p = uib::panel(canvas, "Verify", Vec4(0.12f, 0.22f, 0.14f, 1));
   uib::image(p, "Card", uib::kCenter, Vec2(0, -20), Vec2(1200, 780), "PanelDark", Vec4(1));
-  uib::text(p, "VerifyTitle", uib::kCenter, Vec2(0, 290), Vec2(1100, 90), "实名认证  Real-name check", 56, kGold);
-  uib::text(p, "VerifyText", uib::kCenter, Vec2(0, 185), Vec2(1100, 110), kVerifyText, 32, Vec4(1));
+  uib::text(p, {.name = "VerifyTitle",
+                .pos = {0, 290},
+                .size = {1100, 90},
+                .text = "实名认证  Real-name check",
+                .fontSize = 56,
+                .color = kGold});
+  uib::text(p, {.name = "VerifyText", .pos = {0, 185}, .size = {1100, 110}, .text = kVerifyText, .fontSize = 32});
   InputField* name =
       uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
   name->characterLimit = 30;
@@ -73,9 +101,15 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   card->onValueChanged.push_back([h](const std::string&) {
     if (Test* t = h.get()) t->Id_Card();
   });
-  Text* message = uib::text(p, "Message", uib::kCenter, Vec2(0, -170), Vec2(1100, 70), "", 34, Vec4(1));
-  uib::bind(uib::button(p, "Submit", uib::kCenter, Vec2(0, -290), Vec2(440, 120), "提交 Submit", {}, "ButtonGreen", Vec4(1), 44),
-            login, "login");
+  Text* message = uib::text(p, {.name = "Message", .pos = {0, -170}, .size = {1100, 70}, .fontSize = 34});
+  uib::button(p, {.name = "Submit",
+                  .pos = {0, -290},
+                  .size = {440, 120},
+                  .label = "提交 Submit",
+                  .fontSize = 44,
+                  .sprite = "ButtonGreen",
+                  .target = login,
+                  .operation = "login"});
   login->Verify = p;
   login->EnterUserId = name;
   login->EnterUserIdCard = card;
@@ -86,7 +120,12 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
 
 GameObject* loadingPanel(GameObject* canvas) {
   GameObject* p = uib::panel(canvas, "Loading", Vec4(0.02f, 0.05f, 0.03f, 1));
-  uib::text(p, "LoadingCaption", uib::kCenter, Vec2(0, 40), Vec2(1200, 120), "正在连接…  Connecting...", 60, kGold);
+  uib::text(p, {.name = "LoadingCaption",
+                .pos = {0, 40},
+                .size = {1200, 120},
+                .text = "正在连接…  Connecting...",
+                .fontSize = 60,
+                .color = kGold});
   p->setActive(false);
   return p;
 }
@@ -102,12 +141,19 @@ void buildStart(World& w, Scene&) {
 
   GameObject* c = uib::canvas(w, "Canvas");
   uib::panel(c, "Background", Vec4(0.12f, 0.22f, 0.14f, 1));
-  uib::text(c, "Title", uib::kTop, Vec2(0, -110), Vec2(1400, 150), "野境狩猎 Wildscope", 100, kGold);
+  uib::text(c, {.name = "Title",
+                .anchor = uib::kTop,
+                .pos = {0, -110},
+                .size = {1400, 150},
+                .text = "野境狩猎 Wildscope",
+                .fontSize = 100,
+                .color = kGold});
   consentPanel(c, consent);
   verifyPanel(c, login);
   GameObject* loading = loadingPanel(c);
   // Above the form and the loading panel, so a failure shows on either.
-  Text* status = uib::text(c, "LoadingText", uib::kBottom, Vec2(0, 150), Vec2(1600, 80), "", 40, Vec4(1, 0.85f, 0.4f, 1));
+  Text* status = uib::text(
+      c, {.name = "LoadingText", .anchor = uib::kBottom, .pos = {0, 150}, .size = {1600, 80}, .color = Vec4(1, 0.85f, 0.4f, 1)});
 
   login->Loading = loading;
   login->LoadingText = status;
@@ -118,24 +164,39 @@ void buildStart(World& w, Scene&) {
 void buildMainMenu(World& w, Scene&) {
   GameObject* c = uib::canvas(w, "Canvas");
   uib::panel(c, "Background", Vec4(0.1f, 0.16f, 0.24f, 1));
-  uib::text(c, "Title", uib::kCenter, Vec2(0, 260), Vec2(1400, 160), "野境狩猎 Wildscope", 110, Vec4(1, 0.86f, 0.4f, 1));
+  uib::text(c, {.name = "Title",
+                .pos = {0, 260},
+                .size = {1400, 160},
+                .text = "野境狩猎 Wildscope",
+                .fontSize = 110,
+                .color = Vec4(1, 0.86f, 0.4f, 1)});
   AudioSource* music = w.createObject("Music")->addComponent<AudioSource>();
   music->clip = AudioClips::get("music_menu");
   music->loop = true;
   music->volume = 0.7f;
   music->playOnAwake = true;
   const int level = store().getInt(keys::kLevelNumber);
-  uib::text(c, "LevelText", uib::kCenter, Vec2(0, 90), Vec2(1000, 80),
-            "第" + std::to_string(level + 1) + "关  Level " + std::to_string(level + 1), 56);
-  uib::text(c, "CoinsText", uib::kCenter, Vec2(0, 10), Vec2(1000, 70),
-            "金币 Coins: " + std::to_string(store().getInt(keys::kTotalCoins)), 44, Vec4(1, 0.9f, 0.5f, 1));
-  uib::button(
-      c, "Play", uib::kCenter, Vec2(0, -170), Vec2(520, 160), "开始 PLAY",
-      [&w, level] {
-        w.setTimeScale(1);
-        w.loadScene(scenery::huntingSceneFor(level));
-      },
-      "ButtonGreen", Vec4(1), 64);
+  uib::text(c, {.name = "LevelText",
+                .pos = {0, 90},
+                .size = {1000, 80},
+                .text = "第" + std::to_string(level + 1) + "关  Level " + std::to_string(level + 1),
+                .fontSize = 56});
+  uib::text(c, {.name = "CoinsText",
+                .pos = {0, 10},
+                .size = {1000, 70},
+                .text = "金币 Coins: " + std::to_string(store().getInt(keys::kTotalCoins)),
+                .fontSize = 44,
+                .color = Vec4(1, 0.9f, 0.5f, 1)});
+  uib::button(c, {.name = "Play",
+                  .pos = {0, -170},
+                  .size = {520, 160},
+                  .label = "开始 PLAY",
+                  .fontSize = 64,
+                  .sprite = "ButtonGreen",
+                  .onClick = [&w, level] {
+                    w.setTimeScale(1);
+                    w.loadScene(scenery::huntingSceneFor(level));
+                  }});
 }
 
 }  // namespace ws::scenes

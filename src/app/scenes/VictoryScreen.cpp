@@ -9,11 +9,19 @@ void buildVictory(HuntingScene& s) {
   GameManager* gm = s.gm;
   GameObject* c = uib::canvas(s.world, "VictoryCanvas", 5);
   Image* banner = sliced(uib::image(c, "VictoryPanel", kCenter, Vec2(0, 160), Vec2(1100, 220), "PanelHeader"));
-  label(banner->gameObject(), "Text", kCenter, Vec2(0, 8), Vec2(1000, 180), "胜利！  VICTORY!", 100, kWhite);
+  label(banner->gameObject(),
+        {.name = "Text", .pos = {0, 8}, .size = {1000, 180}, .text = "胜利！  VICTORY!", .fontSize = 100, .color = kWhite});
   banner->gameObject()->setActive(false);
   gm->VictoryPanel = banner->gameObject();
-  Button* skip =
-      action(c, "CutScene_Skip_Btn", kBottomRight, Vec2(-200, 90), Vec2(300, 110), "跳过 SKIP", gm, "Skip", "ButtonGrey", 40);
+  Button* skip = action(c, {.name = "CutScene_Skip_Btn",
+                            .anchor = kBottomRight,
+                            .pos = {-200, 90},
+                            .size = {300, 110},
+                            .text = "跳过 SKIP",
+                            .fontSize = 40,
+                            .sprite = "ButtonGrey",
+                            .target = gm,
+                            .operation = "Skip"});
   skip->gameObject()->setActive(false);
   gm->CutScene_Skip_Btn = skip->gameObject();
 }

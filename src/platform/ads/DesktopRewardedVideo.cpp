@@ -163,11 +163,22 @@ void DesktopRewardedVideo::buildOverlay() {
     uib::image(advert, "Stripe" + std::to_string(i), uib::kCenter, Vec2(-600 + 400 * i, 330), Vec2(360, 40), {}, stripes[i])
         ->raycastTarget = false;
   uib::image(advert, "AdBadge", uib::kCenter, Vec2(0, 40), Vec2(980, 360), {}, Vec4(1.0f, 0.55f, 0.1f, 1))->raycastTarget = false;
-  uib::text(advert, "AdTitle", uib::kCenter, Vec2(0, 40), Vec2(960, 220), "广告 Advert", 150, Vec4(1, 1, 0.85f, 1));
-  uib::text(advert, "AdSubtitle", uib::kCenter, Vec2(0, -200), Vec2(1500, 70),
-            "看完视频即可获得奖励  Watch to the end for your reward", 40, Vec4(1));
-  countdown_ = uib::text(advert, "AdCountdown", uib::kCenter, Vec2(0, -310), Vec2(900, 90),
-                         std::to_string(static_cast<int>(std::ceil(playLeft_))) + "s", 64, Vec4(1, 0.95f, 0.4f, 1));
+  uib::text(advert, {.name = "AdTitle",
+                     .pos = {0, 40},
+                     .size = {960, 220},
+                     .text = "广告 Advert",
+                     .fontSize = 150,
+                     .color = Vec4(1, 1, 0.85f, 1)});
+  uib::text(advert, {.name = "AdSubtitle",
+                     .pos = {0, -200},
+                     .size = {1500, 70},
+                     .text = "看完视频即可获得奖励  Watch to the end for your reward"});
+  countdown_ = uib::text(advert, {.name = "AdCountdown",
+                                  .pos = {0, -310},
+                                  .size = {900, 90},
+                                  .text = std::to_string(static_cast<int>(std::ceil(playLeft_))) + "s",
+                                  .fontSize = 64,
+                                  .color = Vec4(1, 0.95f, 0.4f, 1)});
   uib::image(advert, "AdTrack", uib::kBottom, Vec2(0, 80), Vec2(1600, 24), {}, Vec4(0, 0, 0, 0.35f))->raycastTarget = false;
   Image* bar = uib::image(advert, "AdProgress", uib::kBottom, Vec2(0, 80), Vec2(1600, 24), {}, Vec4(1, 0.85f, 0.2f, 1));
   bar->raycastTarget = false;
@@ -175,12 +186,15 @@ void DesktopRewardedVideo::buildOverlay() {
   bar->setFillAmount(0.0f);
   progress_ = bar;
 
-  Button* close = uib::button(
-      c, "AdClose", uib::kTopRight, Vec2(-170, -80), Vec2(260, 100), "跳过 Skip",
-      [owner] {
-        if (DesktopRewardedVideo* s = owner()) s->close();
-      },
-      "button", Vec4(0.15f, 0.15f, 0.15f, 0.9f), 40);
+  Button* close = uib::button(c, {.name = "AdClose",
+                                  .anchor = uib::kTopRight,
+                                  .pos = {-170, -80},
+                                  .size = {260, 100},
+                                  .label = "跳过 Skip",
+                                  .color = Vec4(0.15f, 0.15f, 0.15f, 0.9f),
+                                  .onClick = [owner] {
+                                    if (DesktopRewardedVideo* s = owner()) s->close();
+                                  }});
   closeLabel_ = close->gameObject()->getComponentInChildren<Text>(true);
 }
 

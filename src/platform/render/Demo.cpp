@@ -171,38 +171,62 @@ void buildRenderDemo(World& w, Scene&) {
 
   // The HUD.
   GameObject* canvas = uib::canvas(w, demo::kCanvas);
-  Text* title = uib::text(canvas, "Title", uib::kTopLeft, Vec2(560, -60), Vec2(1040, 80), "Wildscope 渲染演示 · Render demo", 54,
-                          Vec4(1), TextAnchor::MiddleLeft);
+  Text* title = uib::text(canvas, {.name = "Title",
+                                   .anchor = uib::kTopLeft,
+                                   .pos = {560, -60},
+                                   .size = {1040, 80},
+                                   .text = "Wildscope 渲染演示 · Render demo",
+                                   .fontSize = 54,
+                                   .align = TextAnchor::MiddleLeft});
   title->bold = true;
   title->outlineColor = Vec4(0, 0, 0, 0.7f);
-  uib::text(canvas, "Subtitle", uib::kTopLeft, Vec2(560, -125), Vec2(1040, 50),
-            "光照、雾、天空与粒子 · light, fog, sky and particles", 32, Vec4(1, 1, 1, 0.9f), TextAnchor::MiddleLeft)
+  uib::text(canvas, {.name = "Subtitle",
+                     .anchor = uib::kTopLeft,
+                     .pos = {560, -125},
+                     .size = {1040, 50},
+                     .text = "光照、雾、天空与粒子 · light, fog, sky and particles",
+                     .fontSize = 32,
+                     .color = Vec4(1, 1, 1, 0.9f),
+                     .align = TextAnchor::MiddleLeft})
       ->outlineColor = Vec4(0, 0, 0, 0.6f);
 
-  Text* clicks = uib::text(canvas, "Clicks", uib::kBottomLeft, Vec2(300, 250), Vec2(520, 50), "点击次数 Clicks: 0", 34, Vec4(1),
-                           TextAnchor::MiddleCenter);
+  Text* clicks = uib::text(canvas, {.name = "Clicks",
+                                    .anchor = uib::kBottomLeft,
+                                    .pos = {300, 250},
+                                    .size = {520, 50},
+                                    .text = "点击次数 Clicks: 0",
+                                    .fontSize = 34});
   clicks->outlineColor = Vec4(0, 0, 0, 0.6f);
   auto* voice = canvas->addComponent<AudioSource>();
   voice->clip = beep;
   auto count = std::make_shared<int>(0);
   Handle<Text> clicksH(clicks);
   Handle<AudioSource> voiceH(voice);
-  Button* btn = uib::button(
-      canvas, "ClickButton", uib::kBottomLeft, Vec2(300, 150), Vec2(420, 120), "点击我 Click me",
-      [count, clicksH, voiceH] {
-        ++*count;
-        if (Text* t = clicksH.get()) t->text = "点击次数 Clicks: " + std::to_string(*count);
-        if (AudioSource* a = voiceH.get()) a->playOneShot(a->clip);
-      },
-      "button", Vec4(0.2f, 0.55f, 0.95f, 1), 44);
+  Button* btn = uib::button(canvas, {.name = "ClickButton",
+                                     .anchor = uib::kBottomLeft,
+                                     .pos = {300, 150},
+                                     .size = {420, 120},
+                                     .label = "点击我 Click me",
+                                     .fontSize = 44,
+                                     .color = Vec4(0.2f, 0.55f, 0.95f, 1),
+                                     .onClick = [count, clicksH, voiceH] {
+                                       ++*count;
+                                       if (Text* t = clicksH.get()) t->text = "点击次数 Clicks: " + std::to_string(*count);
+                                       if (AudioSource* a = voiceH.get()) a->playOneShot(a->clip);
+                                     }});
   if (auto* img = btn->gameObject()->getComponent<Image>()) img->type = ImageType::Sliced;
 
   InputField* field =
       uib::inputField(canvas, "NameField", uib::kBottomLeft, Vec2(1000, 150), Vec2(560, 100), "在这里输入中文 Type here", 36);
   if (auto* img = field->gameObject()->getComponent<Image>()) img->type = ImageType::Sliced;
   field->characterLimit = 24;
-  Text* echo = uib::text(canvas, "Echo", uib::kBottomLeft, Vec2(1000, 250), Vec2(560, 50), "你输入了：", 32, Vec4(1),
-                         TextAnchor::MiddleLeft);
+  Text* echo = uib::text(canvas, {.name = "Echo",
+                                  .anchor = uib::kBottomLeft,
+                                  .pos = {1000, 250},
+                                  .size = {560, 50},
+                                  .text = "你输入了：",
+                                  .fontSize = 32,
+                                  .align = TextAnchor::MiddleLeft});
   echo->outlineColor = Vec4(0, 0, 0, 0.6f);
   Handle<Text> echoH(echo);
   field->onValueChanged.push_back([echoH](const std::string& s) {
@@ -215,8 +239,12 @@ void buildRenderDemo(World& w, Scene&) {
   bar->type = ImageType::Filled;
   bar->fillMethod = FillMethod::Horizontal;
   bar->setFillAmount(0.65f);
-  uib::text(canvas, "BarLabel", uib::kTopRight, Vec2(-260, -110), Vec2(400, 40), "弹药 Ammo 65%", 28, Vec4(1),
-            TextAnchor::MiddleCenter)
+  uib::text(canvas, {.name = "BarLabel",
+                     .anchor = uib::kTopRight,
+                     .pos = {-260, -110},
+                     .size = {400, 40},
+                     .text = "弹药 Ammo 65%",
+                     .fontSize = 28})
       ->outlineColor = Vec4(0, 0, 0, 0.6f);
   Image* dial =
       uib::image(canvas, "Dial", uib::kTopRight, Vec2(-110, -220), Vec2(120, 120), "round", Vec4(1.0f, 0.8f, 0.2f, 0.95f));
@@ -240,8 +268,13 @@ void buildRenderDemo(World& w, Scene&) {
   sv->content = crt;
   const char* animals[] = {"野鸭 Duck", "老鹰 Eagle", "鹿 Deer", "熊 Bear"};
   for (int i = 0; i < 12; ++i) {
-    Text* row = uib::text(content, "Row" + std::to_string(i), uib::kTop, Vec2(0, -28 - i * 56.0f), Vec2(300, 52),
-                          std::to_string(i + 1) + ". " + animals[i % 4], 30, Vec4(1), TextAnchor::MiddleLeft);
+    Text* row = uib::text(content, {.name = "Row" + std::to_string(i),
+                                    .anchor = uib::kTop,
+                                    .pos = {0, -28 - i * 56.0f},
+                                    .size = {300, 52},
+                                    .text = std::to_string(i + 1) + ". " + animals[i % 4],
+                                    .fontSize = 30,
+                                    .align = TextAnchor::MiddleLeft});
     row->wrap = false;
   }
   sv->scrollBy(Vec2(0, 84));

@@ -44,33 +44,36 @@ Image* image(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos,
   return img;
 }
 
-Text* text(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s, float fs,
-           Vec4 color, TextAnchor align) {
-  GameObject* go = rect(parent, name, anchor, pos, size);
+Text* text(GameObject* parent, const TextDef& d) {
+  GameObject* go = rect(parent, d.name, d.anchor, d.pos, d.size);
   Text* t = go->addComponent<Text>();
-  t->text = s;
-  t->fontSize = fs;
-  t->color = color;
-  t->alignment = align;
+  t->text = d.text;
+  t->fontSize = d.fontSize;
+  t->color = d.color;
+  t->alignment = d.align;
+  if (d.outline.a > 0) t->outlineColor = d.outline;
   return t;
 }
 
-Button* button(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& label,
-               std::function<void()> onClick, const std::string& sprite, Vec4 color, float fontSize) {
-  Image* bg = image(parent, name, anchor, pos, size, sprite, color);
+Button* button(GameObject* parent, const ButtonDef& d) {
+  Image* bg = image(parent, d.name, d.anchor, d.pos, d.size, d.sprite, d.color);
+  if (d.sliced) bg->type = ImageType::Sliced;
   Button* b = bg->gameObject()->addComponent<Button>();
   b->targetGraphic = bg;
-  if (!label.empty()) {
+  if (!d.label.empty()) {
     GameObject* l = child(bg->gameObject(), "Text");
     l->addComponent<RectTransform>()->stretch(Vec2(8), Vec2(8));
     Text* t = l->addComponent<Text>();
-    t->text = label;
-    t->fontSize = fontSize;
+    t->text = d.label;
+    t->fontSize = d.fontSize;
     t->color = Vec4(1);
     t->bold = true;
     t->outlineColor = Vec4(0, 0, 0, 0.6f);
   }
-  if (onClick) b->addListener(std::move(onClick));
+  if (!d.icon.empty())
+    image(bg->gameObject(), "Icon", kCenter, Vec2(0), Vec2(d.size.y * d.iconScale), d.icon)->raycastTarget = false;
+  if (d.onClick) b->addListener(d.onClick);
+  if (d.target) bind(b, d.target, d.operation, d.args);
   return b;
 }
 
@@ -78,10 +81,17 @@ InputField* inputField(GameObject* parent, const std::string& name, Vec2 anchor,
                        float fs) {
   Image* bg = image(parent, name, anchor, pos, size, "field", Vec4(1));
   InputField* f = bg->gameObject()->addComponent<InputField>();
-  Text* p = text(bg->gameObject(), "Placeholder", kCenter, Vec2(0), size - Vec2(30, 10), ph, fs, Vec4(0.5f, 0.5f, 0.5f, 1),
-                 TextAnchor::MiddleLeft);
-  Text* t = text(bg->gameObject(), "Text", kCenter, Vec2(0), size - Vec2(30, 10), "", fs, Vec4(0.1f, 0.1f, 0.1f, 1),
-                 TextAnchor::MiddleLeft);
+  Text* p = text(bg->gameObject(), {.name = "Placeholder",
+                                    .size = size - Vec2(30, 10),
+                                    .text = ph,
+                                    .fontSize = fs,
+                                    .color = Vec4(0.5f, 0.5f, 0.5f, 1),
+                                    .align = TextAnchor::MiddleLeft});
+  Text* t = text(bg->gameObject(), {.name = "Text",
+                                    .size = size - Vec2(30, 10),
+                                    .fontSize = fs,
+                                    .color = Vec4(0.1f, 0.1f, 0.1f, 1),
+                                    .align = TextAnchor::MiddleLeft});
   f->placeholder = p;
   f->textComponent = t;
   return f;

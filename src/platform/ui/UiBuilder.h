@@ -17,12 +17,43 @@ GameObject* panel(GameObject* parent, const std::string& name, Vec4 color = Vec4
 GameObject* rect(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size);
 Image* image(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& sprite = {},
              Vec4 color = Vec4(1));
-Text* text(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& s,
-           float fontSize = 40, Vec4 color = Vec4(1), TextAnchor align = TextAnchor::MiddleCenter);
-// A button with a background image and a centred label (label may be empty).
-Button* button(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& label,
-               std::function<void()> onClick = {}, const std::string& sprite = "button", Vec4 color = Vec4(1),
-               float fontSize = 40);
+// A text label. Written with designated initialisers, naming only what differs:
+//   uib::text(card, {.name = "Score", .pos = {0, 40}, .size = {600, 80}, .text = "0", .fontSize = 54});
+struct TextDef {
+  std::string name = "Text";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{400, 80};
+  std::string text;
+  float fontSize = 40;
+  Vec4 color{1};
+  TextAnchor align = TextAnchor::MiddleCenter;
+  Vec4 outline{0};  // outline colour; alpha 0 draws none
+};
+Text* text(GameObject* parent, const TextDef& def);
+
+// A button: background image, an optional centred label (bold, outlined) and an optional
+// centred icon. With a target it is bound to the target's published operation (see bind):
+//   uib::button(card, {.name = "Next", .size = {300, 130}, .label = "NEXT", .target = gm, .operation = "Next"});
+struct ButtonDef {
+  std::string name = "Button";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{300, 100};
+  std::string label;  // empty: no label
+  float fontSize = 40;
+  std::string sprite = "button";
+  Vec4 color{1};            // tint of the background
+  bool sliced = false;      // the background is drawn nine-sliced
+  std::string icon;         // sprite of a centred icon; empty: none
+  float iconScale = 0.62f;  // the icon's side, as a share of the button's height
+  Component* target = nullptr;
+  std::string operation;  // published by target
+  Args args;
+  std::function<void()> onClick;
+};
+Button* button(GameObject* parent, const ButtonDef& def);
+
 InputField* inputField(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
                        const std::string& placeholder, float fontSize = 36);
 
