@@ -33,9 +33,14 @@ class StandinTest : public ::testing::Test {
     return req;
   }
 
-  std::string stamp(long long offset = 0) const {
-    return ap::timeStamp(std::chrono::system_clock::now() + std::chrono::seconds(offset));
+  // The stand-in's clock stands still at this moment, so stamps at the window's edge are exact.
+  static std::chrono::system_clock::time_point now() { return std::chrono::system_clock::time_point(1767000000s); }
+  static AdPlatformStandinConfig fixedClock() {
+    AdPlatformStandinConfig c;
+    c.clock = now;
+    return c;
   }
+  std::string stamp(long long offset = 0) const { return ap::timeStamp(now() + std::chrono::seconds(offset)); }
 
   ap::JsonClassData login(std::string_view userId) {
     const std::string t = stamp();
@@ -63,7 +68,7 @@ class StandinTest : public ::testing::Test {
   }
 
   std::unique_ptr<HttpClient> client = makeHttpClient();
-  AdPlatformStandin standin;
+  AdPlatformStandin standin{fixedClock()};
 };
 
 TEST_F(StandinTest, FirstRunIssuesIdAndLaterRunsConfirmIt) {
@@ -161,7 +166,8 @@ TEST_F(StandinTest, RejectsBadSignsAndStaleTimeStamps) {
   const std::string good = ap::sign(now, standin.key());
   const std::string old = stamp(-301);
   const std::string ahead = stamp(301);
-  const std::string edge = stamp(-290);
+  const std::string edgeBehind = stamp(-300);
+  const std::string edgeAhead = stamp(300);
   auto withPackage = [&](const char* pkg) {
     QueryParams p = ap::loginParams(now, good, "");
     p[0].second = pkg;
@@ -169,7 +175,8 @@ TEST_F(StandinTest, RejectsBadSignsAndStaleTimeStamps) {
   };
   const Case cases[] = {
       {"good", ap::loginParams(now, good, ""), "1"},
-      {"inside window", ap::loginParams(edge, ap::sign(edge, standin.key()), ""), "1"},
+      {"300 s behind", ap::loginParams(edgeBehind, ap::sign(edgeBehind, standin.key()), ""), "1"},
+      {"300 s ahead", ap::loginParams(edgeAhead, ap::sign(edgeAhead, standin.key()), ""), "1"},
       {"wrong key", ap::loginParams(now, ap::sign(now, "00000000000000000000000000000000"), ""), "1002"},
       {"sign of other time", ap::loginParams(now, ap::sign(old, standin.key()), ""), "1002"},
       {"upper-case sign",
@@ -198,8 +205,35 @@ TEST_F(StandinTest, RejectsBadSignsAndStaleTimeStamps) {
       EXPECT_FALSE(a->msg.empty()) << c.name;
     }
   }
-  // Only the two accepted logins made users.
-  EXPECT_EQ(standin.userCount(), 2u);
+  // Only the three accepted logins made users.
+  EXPECT_EQ(standin.userCount(), 3u);
+}
+
+// The stand-in checks the platform's rule by itself: lower-case hex MD5 of "43" + time + key.
+TEST(AdPlatformStandinSign, AcceptsOnlyThePlatformsRule) {
+  AdPlatformStandinConfig config;
+  config.key = "0123456789abcdef0123456789abcdef";
+  config.clock = [] { return std::chrono::system_clock::time_point(1767000000s); };
+  AdPlatformStandin standin(config);
+  ASSERT_TRUE(standin.start());
+  auto client = makeHttpClient();
+  const struct {
+    const char* rule;
+    const char* sign;
+    const char* errnoText;
+  } cases[] = {
+      {"MD5 of 43 + time + key", "118263875d9b2a2af3ad614f03d6d524", "1"},
+      {"MD5 of time + key", "76cbc809e4893618b8a581aad8ffdf6e", "1002"},
+      {"MD5 of 44 + time + key", "05885e11024f3ea85c3cccbae5ccbad1", "1002"},
+  };
+  for (const auto& c : cases) {
+    auto req = client->get(ap::requestUrl(standin.origin(), ap::kLoginPath, ap::loginParams("1767000000", c.sign, "")),
+                           ap::requestHeaders());
+    ASSERT_TRUE(test::pollUntilDone(*client, *req)) << c.rule;
+    const auto a = ap::readLoginAnswer(req->body());
+    ASSERT_TRUE(a) << c.rule << ": " << req->body();
+    EXPECT_EQ(a->errno_, c.errnoText) << c.rule;
+  }
 }
 
 TEST_F(StandinTest, FaultSwitches) {
@@ -240,7 +274,8 @@ TEST_F(StandinTest, FaultSwitches) {
 
 TEST_F(StandinTest, StopCutsASlowAnswerShort) {
   StandinBehaviour slow;
-  slow.delay = 60s;
+  // Longer than any test run: were the wait not cut short, the test would hit its time-out.
+  slow.delay = 3600s;
   standin.setBehaviour(StandinEndpoint::Login, slow);
   const std::string t = stamp();
   auto req = client->get(ap::requestUrl(standin.origin(), ap::kLoginPath, ap::loginParams(t, ap::sign(t, standin.key()), "")));
@@ -248,9 +283,7 @@ TEST_F(StandinTest, StopCutsASlowAnswerShort) {
     client->poll();
     std::this_thread::sleep_for(2ms);
   }
-  const auto t0 = std::chrono::steady_clock::now();
   standin.stop();
-  EXPECT_LT(std::chrono::steady_clock::now() - t0, 10s);
   ASSERT_TRUE(test::pollUntilDone(*client, *req));
   EXPECT_FALSE(req->ok());
   EXPECT_FALSE(standin.running());

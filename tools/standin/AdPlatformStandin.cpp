@@ -100,6 +100,18 @@ const std::string* findParam(const Params& params, std::string_view name) {
   return nullptr;
 }
 
+// The platform's rule, computed here on its own rather than with the game's signing code,
+// so a fault in the game's rule fails against the stand-in as it would against the platform.
+constexpr std::string_view kPackageId = "43";
+
+std::string platformSign(std::string_view time, std::string_view key) {
+  const std::string text = std::string(kPackageId) + std::string(time) + std::string(key);
+  unsigned char digest[EVP_MAX_MD_SIZE];
+  unsigned int n = 0;
+  if (EVP_Digest(text.data(), text.size(), digest, &n, EVP_md5(), nullptr) != 1) return {};
+  return hexBytes(digest, n);
+}
+
 std::string trim(std::string_view s) {
   const auto b = s.find_first_not_of(" \t\r\n");
   if (b == std::string_view::npos) return {};
@@ -208,8 +220,9 @@ struct AdPlatformStandin::Impl {
     exec("UPDATE users SET verified = 1, verified_at = ?2 WHERE user_id = ?1", {userId}, nowSeconds(), true);
   }
 
-  static long long nowSeconds() {
-    return std::chrono::duration_cast<std::chrono::seconds>(Clock::now().time_since_epoch()).count();
+  long long nowSeconds() const {
+    const Clock::time_point now = config.clock ? config.clock() : Clock::now();
+    return std::chrono::duration_cast<std::chrono::seconds>(now.time_since_epoch()).count();
   }
 
   // --- requests --------------------------------------------------------
@@ -305,13 +318,12 @@ struct AdPlatformStandin::Impl {
     const std::string* pkg = findParam(params, "package_id");
     const std::string* time = findParam(params, "time");
     const std::string* sig = findParam(params, "sign");
-    if (!pkg || !time || !sig || !findParam(params, "user_id") || *pkg != adplatform::kPackageId || !allDigits(*time) ||
-        time->size() > 12) {
+    if (!pkg || !time || !sig || !findParam(params, "user_id") || *pkg != kPackageId || !allDigits(*time) || time->size() > 12) {
       errnoOut = kErrnoBadParams;
       msgOut = "参数错误";
       return false;
     }
-    const std::string expected = adplatform::sign(*time, config.key);
+    const std::string expected = platformSign(*time, config.key);
     if (expected.empty() || sig->size() != expected.size() || CRYPTO_memcmp(sig->data(), expected.data(), expected.size()) != 0) {
       errnoOut = kErrnoBadSign;
       msgOut = "签名错误";

@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ struct AdPlatformStandinConfig {
   std::uint16_t port = 0;
   // Accepted distance of a request's time stamp from the server clock.
   std::chrono::seconds timeWindow{300};
+  // The server clock; empty reads the system clock. Tests fix it so a stamp near the edge
+  // of the window cannot cross a second between being made and being checked.
+  std::function<std::chrono::system_clock::time_point()> clock;
   // Whether users who have not passed the real-name check are asked for it.
   bool needRealName = true;
 };

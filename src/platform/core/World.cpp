@@ -16,6 +16,7 @@ static World* gCurrent = nullptr;
 
 World::World(uint64_t seed)
     : random_(seed),
+      effectsRandom_(seed ^ 0x9E3779B97F4A7C15ull),
       input_(std::make_unique<Input>()),
       tweens_(std::make_unique<TweenSystem>()),
       ui_(std::make_unique<UiSystem>(*this)),

@@ -47,6 +47,9 @@ class World {
   const Time& time() const { return time_; }
   void setTimeScale(float s) { time_.timeScale = s < 0 ? 0 : s; }
   Random& random() { return random_; }
+  // A second stream from the same seed for looks only (particles), so effects repeat from
+  // run to run without shifting the game's own sequence.
+  Random& effectsRandom() { return effectsRandom_; }
   Input& input() { return *input_; }
   TweenSystem& tweens() { return *tweens_; }
   UiSystem& ui() { return *ui_; }
@@ -164,6 +167,7 @@ class World {
 
   Time time_;
   Random random_;
+  Random effectsRandom_;
   std::unique_ptr<Input> input_;
   std::unique_ptr<TweenSystem> tweens_;
   std::unique_ptr<UiSystem> ui_;

@@ -76,6 +76,7 @@ struct GlRenderer::Impl {
   std::unordered_map<const MeshData*, GpuMesh> meshes;
   std::map<std::pair<const ImageData*, bool>, GpuTexture> textures;  // (image, repeat)
   std::vector<GLuint> fontPages;
+  std::vector<uint64_t> fontRevision;  // per page: the font revision uploaded
   uint64_t fontGeneration = 0;
   GLuint white = 0, grey = 0;
   ImagePtr particleDot;
@@ -470,16 +471,19 @@ struct GlRenderer::Impl {
     glDisable(GL_BLEND);
   }
 
-  void syncFont(Font& font) {
+  // Brings this context's atlas textures up to the font's revision. The font is shared by
+  // every context in the process; what this one has is its own.
+  void syncFont(const Font& font) {
     if (font.generation() != fontGeneration) {
       for (GLuint t : fontPages) glDeleteTextures(1, &t);
       for (GLuint& b : boundTex)
         for (GLuint t : fontPages)
           if (b == t) b = 0;
       fontPages.clear();
+      fontRevision.clear();
       fontGeneration = font.generation();
     }
-    auto& pages = font.pages();
+    const auto& pages = font.pages();
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     for (size_t i = 0; i < pages.size(); ++i) {
       if (i >= fontPages.size()) {
@@ -493,15 +497,15 @@ struct GlRenderer::Impl {
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
         fontPages.push_back(t);
-        pages[i].dirtyMinY = 0, pages[i].dirtyMaxY = -1;
+        fontRevision.push_back(font.revision());
         continue;
       }
-      Font::Page& pg = pages[i];
-      if (pg.dirtyMaxY < pg.dirtyMinY) continue;
+      int y0 = 0, y1 = -1;
+      if (!font.changedRows(int(i), fontRevision[i], y0, y1)) continue;
       bind(0, fontPages[i]);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, pg.dirtyMinY, Font::kPageSize, pg.dirtyMaxY - pg.dirtyMinY + 1, GL_RED,
-                      GL_UNSIGNED_BYTE, &pg.pixels[size_t(pg.dirtyMinY) * Font::kPageSize]);
-      pg.dirtyMinY = 0, pg.dirtyMaxY = -1;
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, Font::kPageSize, y1 - y0 + 1, GL_RED, GL_UNSIGNED_BYTE,
+                      &pages[i].pixels[size_t(y0) * Font::kPageSize]);
+      fontRevision[i] = font.revision();
     }
   }
 

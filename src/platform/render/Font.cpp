@@ -46,17 +46,31 @@ void Font::resetAtlas() {
   glyphs_.clear();
   full_ = false;
   ++generation_;
-  pages_.emplace_back();
-  Page& p = pages_.back();
-  p.pixels.assign(size_t(kPageSize) * kPageSize, 0);
+  ++revision_;
+  Page& p = addPage();
   // A white 4x4 block in the corner for plain quads.
   for (int y = 0; y < 4; ++y)
     for (int x = 0; x < 4; ++x) p.pixels[size_t(y) * kPageSize + x] = 255;
   p.shelfX = 6;
   p.shelfY = 0;
   p.shelfH = 6;
-  p.dirtyMinY = 0;
-  p.dirtyMaxY = kPageSize - 1;
+}
+
+Font::Page& Font::addPage() {
+  pages_.emplace_back();
+  Page& p = pages_.back();
+  p.pixels.assign(size_t(kPageSize) * kPageSize, 0);
+  p.rowRevision.assign(kPageSize, revision_);
+  return p;
+}
+
+bool Font::changedRows(int page, uint64_t since, int& minY, int& maxY) const {
+  if (page < 0 || page >= int(pages_.size())) return false;
+  const std::vector<uint64_t>& rows = pages_[size_t(page)].rowRevision;
+  minY = kPageSize, maxY = -1;
+  for (int y = 0; y < kPageSize; ++y)
+    if (rows[size_t(y)] > since) minY = std::min(minY, y), maxY = y;
+  return maxY >= minY;
 }
 
 void Font::beginFrame() {
@@ -71,8 +85,8 @@ bool Font::place(int w, int h, int& page, int& x, int& y) {
   for (size_t i = 0; i <= pages_.size(); ++i) {
     if (i == pages_.size()) {
       if (pages_.size() >= size_t(kMaxPages)) break;
-      pages_.emplace_back();
-      pages_.back().pixels.assign(size_t(kPageSize) * kPageSize, 0);
+      ++revision_;
+      addPage();
     }
     Page& p = pages_[i];
     if (p.shelfX + w + pad > kPageSize) {
@@ -127,8 +141,8 @@ const Font::Glyph& Font::glyph(uint32_t cp, int px, bool bold) {
               const uint8_t* src = bm.buffer + (bm.pitch >= 0 ? r * bm.pitch : (g.h - 1 - r) * -bm.pitch);
               std::copy(src, src + g.w, &p.pixels[size_t(y + r) * kPageSize + x]);
             }
-            p.dirtyMinY = p.dirtyMaxY < p.dirtyMinY ? y : std::min(p.dirtyMinY, y);
-            p.dirtyMaxY = std::max(p.dirtyMaxY, y + g.h - 1);
+            ++revision_;
+            std::fill_n(p.rowRevision.begin() + y, g.h, revision_);
             g.page = page, g.x = x, g.y = y;
           } else {
             // No room this frame: not cached, so it is drawn once the atlas starts again.

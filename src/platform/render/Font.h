@@ -26,7 +26,7 @@ class Font {
   };
   struct Page {
     std::vector<uint8_t> pixels;        // kPageSize^2 coverage values, top row first
-    int dirtyMinY = 0, dirtyMaxY = -1;  // rows changed since the renderer last took them
+    std::vector<uint64_t> rowRevision;  // the font's revision when each row last changed
     int shelfX = 0, shelfY = 0, shelfH = 0;
   };
 
@@ -45,7 +45,13 @@ class Font {
   float descender(int pixelSize);  // negative
   float lineHeight(int pixelSize);
 
-  std::vector<Page>& pages() { return pages_; }
+  const std::vector<Page>& pages() const { return pages_; }
+  // Grows with every change to the atlas. Each renderer (one per GL context) remembers the
+  // revision it uploaded, so a context made later, or one that was idle while another drew,
+  // takes exactly what it is missing.
+  uint64_t revision() const { return revision_; }
+  // The band of rows of a page changed after `since`; false when none did.
+  bool changedRows(int page, uint64_t since, int& minY, int& maxY) const;
   // Atlas texel of plain white (untextured UI quads use it), in page 0.
   Vec2 whiteTexel() const { return Vec2(1.0f / kPageSize, 1.0f / kPageSize); }
   // Clears the atlas when it has filled up; call between frames, never while laying out.
@@ -54,6 +60,7 @@ class Font {
 
  private:
   void resetAtlas();
+  Page& addPage();
   bool place(int w, int h, int& page, int& x, int& y);
   void setSize(int px);
   struct Metrics {
@@ -68,6 +75,7 @@ class Font {
   std::vector<Page> pages_;
   bool full_ = false;
   uint64_t generation_ = 0;
+  uint64_t revision_ = 0;
 };
 
 // UTF-8 to code points; malformed bytes become U+FFFD.

@@ -8,8 +8,9 @@
 namespace ws {
 
 float ParticleSystem::random01() {
-  // Particles keep their own generator, so effects never shift the game's seeded sequence.
-  if (rng_ == 0) rng_ = 0x9E3779B9u ^ (handleIndex() * 2654435761u) ^ 1u;
+  // Each system keeps its own generator, seeded from the world's effects stream the first
+  // time it is asked, so the same scene sprays the same way whatever ran before it.
+  while (rng_ == 0) rng_ = uint32_t(world().effectsRandom().next() >> 32);
   rng_ ^= rng_ << 13;
   rng_ ^= rng_ >> 17;
   rng_ ^= rng_ << 5;

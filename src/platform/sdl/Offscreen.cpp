@@ -84,7 +84,11 @@ bool offscreenAvailable(std::string* why, GlProfile profile) {
 }
 
 std::string offscreenRendererInfo(GlProfile profile) {
-  return ctx(profile).ready() ? ctx(profile).renderer->info() : std::string();
+  OffscreenContext& c = ctx(profile);
+  if (!c.ready()) return {};
+  // GL answers for the current context, which may be the other profile's.
+  SDL_GL_MakeCurrent(c.window, c.context);
+  return c.renderer->info();
 }
 
 ImageData renderToImage(World& w, int width, int height, RenderStats* stats, GlProfile profile) {
