@@ -55,8 +55,8 @@ Transform* pointOf(GameObject& root, const char* name) { return &root.transform(
 const std::array<LevelLayout, 20> kLayouts = {{
     /* 0 */ {{345, 300}, {285, 405, 360, 470}, {}},
     /* 1 */ {{175, 395}, {29, 200, 425, 487}, {{true, {{{143, 413}, {157, 427}, {141, 443}, {127, 429}}}}}},
-    /* 2 */ {{253, 512}, {155, 278, 535, 655}, {}},
-    /* 3 */ {{315, 439}, {249, 345, 463, 575}, {{false, {{{283, 468}, {302, 472}, {297, 494}, {278, 490}}}}, {false, {{{312, 474}, {332, 479}, {327, 501}, {307, 497}}}}}},
+    /* 2 */ {{262, 515}, {155, 278, 535, 655}, {}},
+    /* 3 */ {{315, 439}, {249, 345, 463, 575}, {{false, {{{318, 470}, {336, 474}, {332, 494}, {314, 490}}}}, {false, {{{342, 480}, {360, 484}, {356, 504}, {338, 500}}}}}},
     /* 4 */ {{359, 469}, {310, 420, 494, 590}, {}},
     /* 5 */ {{136, 446}, {0, 115, 425, 575}, {{false, {{{84, 433}, {96, 449}, {77, 462}, {66, 446}}}}, {false, {{{101, 458}, {113, 474}, {94, 487}, {83, 471}}}}, {true, {{{118, 482}, {130, 499}, {111, 512}, {100, 495}}}}}},
     /* 6 */ {{150, 45}, {0, 205, -60, 25}, {}},
@@ -64,7 +64,7 @@ const std::array<LevelLayout, 20> kLayouts = {{
     /* 8 */ {{124, 255}, {0, 100, 125, 355}, {}},
     /* 9 */ {{463, 159}, {465, 660, -60, 140}, {{false, {{{505, 148}, {489, 135}, {504, 118}, {519, 131}}}}, {false, {{{482, 129}, {466, 116}, {481, 98}, {496, 111}}}}}},
     /* 10 */ {{301, 326}, {210, 280, 310, 410}, {{true, {{{266, 336}, {276, 353}, {257, 365}, {246, 348}}}}}},
-    /* 11 */ {{114, 352}, {0, 90, 290, 445}, {}},
+    /* 11 */ {{118, 338}, {0, 90, 290, 445}, {}},
     /* 12 */ {{298, 331}, {217, 277, 310, 420}, {{false, {{{263, 342}, {274, 359}, {255, 371}, {244, 355}}}}}},
     /* 13 */ {{425, 472}, {400, 525, 495, 610}, {{false, {{{431, 508}, {449, 500}, {459, 520}, {440, 529}}}}}},
     /* 14 */ {{175, 395}, {5, 160, 400, 560}, {}},
@@ -77,7 +77,7 @@ const std::array<LevelLayout, 20> kLayouts = {{
 }};
 // clang-format on
 
-const LevelLayout kNone{{345, 300}, {0, 690, -60, 690}, {}};
+const LevelLayout kNone{{345, 300}, kArea, {}};
 
 void wall(World& w, GameObject* parent, const std::string& name, Vec3 centre, Vec3 size) {
   GameObject* go = w.createObject(name, &parent->transform());
@@ -93,10 +93,12 @@ void flightWalls(World& w, GameObject* parent, const FlightBox& b) {
   const float lenX = b.x1 - b.x0 + 2 * t, lenZ = b.z1 - b.z0;
   // The x walls run the full length, the z walls only between them, so no corner holds two
   // walls at once (a bird entering both would turn twice and fly on).
-  wall(w, walls, "Wall_West", Vec3(b.x0 - t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
-  wall(w, walls, "Wall_East", Vec3(b.x1 + t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
-  wall(w, walls, "Wall_South", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z0 - t * 0.5f), Vec3(lenX, h, t));
-  wall(w, walls, "Wall_North", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z1 + t * 0.5f), Vec3(lenX, h, t));
+  // A side on the edge of the ground has the ground's own wall there; a second one beside it
+  // could be entered on the same step and cancel the turn.
+  if (b.x0 > kArea.x0) wall(w, walls, "Wall_West", Vec3(b.x0 - t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
+  if (b.x1 < kArea.x1) wall(w, walls, "Wall_East", Vec3(b.x1 + t * 0.5f, cy, (b.z0 + b.z1) * 0.5f), Vec3(t, h, lenZ));
+  if (b.z0 > kArea.z0) wall(w, walls, "Wall_South", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z0 - t * 0.5f), Vec3(lenX, h, t));
+  if (b.z1 < kArea.z1) wall(w, walls, "Wall_North", Vec3((b.x0 + b.x1) * 0.5f, cy, b.z1 + t * 0.5f), Vec3(lenX, h, t));
 }
 
 float groundAt(float x, float z) { return content::cache::huntingGround().heightAt(x, z); }

@@ -28,6 +28,8 @@ struct LevelLayout {
   std::vector<GroundWalker> walkers;
 };
 const LevelLayout& levelLayout(int level);
+// The flight area of the whole ground, inside its own walls.
+inline constexpr FlightBox kArea{0, 690, -60, 690};
 
 // The level object of a level (its name "Level N", N shown 1-based); empty for others.
 PrefabRef levelObject(int level);
