@@ -128,6 +128,9 @@ void GameManager::update() {
 void GameManager::LevelCompletePanel() {
   GamePlayController* gpc = GamePlayController::instance.get();
   if (!gpc || !gpc->CompPanelOpen) return;
+  // A scene being left (Restart opens the gate again behind the loading screen) plays no
+  // level-complete sequence.
+  if (operation) return;
   if (raycastfire* rf = raycastfire::instance.get()) show(rf->Cursor, false);
   show(HUD_Canvas, false);
   show(UIControls, false);

@@ -1,5 +1,9 @@
 #pragma once
-// The level's gun roster. So far: the celebration effect shown when a level is won.
+// The level's gun roster: the guns in catalogue order, and the celebration effect shown when
+// a level is won. When the level starts, the gun of GameConstant.playerGunIndex is the one
+// active.
+#include <vector>
+
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -10,8 +14,12 @@ class GunManager : public Component {
   static inline Handle<GunManager> _instance;
 
   Handle<GameObject> VictoryParticle;
+  std::vector<Handle<GameObject>> playerGuns;
 
   void awake() override { _instance = this; }
+  void start() override;
+  // The roster slot of the active gun, or -1.
+  int activeGun() const;
 };
 
 }  // namespace ws

@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "weapons/LookSettings.h"
 
 namespace ws {
 
@@ -13,9 +14,10 @@ void RotateWithMouse::update() {
   if (in.touchCount() != 1) return;
   const Touch& t = in.getTouch(0);
   if (t.phase != TouchPhase::Moved) return;
-  rotation_.x += t.deltaPosition.x * sensitivity;
-  rotation_.y = math::clamp(rotation_.y + t.deltaPosition.y * sensitivity, -90.0f, 90.0f);
-  transform().localRotation = math::angleAxis(rotation_.x, math::kUp) * math::angleAxis(rotation_.y, -math::kRight);
+  const Vec2 d = t.deltaPosition * referencePixelsPerScreenPixel(world().screenWidth);
+  rotation_.x += d.x * sensitivity;
+  rotation_.y = math::clamp(rotation_.y + (invertY ? -d.y : d.y) * sensitivity, -90.0f, 90.0f);
+  transform().localRotation = math::angleAxis(rotation_.x, math::kUp) * math::angleAxis(rotation_.y, math::kLeft);
 }
 
 }  // namespace ws

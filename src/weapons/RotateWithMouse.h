@@ -10,7 +10,10 @@ class RotateWithMouse : public Component {
   static inline Handle<RotateWithMouse> instance;
 
   bool canRot = true;
+  // Degrees per pixel of drag, pixels measured on the 1920x1080 reference canvas.
   float sensitivity = 2.0f;
+  // Dragging up looks down (the player's look.invert_y).
+  bool invertY = false;
 
   void start() override;
   void update() override;

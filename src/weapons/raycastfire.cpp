@@ -2,19 +2,141 @@
 
 #include <spdlog/spdlog.h>
 
+#include "level/GameManager.h"
+#include "level/GamePlayController.h"
+#include "level/LevelCatalogue.h"
 #include "level/TotalCoins.h"
+#include "platform/core/World.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/store/Store.h"
+#include "platform/ui/Ui.h"
+#include "progress/StoredKeys.h"
+#include "weapons/CameraShake2.h"
+#include "weapons/Destroy_Bullet.h"
+#include "weapons/GunManager.h"
+#include "weapons/PlayerBullet.h"
+#include "wildlife/BearController.h"
+#include "wildlife/BirdsMoving.h"
+#include "wildlife/DeerController.h"
+#include "wildlife/EaglesMoving.h"
 
 namespace ws {
 
-raycastfire::raycastfire() { publish("DebugKill", &raycastfire::DebugKill); }
+namespace {
 
-void raycastfire::start() {
-  instance = this;
-  KillTally::reset();
+const Vec4 kRed{1, 0, 0, 1};
+const Vec4 kGreen{0, 1, 0, 1};
+
+void setImageColor(const Handle<GameObject>& h, const Vec4& c) {
+  if (GameObject* go = h.get())
+    if (Image* img = go->getComponent<Image>()) img->color = c;
+}
+void setImageEnabled(const Handle<GameObject>& h, bool on) {
+  if (GameObject* go = h.get())
+    if (Image* img = go->getComponent<Image>()) img->setEnabled(on);
+}
+void show(const Handle<GameObject>& h, bool on) {
+  if (GameObject* go = h.get()) go->setActive(on);
+}
+
+bool carbineActive() {
+  GunManager* g = GunManager::_instance.get();
+  return g && g->activeGun() == 3;
+}
+
+// What a hit on an animal of a species does in a level.
+enum class Rule { FinalOrPlain, PointsOnly, DiesUncounted };
+
+Rule ruleFor(int level, Species s) {
+  if (!catalogue::entry(level)) return Rule::PointsOnly;
+  if (s == Species::Duck) return Rule::FinalOrPlain;
+  if (raycastfire::secondSpecies(level) == s) return Rule::FinalOrPlain;
+  // The desert level with deer also has a bear, which dies but is not asked for.
+  if (level == 5 && s == Species::Bear) return Rule::DiesUncounted;
+  return Rule::PointsOnly;
+}
+
+// Board row 1 shows the ducks except where the catalogue's first row counts another species
+// (level 11: the eagles), so the refresh of a kill follows the row its species is on.
+void refreshBoardFor(raycastfire& rf, Species s, int level) {
+  const catalogue::LevelEntry* e = catalogue::entry(level);
+  if (e && e->counts[0].used && e->counts[0].species == s)
+    rf.CurrentText1Updater();
+  else
+    rf.CurrentText2Updater();
+}
+
+// The animal behaviour on the hit object (or above it), whichever species it is.
+struct Animal {
+  BirdsMoving* duck = nullptr;
+  EaglesMoving* eagle = nullptr;
+  DeerController* deer = nullptr;
+  BearController* bear = nullptr;
+
+  static Animal on(GameObject& go) {
+    Animal a;
+    a.duck = go.getComponentInParent<BirdsMoving>();
+    a.eagle = go.getComponentInParent<EaglesMoving>();
+    a.deer = go.getComponentInParent<DeerController>();
+    a.bear = go.getComponentInParent<BearController>();
+    return a;
+  }
+  Component* mover(Species s) const {
+    switch (s) {
+      case Species::Duck:
+        return duck;
+      case Species::Eagle:
+        return eagle;
+      case Species::Deer:
+        return deer;
+      case Species::Bear:
+        return bear;
+    }
+    return nullptr;
+  }
+  void die(Species s) const {
+    if (s == Species::Duck && duck) duck->DieBird();
+    if (s == Species::Eagle && eagle) eagle->DieBird();
+    if (s == Species::Deer && deer) deer->DeerDie();
+    if (s == Species::Bear && bear) bear->BearDie();
+  }
+  void freeze(Species s) const {
+    Component* m = mover(s);
+    if (s == Species::Duck && duck) duck->isCheck = false;
+    if (s == Species::Eagle && eagle) eagle->isCheck = false;
+    if (s == Species::Deer && deer) deer->isMove = false;
+    if (s == Species::Bear && bear) bear->isMove = false;
+    if ((s == Species::Duck || s == Species::Eagle) && m)
+      if (Rigidbody* rb = m->gameObject()->getComponent<Rigidbody>()) rb->freezeAll();
+  }
+  Transform* target(Species s) const {
+    switch (s) {
+      case Species::Duck:
+        return duck ? duck->BulletTargetPos.get() : nullptr;
+      case Species::Eagle:
+        return eagle ? eagle->BulletTargetPos.get() : nullptr;
+      case Species::Deer:
+        return deer ? deer->BulletTargetPos.get() : nullptr;
+      case Species::Bear:
+        return bear ? bear->BulletTargetPos.get() : nullptr;
+    }
+    return nullptr;
+  }
+};
+
+}  // namespace
+
+raycastfire::raycastfire() {
+  publish("fire", &raycastfire::fire);
+  publish("firebullet", &raycastfire::firebullet);
+  publish("CurrentText1Updater", &raycastfire::CurrentText1Updater);
+  publish("CurrentText2Updater", &raycastfire::CurrentText2Updater);
+  publish("DebugKill", &raycastfire::DebugKill);
 }
 
 void raycastfire::DebugKill(std::string species) {
-  auto s = speciesFromTag(species);
+  std::optional<Species> s = speciesFromTag(species);
   if (!s) {
     spdlog::warn("raycastfire.DebugKill: no species called '{}'", species);
     return;
@@ -22,6 +144,208 @@ void raycastfire::DebugKill(std::string species) {
   countKill(*s);
   award(*s);
   if (TotalCoins* tc = TotalCoins::instance.get()) tc->UpdateCoins(totalhitPoints);
+}
+
+void raycastfire::awake() { instance = this; }
+
+void raycastfire::start() {
+  World& w = world();
+  if (GameObject* cam = w.findWithTag("MainCamera")) PlayerCamera = cam;
+  instance = this;
+  KillTally::reset();
+  if (GameObject* a = w.find("AIM")) aimSprite = a;
+  if (GameObject* s = w.find("ScopeAIM")) scopeSprite = s;
+  setImageColor(aimSprite, kRed);
+  setImageColor(scopeSprite, kRed);
+  invoke(
+      [this] {
+        CurrentText1Updater();
+        CurrentText2Updater();
+      },
+      0.01f);
+}
+
+std::optional<Species> raycastfire::secondSpecies(int level) {
+  const catalogue::LevelEntry* e = catalogue::entry(level);
+  if (!e) return std::nullopt;
+  for (const catalogue::CountCap& c : e->counts)
+    if (c.used && c.species != Species::Duck) return c.species;
+  return std::nullopt;
+}
+
+bool raycastfire::isFinalKill(int level) {
+  const catalogue::LevelEntry* e = catalogue::entry(level);
+  if (!e) return false;
+  int TD = 0, TS = 0;
+  std::optional<Species> second;
+  for (const catalogue::CountCap& c : e->counts) {
+    if (!c.used) continue;
+    if (c.species == Species::Duck)
+      TD = c.cap;
+    else
+      second = c.species, TS = c.cap;
+  }
+  const int D = DuckkillCounter;
+  if (!second) return D == TD - 1;
+  const int S = kills(*second);
+  return (D == TD - 1 && S >= TS) || (D >= TD && S == TS - 1);
+}
+
+void raycastfire::update() { probeCrosshair(); }
+
+void raycastfire::probeCrosshair() {
+  World& w = world();
+  Camera* cam = Camera::main(w);
+  if (!cam) return;
+  RaycastHit hit;
+  if (!Physics::raycast(transform().position(), cam->transform().forward(), hit, kProbeLength, Ignorelayer)) return;
+  GameObject* go = hit.gameObject();
+  if (!go) return;
+  const bool animal = speciesFromTag(go->tag).has_value();
+  if (store().getInt(keys::kLevelNumber) == 0 && (go->tag == "Duck" || go->tag == "Eagle") && isDuckHit_) {
+    // HUD_PENDING: show(gpc->TutFirePanel, true);
+    isDuckHit_ = false;
+  }
+  setImageColor(aimSprite, animal ? kGreen : kRed);
+  setImageColor(scopeSprite, animal ? kGreen : kRed);
+}
+
+void raycastfire::fire() {
+  Handle<raycastfire> self(this);
+  for (int i = 0; i < projectilecount && self; ++i) firebullet();
+}
+
+void raycastfire::firebullet() {
+  World& w = world();
+  GameObject* from = w.find("FirePosition");
+  if (!from) return;
+  const Vec3 dir = from->transform().forward();
+  RaycastHit hit;
+  if (!Physics::raycast(from->transform().position(), dir, hit, kShotLength, mask)) return;
+  GameObject* colliderObj = hit.gameObject();
+  Transform* ht = hit.transform();
+  if (!colliderObj || !ht) return;
+  Handle<GameObject> hitObject(ht->gameObject());
+  if (Rigidbody* rb = hit.rigidbody.get()) rb->addForceAtPosition(dir * force, hit.point);
+  colliderObj->sendMessageUpwards("Damage", {double(damage)});
+  if (!hitObject) return;  // a receiver of the message took it away
+
+  const int level = store().getInt(keys::kLevelNumber);
+  if (std::optional<Species> s = speciesFromTag(hitObject->tag)) {
+    hitAnimal(*s, hit, *hitObject, level);
+    return;
+  }
+  impactMark(hit, *hitObject);
+}
+
+void raycastfire::hitAnimal(Species s, const RaycastHit& hit, GameObject& hitObject, int level) {
+  switch (ruleFor(level, s)) {
+    case Rule::FinalOrPlain:
+      if (isFinalKill(level))
+        bulletCameraShot(s, hit, hitObject, level);
+      else
+        plainKill(s, hit, hitObject, level);
+      break;
+    case Rule::DiesUncounted: {
+      CameraShake2::Shake(0.15f, 0.3f);
+      if (GameObject* c = hit.gameObject()) world().destroy(c, 3.0f);
+      const Animal a = Animal::on(hitObject);
+      a.die(s);
+      if (Component* m = a.mover(s)) m->setEnabled(false);
+      break;
+    }
+    case Rule::PointsOnly:
+      break;
+  }
+  randomCoins_ = award(s);
+  if (TotalCoins* tc = TotalCoins::instance.get()) tc->UpdateCoins(totalhitPoints);
+}
+
+void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObject, int level) {
+  CameraShake2::Shake(0.15f, 0.3f);
+  if (GameObject* c = hit.gameObject()) world().destroy(c, 3.0f);
+  countKill(s);
+  refreshBoardFor(*this, s, level);
+  if (level == 0 && s == Species::Duck)
+    if (Text* t = KillCounter_Text.get()) t->text = std::to_string(DuckkillCounter);
+  const Animal a = Animal::on(hitObject);
+  a.die(s);
+  if (Component* m = a.mover(s)) m->setEnabled(false);
+}
+
+void raycastfire::KillCamObjects() {
+  if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+  setImageEnabled(aimSprite, false);
+  setImageEnabled(scopeSprite, false);
+  if (GameManager* gm = GameManager::instance.get()) {
+    show(gm->UIControls, false);
+    show(gm->HUD_Canvas, false);
+  }
+  // HUD_PENDING: gpc->isBrustMode = false; gpc->isSingleMode = true;
+}
+
+void raycastfire::bulletCameraShot(Species s, const RaycastHit& hit, GameObject& hitObject, int level) {
+  World& w = world();
+  KillCamObjects();
+  const Animal a = Animal::on(hitObject);
+  a.freeze(s);
+  if (GameObject* pc = PlayerCamera.get())
+    if (Camera* c = pc->getComponent<Camera>()) c->setEnabled(false);
+  const bool firstLevelDuck = level == 0 && s == Species::Duck;
+  const Transform* target = a.target(s);
+  const Vec3 point = target ? target->position() : hit.point;
+  GameObject* spawnAt = bulletT.get();
+  GameObject* b = spawnAt ? w.instantiate(bullet, spawnAt->transform().position(), spawnAt->transform().rotation()) : nullptr;
+  PlayerBullet* pb = b ? b->getComponent<PlayerBullet>() : nullptr;
+  if (pb) pb->Launch(firstLevelDuck ? kFirstLevelBulletSpeed : kBulletSpeed, &hitObject.transform(), point);
+  w.setTimeScale(firstLevelDuck ? kFirstLevelKillCamTimeScale : kKillCamTimeScale);
+  if (pb) pb->startRoutine(pb->ResetTime(kBulletSpeedAfter, &hitObject.transform(), point));
+  if (!pb) {
+    // No bullet to follow: end the shot at once rather than leave the view dark.
+    spdlog::warn("raycastfire: the level has no bullet-camera bullet; the final kill is not filmed");
+    Destroy_Bullet::EndShot(nullptr);
+  }
+}
+
+void raycastfire::impactMark(const RaycastHit& hit, GameObject& hitObject) {
+  const std::string& tag = hitObject.tag;
+  struct Mark {
+    const char* tag;
+    PrefabRef raycastfire::*prefab;
+  };
+  static constexpr Mark kMarks[] = {{"Untagged", &raycastfire::impactnormal}, {"concrete", &raycastfire::impactconcrete},
+                                    {"nodecal", &raycastfire::impactnodecal}, {"metal", &raycastfire::impactmetal},
+                                    {"wood", &raycastfire::impactwood},       {"water", &raycastfire::impactwater},
+                                    {"glass", &raycastfire::impactglass}};
+  World& w = world();
+  auto place = [&](const PrefabRef& p, Transform* parent) {
+    if (!p) return;
+    const Quat onSurface = math::fromToRotation(math::kUp, hit.normal);
+    GameObject* m = w.instantiate(p, hit.point, onSurface);
+    if (!m) return;
+    m->transform().rotate(math::kUp, float(w.random().range(-90, 90)));
+    if (parent) m->transform().setParent(parent, true);
+  };
+  for (const Mark& mk : kMarks)
+    if (tag == mk.tag) {
+      place(this->*mk.prefab, &hitObject.transform());
+      return;
+    }
+  if (tag == "flesh") {
+    Handle<GameObject> h(&hitObject);
+    hitObject.sendMessageUpwards("hitvector", {hit.point});
+    place(impactblood, nullptr);
+  }
+}
+
+void raycastfire::CurrentText1Updater() {
+  const int n = catalogue::shownCount(store().getInt(keys::kLevelNumber), 1, catalogue::Kills::current());
+  if (Text* t = currentText1.get(); t && n >= 0) t->text = std::to_string(n);
+}
+
+void raycastfire::CurrentText2Updater() {
+  const int n = catalogue::shownCount(store().getInt(keys::kLevelNumber), 2, catalogue::Kills::current());
+  if (Text* t = currentText2.get(); t && n >= 0) t->text = std::to_string(n);
 }
 
 }  // namespace ws

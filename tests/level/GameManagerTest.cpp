@@ -152,15 +152,39 @@ TEST_F(LevelTest, AWinIsActedOnOnce) {
 
 TEST_F(LevelTest, LaterLevelsAreWonOnlyOncePlayHasBegun) {
   loadLevel(2);
-  // Counts reached before play (the counters are statics) are seen on the first check after.
-  for (int i = 0; i < 2; ++i) KillTally::countKill(Species::Duck);
-  for (int i = 0; i < 3; ++i) KillTally::countKill(Species::Eagle);
   frames(5);
   EXPECT_TRUE(hud().CompPanelOpen);
-  GamePlayShopManager::instance->Select();
+  startPlay();
+  kill("Duck", 2);
+  kill("Eagle", 3);
   frames(1);
   EXPECT_FALSE(hud().CompPanelOpen);
   EXPECT_FALSE(hud().isStart);
+}
+
+// The counters are statics; the won level's counts must not win the restarted scene, not
+// before play (level 0's test runs from the first frame) and not once Select starts it.
+TEST_F(LevelTest, RestartAfterAWinStartsFromZeroCounts) {
+  for (int level : {0, 2, 15}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level);
+    winLevel(level);
+    ASSERT_TRUE(shown(gm().Levelclear_menu));
+    gm().Restart();
+    // The scene being left does not replay its level-complete sequence behind the loading screen.
+    frames(3);
+    EXPECT_FALSE(shown(gm().VictoryPanel));
+    EXPECT_FALSE(w().hasInvokes(&gm()));
+    seconds(GameManager::kLoadingScreenSeconds + 0.2);
+    ASSERT_EQ(w().activeSceneName(), scenery::huntingSceneFor(level));
+    EXPECT_EQ(KillTally::totalKills(), 0);
+    EXPECT_TRUE(hud().CompPanelOpen);
+    if (level != 0) startPlay();
+    seconds(GameManager::kCompPanelDelay + 0.1);
+    EXPECT_TRUE(hud().CompPanelOpen);
+    EXPECT_FALSE(shown(gm().Levelclear_menu));
+    EXPECT_EQ(w().time().timeScale, 1.0f);
+  }
 }
 
 TEST_F(LevelTest, WinsOfLevels6_10And14RaiseTheNewGunFlag) {

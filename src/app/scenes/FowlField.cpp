@@ -23,6 +23,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
+#include "weapons/LevelTallyReset.h"
 
 namespace ws::scenes {
 namespace {
@@ -57,6 +58,7 @@ void buildHuntingScene(World& w, Scene& s) {
   const ladder::Ladder& lad = ladder::kMain;
   const int level = lad.storedLevel();
   buildHuntingGround(w, s, lookForLevel(level));
+  w.createObject("KillTally")->addComponent<LevelTallyReset>();
 
   GameObject* managerObj = w.createObject("GameManager");
   GameManager* gm = managerObj->addComponent<GameManager>();

@@ -58,6 +58,16 @@ void buildHud(HuntingScene& s) {
                           .fontSize = 30,
                           .color = kWhite,
                           .align = TextAnchor::MiddleRight});
+      // The running count, written by the shot resolution as kills land.
+      if (i < 2 && e->counts[static_cast<size_t>(i)].used)
+        label(targetPanel, {.name = "Count" + n,
+                            .anchor = kTop,
+                            .pos = {60, y},
+                            .size = {80, 40},
+                            .text = "0",
+                            .fontSize = 30,
+                            .color = kGold,
+                            .align = TextAnchor::MiddleRight});
     }
   }
 
@@ -82,7 +92,9 @@ void buildHud(HuntingScene& s) {
   // The look pad covers the screen, so it sits behind every other HUD control.
   controls->transform().setAsFirstSibling();
   GameObject* pad = uib::panel(controls, "LookPad", Vec4(0, 0, 0, 0.001f));
-  pad->addComponent<OnScreenPad>();
+  // The drag look reads the finger itself (RotateWithMouse); the pad feeding the look axes
+  // as well would turn the view twice.
+  pad->addComponent<OnScreenPad>()->sensitivity = 0.0f;
   holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
   GameObject* gunSwitch =

@@ -1,0 +1,16 @@
+#pragma once
+// Tells a tap from a drag on the HUD: a tap shows touchPanel, a drag (or no touch) dragPanel.
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class CheckTouck : public Component {
+  WS_COMPONENT(CheckTouck)
+ public:
+  Handle<GameObject> touchPanel;
+  Handle<GameObject> dragPanel;
+
+  void update() override;
+};
+
+}  // namespace ws

@@ -1,0 +1,9 @@
+#include "weapons/LevelTallyReset.h"
+
+#include "weapons/KillTally.h"
+
+namespace ws {
+
+void LevelTallyReset::awake() { KillTally::reset(); }
+
+}  // namespace ws
