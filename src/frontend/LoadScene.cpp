@@ -9,7 +9,7 @@
 
 namespace ws {
 
-void LoadScene::awake() {
+LoadScene::LoadScene() {
   publish("Agree", &LoadScene::Agree);
   publish("DisAgree", &LoadScene::DisAgree);
   publish("Agreement", &LoadScene::Agreement);

@@ -14,7 +14,7 @@ class LoadScene : public Component {
   // Shown while the game connects.
   Handle<GameObject> Loading;
 
-  void awake() override;
+  LoadScene();
 
   void Agree();
   void DisAgree();

@@ -25,11 +25,14 @@ void setText(const Handle<Text>& t, const std::string& s) {
 }
 }  // namespace
 
-void Test::awake() {
+Test::Test() {
   publish("EnterGame", &Test::EnterGame);
   publish("UserId", &Test::UserId);
   publish("Id_Card", &Test::Id_Card);
   publish("login", &Test::login);
+}
+
+void Test::awake() {
   const online::OnlineConfig c = online::OnlineConfig::fromSettings();
   domain_ = c.domain;
   key_ = c.key;

@@ -32,6 +32,7 @@ class Test : public Component {
   // Address of the last request built.
   std::string JsonUrl;
 
+  Test();
   void awake() override;
   void start() override;
 

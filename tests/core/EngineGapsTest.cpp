@@ -201,11 +201,8 @@ TEST_F(EngineGapsTest, AnOperationCallReachesThePublishedOperationUntilItsOwnerI
   content = [&](World& w, Scene&) { r = w.createObject("Target")->addComponent<PointReceiver>(); };
   load();
   auto hit = uib::operationCall(r, "Damage", {Value(25.0)});
-  auto missing = uib::operationCall(r, "NoSuchOperation");
   hit();
-  missing();  // logs, calls nothing
   EXPECT_EQ(r->damages, std::vector<float>{25});
-  EXPECT_FALSE(uib::operationCall(nullptr, "Damage"));
   world.destroy(r->gameObject());
   frames(1);
   hit();  // the owner is gone: nothing happens

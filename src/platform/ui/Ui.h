@@ -131,13 +131,20 @@ class Selectable : public Component {
   virtual void pointerUp(Vec2 screenPos, bool inside) {}
 };
 
+// A button's click bound to a published operation of a component (uib::bind).
+struct OperationBinding {
+  Handle<Component> target;
+  std::string operation;
+};
+
 class Button : public Selectable {
   WS_COMPONENT(Button)
  public:
   Graphic* targetGraphic = nullptr;
   Vec4 normalColor{1.0f}, pressedColor{0.78f, 0.78f, 0.78f, 1.0f}, disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
   std::vector<std::function<void()>> onClick;
-  std::vector<std::string> boundOperations;  // for the record: what the scene builder wired
+  std::vector<std::string> boundOperations;  // for the record: what the scene builder wired, "Class.Operation"
+  std::vector<OperationBinding> bindings;    // the same, with the components they reach
   void addListener(std::function<void()> fn) { onClick.push_back(std::move(fn)); }
   void removeAllListeners() { onClick.clear(); }
   // Runs the click actions, as a tap would.

@@ -1,7 +1,5 @@
 #include "platform/ui/UiBuilder.h"
 
-#include <spdlog/spdlog.h>
-
 #include "platform/core/Layers.h"
 #include "platform/core/World.h"
 
@@ -73,7 +71,7 @@ Button* button(GameObject* parent, const ButtonDef& d) {
   if (!d.icon.empty())
     image(bg->gameObject(), "Icon", kCenter, Vec2(0), Vec2(d.size.y * d.iconScale), d.icon)->raycastTarget = false;
   if (d.onClick) b->addListener(d.onClick);
-  if (d.target) bind(b, d.target, d.operation, d.args);
+  if (d.target || !d.operation.empty()) bind(b, d.target, d.operation, d.args);
   return b;
 }
 
@@ -97,31 +95,61 @@ InputField* inputField(GameObject* parent, const std::string& name, Vec2 anchor,
   return f;
 }
 
+namespace {
+
+std::string published(const Component& c) {
+  std::string out;
+  for (const std::string& n : c.operationNames()) out += (out.empty() ? "" : ", ") + n;
+  return out.empty() ? "nothing" : out;
+}
+
+// Why `op` on `target` cannot be called, or "" if it can.
+std::string bindingFault(const Component* target, const std::string& op) {
+  if (!target) return "is bound to operation \"" + op + "\" but has no target component";
+  const std::string cls = target->className();
+  if (op.empty()) return "has the target " + cls + " but no operation";
+  if (target->operation(op)) return {};
+  return "is bound to " + cls + "." + op + ", which " + cls + " does not publish (it publishes " + published(*target) +
+         "; operations are published in the component's constructor)";
+}
+
+}  // namespace
+
 void bind(Button* b, Component* target, const std::string& op, Args args) {
-  if (!b || !target) return;
+  if (!b) throw BindingError("uib::bind: no button to bind to " + op);
+  if (std::string fault = bindingFault(target, op); !fault.empty())
+    throw BindingError("button \"" + b->gameObject()->path() + "\" " + fault);
   b->boundOperations.push_back(std::string(target->className()) + "." + op);
+  b->bindings.push_back({Handle<Component>(target), op});
   Handle<Component> h(target);
   b->addListener([h, op, args] {
-    Component* c = h.get();
-    if (!c) return;
-    if (const Operation* o = c->operation(op))
-      (*o)(args);
-    else
-      spdlog::warn("button bound to missing operation {}.{}", c->className(), op);
+    if (Component* c = h.get())
+      if (const Operation* o = c->operation(op)) (*o)(args);
   });
 }
 
 std::function<void()> operationCall(Component* target, const std::string& op, Args args) {
-  if (!target) return {};
+  if (std::string fault = bindingFault(target, op); !fault.empty()) throw BindingError("an operation call " + fault);
   Handle<Component> h(target);
   return [h, op, args] {
-    Component* c = h.get();
-    if (!c) return;
-    if (const Operation* o = c->operation(op))
-      (*o)(args);
-    else
-      spdlog::warn("control bound to missing operation {}.{}", c->className(), op);
+    if (Component* c = h.get())
+      if (const Operation* o = c->operation(op)) (*o)(args);
   };
+}
+
+std::vector<std::string> unresolvedBindings(const World& w) {
+  std::vector<std::string> out;
+  w.forEachObject([&](GameObject* go) {
+    if (go->isDestroyed()) return;
+    for (Button* b : go->getComponents<Button>())
+      for (const OperationBinding& ob : b->bindings) {
+        const Component* c = ob.target.get();
+        std::string fault =
+            c ? bindingFault(c, ob.operation) : "is bound to operation \"" + ob.operation + "\" of a component that is gone";
+        if (!fault.empty()) out.push_back("button \"" + go->path() + "\" " + fault);
+      }
+  });
+  return out;
 }
 
 }  // namespace ws::uib

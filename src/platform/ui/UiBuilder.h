@@ -1,7 +1,9 @@
 #pragma once
 // Small helpers for scene builders: make canvases, panels, texts, images and buttons in a line.
 #include <functional>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "platform/ui/Ui.h"
 
@@ -57,10 +59,25 @@ Button* button(GameObject* parent, const ButtonDef& def);
 InputField* inputField(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size,
                        const std::string& placeholder, float fontSize = 36);
 
-// Binds a button to a published operation ("Class.Operation") of a component, by name.
+// A binding that cannot work: no target component, no operation, or an operation the target
+// does not publish. Thrown while the scene is built, so a wrong name fails the scene (and
+// every test that loads it) instead of a player's tap. Components publish their operations
+// in their constructors, so the check can be made as soon as the component exists.
+class BindingError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// Binds a button to a published operation ("Class.Operation") of a component, by name;
+// throws BindingError if the target does not publish it.
 void bind(Button* b, Component* target, const std::string& operation, Args args = {});
 // A call of a component's published operation for any action list (a hold's onPress or
-// onRelease, a pad's onBeginDrag); it does nothing once the component is gone.
+// onRelease, a pad's onBeginDrag); throws BindingError like bind, and does nothing once
+// the component is gone.
 std::function<void()> operationCall(Component* target, const std::string& operation, Args args = {});
+
+// The bindings of every button in the world's loaded scenes (active or not) whose target is
+// gone or does not publish the operation, one line each; empty when all resolve.
+std::vector<std::string> unresolvedBindings(const World& w);
 
 }  // namespace ws::uib
