@@ -102,7 +102,10 @@ void AdAutoLoad::showAutoAd() {
 }
 
 Routine AdAutoLoad::SendData(std::string url) {
-  std::shared_ptr<HttpRequest> req = http().get(url);
+  // The tracking interface speaks plain http only; this request alone may use it.
+  HttpGetOptions plain;
+  plain.plainHttpListed = true;
+  std::shared_ptr<HttpRequest> req = http().get(url, {}, plain);
   // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
   WaitUntil finished{[req] { return req->done(); }};
   co_await finished;

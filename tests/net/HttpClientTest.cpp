@@ -158,6 +158,8 @@ TEST(HttpClientAddress, RefusedBeforeAnyConnection) {
   // Nothing here may go out: each is refused inside get().
   const Case cases[] = {
       {"http://10.255.255.1/v1/user/login?x=1", "refused: plain http to 10.255.255.1"},
+      // A listed tracking host is plain only for the tracking request itself.
+      {"http://track.example.test/v1/user/setidcard?x=1", "refused: plain http to track.example.test"},
       {"http://example.test/", "refused: plain http"},
       {"http://127.0.0.1.example.test/", "refused: plain http"},
       {"ftp://127.0.0.1/file", "refused: scheme"},
@@ -170,6 +172,12 @@ TEST(HttpClientAddress, RefusedBeforeAnyConnection) {
     EXPECT_TRUE(req->error().starts_with(c.errorPrefix)) << c.url << ": " << req->error();
     EXPECT_EQ(req->error().find("x=1"), std::string::npos);
   }
+  HttpGetOptions tracking;
+  tracking.plainHttpListed = true;
+  auto track = client->get("http://track.example.test/logstores/dau/track?x=1", {}, tracking);
+  EXPECT_FALSE(track->done()) << track->error();
+  track->cancel();
+  client->poll();
   auto injected = client->get("http://127.0.0.1:1/", {{"X-A", "1\r\nHost: evil"}});
   EXPECT_TRUE(injected->done());
   EXPECT_TRUE(injected->error().starts_with("refused: bad header"));
@@ -212,6 +220,24 @@ TEST(HttpClientAddress, ProcessWideClientCanBeReplaced) {
   EXPECT_EQ(http().config().totalTimeout, 1234ms);
   installHttp(nullptr);
   EXPECT_EQ(http().config().totalTimeout, HttpConfig{}.totalTimeout);
+}
+
+}  // namespace
+}  // namespace ws
+
+namespace ws {
+namespace {
+
+// libcurl takes a time-out of 0 as none at all; the client never hands it one.
+TEST(HttpClientAddress, TimeOutsOfZeroOrBelowKeepTheDefaults) {
+  for (long ms : {0L, -1L, -15000L}) {
+    HttpConfig config;
+    config.connectTimeout = std::chrono::milliseconds(ms);
+    config.totalTimeout = std::chrono::milliseconds(ms);
+    auto client = makeHttpClient(config);
+    EXPECT_EQ(client->config().connectTimeout, HttpConfig{}.connectTimeout) << ms;
+    EXPECT_EQ(client->config().totalTimeout, HttpConfig{}.totalTimeout) << ms;
+  }
 }
 
 }  // namespace

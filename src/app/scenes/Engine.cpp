@@ -76,8 +76,10 @@ std::unique_ptr<AdPlatformStandin> startLocalPlatform(bool headless) {
 void installHttpFromSettings() {
   const Settings& s = settings();
   HttpConfig cfg;
-  cfg.connectTimeout = std::chrono::milliseconds(s.getInt("net.connect_timeout_ms", 5000));
-  cfg.totalTimeout = std::chrono::milliseconds(s.getInt("net.timeout_ms", 15000));
+  // 0 would mean no time-out at all to libcurl: a request could then hang for ever.
+  constexpr int kMaxTimeoutMs = 600'000;
+  cfg.connectTimeout = std::chrono::milliseconds(s.getInt("net.connect_timeout_ms", 5000, 1, kMaxTimeoutMs));
+  cfg.totalTimeout = std::chrono::milliseconds(s.getInt("net.timeout_ms", 15000, 1, kMaxTimeoutMs));
   cfg.caFile = s.get("net.ca_file");
   // The log service's tracking interface speaks plain http only.
   const std::string tracking = online::OnlineConfig::fromSettings().trackingHost;
@@ -92,8 +94,8 @@ void installAdsFromSettings() {
   cfg.loadFailure = s.getBool("ads.standin.load_failure", false);
   cfg.playFailure = s.getBool("ads.standin.play_failure", false);
   cfg.earlyClose = s.getBool("ads.standin.early_close", false);
-  cfg.loadSeconds = static_cast<float>(s.getDouble("ads.standin.load_seconds", 0.5));
-  cfg.advertSeconds = static_cast<float>(s.getDouble("ads.standin.seconds", 5.0));
+  cfg.loadSeconds = static_cast<float>(s.getDouble("ads.standin.load_seconds", 0.5, 0, 600));
+  cfg.advertSeconds = static_cast<float>(s.getDouble("ads.standin.seconds", 5.0, 0, 600));
   ads::installRewardedVideo(std::make_unique<ads::DesktopRewardedVideo>(cfg));
 }
 

@@ -3,7 +3,13 @@
 #include <spdlog/spdlog.h>
 #include <toml++/toml.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <vector>
 
 namespace ws {
 
@@ -15,29 +21,147 @@ Settings& settings() {
 static void flatten(const toml::table& t, const std::string& prefix, std::map<std::string, std::string>& out) {
   for (auto&& [k, v] : t) {
     std::string key = prefix.empty() ? std::string(k.str()) : prefix + "." + std::string(k.str());
+    // The kind first: reading a float as an integer is undefined for big values.
     if (auto* sub = v.as_table()) {
       flatten(*sub, key, out);
-    } else if (auto s = v.value<std::string>()) {
-      out[key] = *s;
-    } else if (auto b = v.value<bool>(); b && v.is_boolean()) {
-      out[key] = *b ? "true" : "false";
-    } else if (auto i = v.value<int64_t>(); i && v.is_integer()) {
-      out[key] = std::to_string(*i);
-    } else if (auto d = v.value<double>()) {
-      out[key] = std::to_string(*d);
+    } else if (auto* text = v.as_string()) {
+      out[key] = text->get();
+    } else if (auto* b = v.as_boolean()) {
+      out[key] = b->get() ? "true" : "false";
+    } else if (auto* i = v.as_integer()) {
+      out[key] = std::to_string(i->get());
+    } else if (auto* d = v.as_floating_point()) {
+      char buf[40];
+      std::snprintf(buf, sizeof buf, "%.17g", d->get());
+      out[key] = buf;
     }
   }
+}
+
+namespace {
+
+// Moves i past the string that starts at text[i] (basic, literal or multi-line).
+void skipString(const std::string& text, size_t& i) {
+  const char q = text[i];
+  if (text.compare(i, 3, std::string(3, q)) == 0) {
+    const size_t end = text.find(std::string(3, q), i + 3);
+    i = end == std::string::npos ? text.size() : end + 3;
+    return;
+  }
+  for (++i; i < text.size() && text[i] != q && text[i] != '\n'; ++i)
+    if (q == '"' && text[i] == '\\') ++i;
+  if (i < text.size() && text[i] == q) ++i;
+}
+
+}  // namespace
+
+int Settings::nestingOf(const std::string& text) {
+  int deepest = 0;
+  int header = 0;          // parts of the last [table] header
+  std::vector<char> open;  // '{' and '[' of the value being read
+  bool lineStart = true;
+  bool inKey = true;  // reading a key: at a line's start, or after '{' or ',' in an inline table
+  int keyParts = 1;
+  auto note = [&](int depth) { deepest = std::max(deepest, depth); };
+  const size_t n = text.size();
+  size_t i = 0;
+  while (i < n) {
+    const char c = text[i];
+    if (c == '"' || c == '\'') {
+      skipString(text, i);
+      lineStart = false;
+    } else if (c == '#') {
+      while (i < n && text[i] != '\n') ++i;
+    } else if (c == '\n') {
+      ++i;
+      if (open.empty()) {
+        lineStart = inKey = true;
+        keyParts = 1;
+      }
+    } else if (c == ' ' || c == '\t' || c == '\r') {
+      ++i;
+    } else if (lineStart && open.empty() && c == '[') {
+      // [a.b.c] or [[a.b.c]]
+      int parts = 1;
+      for (++i; i < n && text[i] != ']' && text[i] != '\n';) {
+        if (text[i] == '"' || text[i] == '\'') {
+          skipString(text, i);
+          continue;
+        }
+        if (text[i] == '.' || text[i] == '[') ++parts;
+        ++i;
+      }
+      header = parts;
+      note(header);
+      lineStart = inKey = false;
+    } else if (inKey) {
+      lineStart = false;
+      if (c == '.') ++keyParts;
+      if (c == '=') {
+        note(header + static_cast<int>(open.size()) + keyParts);
+        inKey = false;
+        keyParts = 1;
+      }
+      ++i;
+    } else {
+      if (c == '{' || c == '[') {
+        open.push_back(c);
+        note(header + static_cast<int>(open.size()) + 1);
+        if (c == '{') {
+          inKey = true;
+          keyParts = 1;
+        }
+      } else if ((c == '}' || c == ']') && !open.empty()) {
+        open.pop_back();
+      } else if (c == ',' && !open.empty() && open.back() == '{') {
+        inKey = true;
+        keyParts = 1;
+      }
+      ++i;
+    }
+  }
+  return deepest;
 }
 
 void Settings::load(const std::filesystem::path& file) {
   std::error_code ec;
   if (file.empty() || !std::filesystem::exists(file, ec)) return;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) {
+    spdlog::warn("settings file {} could not be opened; using the defaults", file.string());
+    return;
+  }
+  // Read no more than one byte past the bound.
+  std::string text(kMaxFileBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxFileBytes) {
+    spdlog::warn("settings file {} is larger than {} bytes and was not read; using the defaults", file.string(), kMaxFileBytes);
+    return;
+  }
+  loadText(text, file.string());
+}
+
+void Settings::loadText(const std::string& text, const std::string& origin) {
+  if (text.size() > kMaxFileBytes) {
+    spdlog::warn("settings file {} is larger than {} bytes and was not read; using the defaults", origin, kMaxFileBytes);
+    return;
+  }
+  // The TOML parser recurses once per level: a deep file must not reach it.
+  if (nestingOf(text) > kMaxNesting) {
+    spdlog::warn("settings file {} nests deeper than {} levels and was not read; using the defaults", origin, kMaxNesting);
+    return;
+  }
   // toml++ reports a bad file by throwing; a broken settings file must not stop the game.
   try {
-    toml::table t = toml::parse_file(file.string());
-    flatten(t, "", values_);
+    toml::table t = toml::parse(text, origin);
+    std::map<std::string, std::string> read;
+    flatten(t, "", read);
+    for (auto& [k, v] : read) values_[k] = v;
   } catch (const toml::parse_error& e) {
-    spdlog::warn("settings file {} could not be read: {}", file.string(), std::string(e.description()));
+    spdlog::warn("settings file {} could not be read: {}", origin, std::string(e.description()));
+  } catch (const std::exception& e) {
+    spdlog::warn("settings file {} could not be read: {}", origin, e.what());
   }
 }
 
@@ -78,19 +202,40 @@ std::string Settings::get(const std::string& key, const std::string& fallback) c
 }
 
 int Settings::getInt(const std::string& key, int fallback) const {
+  return getInt(key, fallback, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+int Settings::getInt(const std::string& key, int fallback, int min, int max) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
+  const std::string& text = it->second;
   char* end = nullptr;
-  long v = std::strtol(it->second.c_str(), &end, 10);
-  return end && *end == 0 && !it->second.empty() ? static_cast<int>(v) : fallback;
+  errno = 0;
+  const long long v = std::strtoll(text.c_str(), &end, 10);
+  if (text.empty() || !end || *end != 0 || errno == ERANGE || v < min || v > max) {
+    // The value itself is left out: it may be a secret or garbage.
+    spdlog::warn("setting {} is not a whole number from {} to {}; using {}", key, min, max, fallback);
+    return fallback;
+  }
+  return static_cast<int>(v);
 }
 
 double Settings::getDouble(const std::string& key, double fallback) const {
+  return getDouble(key, fallback, -std::numeric_limits<double>::max(), std::numeric_limits<double>::max());
+}
+
+double Settings::getDouble(const std::string& key, double fallback, double min, double max) const {
   auto it = values_.find(key);
   if (it == values_.end()) return fallback;
+  const std::string& text = it->second;
   char* end = nullptr;
-  double v = std::strtod(it->second.c_str(), &end);
-  return end && *end == 0 && !it->second.empty() ? v : fallback;
+  const double v = std::strtod(text.c_str(), &end);
+  // NaN fails both comparisons, infinity the range.
+  if (text.empty() || !end || *end != 0 || !(v >= min && v <= max)) {
+    spdlog::warn("setting {} is not a number from {} to {}; using {}", key, min, max, fallback);
+    return fallback;
+  }
+  return v;
 }
 
 bool Settings::getBool(const std::string& key, bool fallback) const {

@@ -1,5 +1,6 @@
 // libcurl multi-interface client behind ws::HttpClient.
 #include <curl/curl.h>
+#include <spdlog/spdlog.h>
 
 #include <algorithm>
 #include <cstring>
@@ -83,6 +84,16 @@ bool parseUrl(const std::string& url, UrlParts& out) {
 class CurlHttpClient final : public HttpClient {
  public:
   explicit CurlHttpClient(HttpConfig config) : config_(std::move(config)) {
+    // libcurl reads 0 as "no limit": a silent server would then hold a request for ever.
+    const HttpConfig defaults;
+    if (config_.connectTimeout.count() <= 0) {
+      spdlog::warn("http: connect time-out must be above 0 ms; using {} ms", defaults.connectTimeout.count());
+      config_.connectTimeout = defaults.connectTimeout;
+    }
+    if (config_.totalTimeout.count() <= 0) {
+      spdlog::warn("http: time-out must be above 0 ms; using {} ms", defaults.totalTimeout.count());
+      config_.totalTimeout = defaults.totalTimeout;
+    }
     globalInit();
     multi_ = curl_multi_init();
   }
@@ -96,7 +107,7 @@ class CurlHttpClient final : public HttpClient {
     curl_multi_cleanup(multi_);
   }
 
-  std::shared_ptr<HttpRequest> get(std::string_view urlView, const HttpHeaders& headers) override {
+  std::shared_ptr<HttpRequest> get(std::string_view urlView, const HttpHeaders& headers, HttpGetOptions options) override {
     std::string url(urlView);
     auto request = std::make_shared<HttpRequest>(url);
 
@@ -109,7 +120,7 @@ class CurlHttpClient final : public HttpClient {
       request->complete(0, {}, "refused: scheme " + parts.scheme + " not supported");
       return request;
     }
-    if (parts.scheme == "http" && !plainHttpAllowed(parts.host, config_)) {
+    if (parts.scheme == "http" && !plainHttpAllowed(parts.host, config_, options.plainHttpListed)) {
       request->complete(0, {}, "refused: plain http to " + parts.host + " is not allowed");
       return request;
     }
@@ -133,26 +144,36 @@ class CurlHttpClient final : public HttpClient {
     }
 
     CURL* e = t->easy;
-    curl_easy_setopt(e, CURLOPT_URL, url.c_str());
-    curl_easy_setopt(e, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!config_.caFile.empty()) curl_easy_setopt(e, CURLOPT_CAINFO, config_.caFile.c_str());
-    curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(e, CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
-    curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(config_.connectTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(config_.totalTimeout.count()));
-    curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.maxBodyBytes));
-    curl_easy_setopt(e, CURLOPT_USERAGENT, config_.userAgent.c_str());
-    if (t->headers) curl_easy_setopt(e, CURLOPT_HTTPHEADER, t->headers);
-    curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, onBody);
-    curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_HEADERFUNCTION, onHeader);
-    curl_easy_setopt(e, CURLOPT_HEADERDATA, t.get());
-    curl_easy_setopt(e, CURLOPT_ERRORBUFFER, t->errorBuffer);
-    curl_easy_setopt(e, CURLOPT_PRIVATE, t.get());
+    // Every option is checked: one refused (a bad time-out, an old libcurl) must fail
+    // this request rather than send it without the limit or check it asked for.
+    CURLcode rc = CURLE_OK;
+    auto set = [&](CURLoption option, auto value) {
+      if (rc == CURLE_OK) rc = curl_easy_setopt(e, option, value);
+    };
+    set(CURLOPT_URL, url.c_str());
+    set(CURLOPT_HTTPGET, 1L);
+    set(CURLOPT_PROTOCOLS_STR, "http,https");
+    set(CURLOPT_FOLLOWLOCATION, 0L);
+    set(CURLOPT_SSL_VERIFYPEER, 1L);
+    set(CURLOPT_SSL_VERIFYHOST, 2L);
+    if (!config_.caFile.empty()) set(CURLOPT_CAINFO, config_.caFile.c_str());
+    set(CURLOPT_NOSIGNAL, 1L);
+    set(CURLOPT_NOPROXY, "localhost,127.0.0.1,::1");
+    set(CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(config_.connectTimeout.count()));
+    set(CURLOPT_TIMEOUT_MS, static_cast<long>(config_.totalTimeout.count()));
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(config_.maxBodyBytes));
+    set(CURLOPT_USERAGENT, config_.userAgent.c_str());
+    if (t->headers) set(CURLOPT_HTTPHEADER, t->headers);
+    set(CURLOPT_WRITEFUNCTION, onBody);
+    set(CURLOPT_WRITEDATA, static_cast<void*>(t.get()));
+    set(CURLOPT_HEADERFUNCTION, onHeader);
+    set(CURLOPT_HEADERDATA, static_cast<void*>(t.get()));
+    set(CURLOPT_ERRORBUFFER, t->errorBuffer);
+    set(CURLOPT_PRIVATE, static_cast<void*>(t.get()));
+    if (rc != CURLE_OK) {
+      request->complete(0, {}, std::string("no connection: request options refused: ") + curl_easy_strerror(rc));
+      return request;
+    }
 
     if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
       request->complete(0, {}, "no connection: could not queue request");

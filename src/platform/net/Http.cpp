@@ -37,7 +37,7 @@ HttpClient& http() {
 
 void installHttp(std::unique_ptr<HttpClient> client) { processClient() = std::move(client); }
 
-bool plainHttpAllowed(std::string_view host, const HttpConfig& config) {
+bool plainHttpAllowed(std::string_view host, const HttpConfig& config, bool listedHosts) {
   if (host.size() >= 2 && host.front() == '[' && host.back() == ']') host = host.substr(1, host.size() - 2);
   if (host.empty()) return false;
   // A trailing dot names the same host.
@@ -53,8 +53,9 @@ bool plainHttpAllowed(std::string_view host, const HttpConfig& config) {
   in6_addr v6{};
   if (inet_pton(AF_INET6, text.c_str(), &v6) == 1 && IN6_IS_ADDR_LOOPBACK(&v6)) return true;
 
-  return std::any_of(config.plainHttpHosts.begin(), config.plainHttpHosts.end(),
-                     [&](const std::string& allowed) { return !allowed.empty() && equalsIgnoreCase(allowed, host); });
+  return listedHosts && std::any_of(config.plainHttpHosts.begin(), config.plainHttpHosts.end(), [&](const std::string& allowed) {
+           return !allowed.empty() && equalsIgnoreCase(allowed, host);
+         });
 }
 
 }  // namespace ws

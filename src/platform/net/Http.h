@@ -29,8 +29,9 @@ struct HttpConfig {
   std::chrono::milliseconds connectTimeout{5000};
   std::chrono::milliseconds totalTimeout{15000};
   std::size_t maxBodyBytes = 1 << 20;
-  // Hosts (exact, case-insensitive names) that may be reached over plain
-  // http besides loopback, e.g. the tracking host which only speaks http.
+  // Hosts (exact, case-insensitive names) that requests marked
+  // HttpGetOptions::plainHttpListed may reach over plain http besides
+  // loopback: the tracking host, which only speaks http.
   std::vector<std::string> plainHttpHosts;
   // Extra CA bundle for https (empty: the system store).
   std::string caFile;
@@ -67,13 +68,21 @@ class HttpRequest {
   bool cancelRequested_ = false;
 };
 
+struct HttpGetOptions {
+  // May use plain http to a host on HttpConfig::plainHttpHosts. Only the
+  // request that needs it sets this: every other one to such a host still
+  // needs https, so a listed host never lets personal data go in the clear.
+  bool plainHttpListed = false;
+};
+
 class HttpClient {
  public:
   virtual ~HttpClient() = default;
   // Starts a GET. A request refused up front (bad or disallowed address) is
   // returned already done. Dropping every reference to a pending request
   // aborts its transfer at the next poll.
-  virtual std::shared_ptr<HttpRequest> get(std::string_view url, const HttpHeaders& headers = {}) = 0;
+  virtual std::shared_ptr<HttpRequest> get(std::string_view url, const HttpHeaders& headers = {},
+                                           HttpGetOptions options = {}) = 0;
   // Advances all transfers without waiting; call once per frame.
   virtual void poll() = 0;
   // Transfers still running.
@@ -92,8 +101,8 @@ HttpClient& http();
 void installHttp(std::unique_ptr<HttpClient> client);
 
 // Whether plain http may be used for this host: loopback (127.0.0.0/8, ::1,
-// "localhost") or listed in config.plainHttpHosts. Host as in a URL, IPv6 in
-// brackets or not.
-bool plainHttpAllowed(std::string_view host, const HttpConfig& config);
+// "localhost"), or listed in config.plainHttpHosts when `listedHosts` (a
+// request marked plainHttpListed). Host as in a URL, IPv6 in brackets or not.
+bool plainHttpAllowed(std::string_view host, const HttpConfig& config, bool listedHosts = true);
 
 }  // namespace ws
