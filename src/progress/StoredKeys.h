@@ -33,6 +33,11 @@ inline constexpr const char* kIsFirst = "isFirst";  // int: first-run economy se
 // Holds 1 once that gun is owned.
 std::string gunOwnedKey(int gunIndex);
 
+// Our own key, beside the ones above: "Level_Stars" followed by the main-ladder level number
+// (0..19) holds the most stars (0..3) earned in a won run of that level.
+inline constexpr const char* kLevelStars = "Level_Stars";
+std::string levelStarsKey(int level);
+
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
 inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed
 inline constexpr const char* kBuynewGun = "buynewGun";            // buy-new-gun tutorial pending
