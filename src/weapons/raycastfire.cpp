@@ -142,6 +142,7 @@ void raycastfire::DebugKill(std::string species) {
     return;
   }
   countKill(*s);
+  refreshBoardFor(*this, *s, store().getInt(keys::kLevelNumber));
   award(*s);
   if (TotalCoins* tc = TotalCoins::instance.get()) tc->UpdateCoins(totalhitPoints);
 }

@@ -60,8 +60,8 @@ class raycastfire : public Component, public KillTally {
   void CurrentText2Updater();
 
   // A plain kill of one animal of the named species ("Duck", "Eagle", "Deer", "Bear"), as a
-  // landed shot would count it: counter, points, coins and the points display. For tests and
-  // scenarios of levels that have no animals to shoot yet.
+  // landed shot would count it: counter, board count, points, coins and the points display.
+  // For tests and scenarios of levels that have no animals to shoot yet.
   void DebugKill(std::string species);
 
   int lastCoins() const { return randomCoins_; }

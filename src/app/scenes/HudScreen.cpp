@@ -1,4 +1,4 @@
-// The in-level HUD: title and objective, the target board's names and totals, pause, the
+// The in-level HUD: title and objective, the target board (BoardScreen.cpp), pause, the
 // level's points, and the shooting and look controls.
 #include <string>
 
@@ -26,50 +26,11 @@ void buildHud(HuntingScene& s) {
   s.hud->DuckObjectiveText = label(
       info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -160}, .size = {520, 150}, .fontSize = 34, .color = kWhite});
 
-  // The target board's names and totals, top centre (its counts and stars come with the board).
+  // The target board, top centre: names, running counts, totals, stars and the countdown.
   GameObject* targetPanel =
-      sliced(uib::image(canvas, "Target_Panel", kTop, Vec2(0, -110), Vec2(520, 190), "PanelDark"))->gameObject();
+      sliced(uib::image(canvas, "Target_Panel", kTop, Vec2(0, -160), Vec2(600, 290), "PanelDark"))->gameObject();
   gm->Target_Panel = targetPanel;
-  label(targetPanel, {.name = "Heading",
-                      .anchor = kTop,
-                      .pos = {0, -30},
-                      .size = {480, 50},
-                      .text = "目标 TARGETS",
-                      .fontSize = 34,
-                      .color = kGold});
-  if (const catalogue::LevelEntry* e = ladder::kMain.entry(s.level)) {
-    const catalogue::BoardRow rows[3] = {e->row1, e->row2, {e->row3Name, ""}};
-    for (int i = 0; i < 3; ++i) {
-      float y = -78.0f - 38.0f * i;
-      std::string n = std::to_string(i + 1);
-      label(targetPanel, {.name = "Name" + n,
-                          .anchor = kTop,
-                          .pos = {-70, y},
-                          .size = {300, 40},
-                          .text = rows[i].name,
-                          .fontSize = 30,
-                          .color = kWhite,
-                          .align = TextAnchor::MiddleLeft});
-      label(targetPanel, {.name = "Total" + n,
-                          .anchor = kTop,
-                          .pos = {170, y},
-                          .size = {140, 40},
-                          .text = rows[i].total,
-                          .fontSize = 30,
-                          .color = kWhite,
-                          .align = TextAnchor::MiddleRight});
-      // The running count, written by the shot resolution as kills land.
-      if (i < 2 && e->counts[static_cast<size_t>(i)].used)
-        label(targetPanel, {.name = "Count" + n,
-                            .anchor = kTop,
-                            .pos = {60, y},
-                            .size = {80, 40},
-                            .text = "0",
-                            .fontSize = 30,
-                            .color = kGold,
-                            .align = TextAnchor::MiddleRight});
-    }
-  }
+  buildTargetBoard(s, targetPanel);
 
   // Pause and the level's points, top right.
   roundAction(canvas, {.name = "PauseButton",

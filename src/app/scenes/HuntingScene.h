@@ -24,6 +24,9 @@ struct HuntingScene {
 };
 
 void buildHud(HuntingScene& s);
+// The board's rows, stars and countdown inside the HUD's Target_Panel, with the revive offer
+// and the time-over screen of a level timed by the minutes clock.
+void buildTargetBoard(HuntingScene& s, GameObject* targetPanel);
 void buildVictory(HuntingScene& s);
 void buildGunSelection(HuntingScene& s);  // opens every level after the first
 void buildLevelComplete(HuntingScene& s);

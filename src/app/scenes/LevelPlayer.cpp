@@ -7,6 +7,7 @@
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
 #include "content/prefabs/PlayerRig.h"
+#include "level/TargetPanel_Enabler.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -74,8 +75,12 @@ void wireShot(World& w, raycastfire& rf, const content::PlayerRigParts& rig) {
   rf.bulletT = rig.bulletSpawn;
   if (GameObject* cursor = w.find("CursorCanvas/Cursor")) rf.Cursor = cursor;
   if (GameObject* aim = w.find("CursorCanvas/Cursor/AIM")) raycastfire::aimSprite = aim;
-  if (GameObject* t = w.find("HUD_Canvas/Target_Panel/Count1")) rf.currentText1 = t->getComponent<Text>();
-  if (GameObject* t = w.find("HUD_Canvas/Target_Panel/Count2")) rf.currentText2 = t->getComponent<Text>();
+  // The board's running counts, as the board names them.
+  if (TargetPanel_Enabler* board = TargetPanel_Enabler::instance.get()) {
+    rf.currentText1 = board->currentText1;
+    rf.currentText2 = board->currentText2;
+    rf.KillCounter_Text = board->KillCounter_Text;
+  }
 }
 
 void wireGun(genericShooter& g, int i, const content::PlayerRigParts& rig) {
