@@ -118,8 +118,7 @@ TEST_F(BoardInLevelTest, AWonLevelKeepsItsBestStarsEvenWhenTheFinalKillFliesUnse
   EXPECT_EQ(TargetPanel_Enabler::instance->starsEarned(), 3);
   EXPECT_EQ(store().getInt("Level_Stars1"), 3);
 
-  KillTally::reset();  // a new level starts from no kills
-  loadLevel(1);        // a replay that jumps past "Duck = 4" earns two, and the best stays
+  loadLevel(1);  // a replay that jumps past "Duck = 4" earns two, and the best stays
   startPlay();
   kill("Duck", 5);
   kill("Bear", 1);
@@ -127,7 +126,6 @@ TEST_F(BoardInLevelTest, AWonLevelKeepsItsBestStarsEvenWhenTheFinalKillFliesUnse
   EXPECT_EQ(TargetPanel_Enabler::instance->starsEarned(), 2);
   EXPECT_EQ(store().getInt("Level_Stars1"), 3);
 
-  KillTally::reset();
   loadLevel(2);  // a level that is not won keeps nothing
   startPlay();
   kill("Duck", 2);
@@ -136,13 +134,21 @@ TEST_F(BoardInLevelTest, AWonLevelKeepsItsBestStarsEvenWhenTheFinalKillFliesUnse
   for (const auto& [key, value] : store().writtenKeys()) EXPECT_NE(key, "Level_Stars2");
 }
 
-TEST_F(BoardInLevelTest, TheBoardShowsItsRowsWithCountsFromZero) {
+TEST_F(BoardInLevelTest, TheBoardShowsItsRowsAndCountsKillsAsTheyLand) {
   loadLevel(11);
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/TargetName1"), "EAGLES");
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/TotalKill1"), " / 6");
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/currentText1"), "0");
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/TargetName3"), "时间 1:00");
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/currentText3"), "");
+  // Kills land on the board's counts, each capped at its row's total; level 11 counts the
+  // eagles in row 1.
+  startPlay();
+  kill("Eagle", 2);
+  kill("Duck", 7);
+  EXPECT_EQ(text("HUD_Canvas/Target_Panel/currentText1"), "2");
+  EXPECT_EQ(text("HUD_Canvas/Target_Panel/currentText2"), "6");
+
   loadLevel(15);
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/TargetName2"), "时间 1:00");
   EXPECT_EQ(text("HUD_Canvas/Target_Panel/currentText2"), "");
