@@ -323,6 +323,32 @@ ImageData scopeDot() {
   return c.toImage("ScopeDot");
 }
 
+// Radar blips, white for tinting, told apart by shape: duck a dot, eagle a triangle, deer a
+// square, bear a diamond.
+ImageData radarBlip(std::string_view n) {
+  Canvas c(64, 64);
+  Sdf s = circle({32, 32}, 14);
+  if (n == "RadarEagle") s = polygon({{32, 12}, {52, 48}, {12, 48}});
+  if (n == "RadarDeer") s = roundedBox({32, 32}, {13, 13}, 2);
+  if (n == "RadarBear") s = polygon({{32, 10}, {54, 32}, {32, 54}, {10, 32}});
+  c.fill(offset(s, 3.0f), vec4(0, 0, 0, 0.75f));
+  c.fill(s, vec4(1));
+  return c.toImage(std::string(n));
+}
+
+// The radar's face: a dark disc with range rings, and a light wedge for the view ahead (up).
+ImageData radarBack() {
+  Canvas c(256, 256);
+  const vec2 m(128, 128);
+  c.fill(circle(m, 124), vec4(0.03f, 0.08f, 0.06f, 0.62f));
+  c.fill(intersect(circle(m, 120), polygon({m, {128 - 78, 8}, {128 + 78, 8}})), vec4(0.6f, 1.0f, 0.7f, 0.16f));
+  c.fill(ring(m, 122, 2.5f), vec4(1, 1, 1, 0.85f));
+  c.fill(ring(m, 80, 1.2f), vec4(1, 1, 1, 0.35f));
+  c.fill(ring(m, 40, 1.2f), vec4(1, 1, 1, 0.35f));
+  c.fill(circle(m, 5), vec4(1, 1, 1, 0.9f));
+  return c.toImage("RadarBack");
+}
+
 ImageData scopeOverlay() {
   const int w = 960, h = 540;
   const vec2 m(480, 270);
@@ -352,7 +378,8 @@ const std::vector<std::string>& skinSpriteNames() {
       "IconScopeOff", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
       "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
       "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
-      "ScopeAIM",     "ScopeDot",        "ScopeOverlay"};
+      "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
+      "RadarBear"};
   return names;
 }
 
@@ -379,6 +406,11 @@ ImageData makeSkinSprite(std::string_view n) {
   if (n == "ScopeAIM") return scopeAim();
   if (n == "ScopeDot") return scopeDot();
   if (n == "ScopeOverlay") return scopeOverlay();
+  if (n == "RadarBack") return radarBack();
+  if (n.starts_with("Radar")) {
+    for (auto& s : skinSpriteNames())
+      if (s == n) return radarBlip(n);
+  }
   if (n.starts_with("Icon") || n.starts_with("Arrow")) {
     for (auto& s : skinSpriteNames())
       if (s == n) return iconImage(n);

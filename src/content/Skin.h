@@ -18,6 +18,9 @@
 //     red), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
 //     "ScopeOverlay" (960x540, 16:9: black with a round see-through hole and a
 //     vignette; stretch it over the screen).
+//   Radar: "RadarBack" (256x256 face with range rings and the view wedge up),
+//     "RadarDuck", "RadarEagle", "RadarDeer", "RadarBear" (64x64 white blips: dot,
+//     triangle, square, diamond).
 #include <string>
 #include <string_view>
 #include <vector>

@@ -9,6 +9,8 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/ui/Ui.h"
+#include "weapons/Destroy_Bullet.h"
+#include "weapons/raycastfire.h"
 #include "wildlife/BearController.h"
 #include "wildlife/BirdsMoving.h"
 #include "wildlife/DeerController.h"
@@ -45,8 +47,7 @@ void writeKillCounterText() {
 }
 
 namespace {
-// Until the weapons land their shot ending this is the animal's side only.
-void endBulletShot(GameObject& bullet) { bullet.world().destroy(&bullet); }
+void endBulletShot(GameObject& bullet) { Destroy_Bullet::EndShot(&bullet); }
 }  // namespace
 
 void bulletReachedBird(Component& bird, GameObject& bullet, Species species) {
@@ -55,6 +56,12 @@ void bulletReachedBird(Component& bird, GameObject& bullet, Species species) {
   if (auto* e = dynamic_cast<EaglesMoving*>(&bird)) e->DieBird();
   if (Rigidbody* b = bird.getComponent<Rigidbody>()) b->releaseAll();
   KillTally::countKill(species);
+  if (raycastfire* rf = raycastfire::instance.get()) {
+    if (species == Species::Duck)
+      rf->CurrentText1Updater();
+    else
+      rf->CurrentText2Updater();
+  }
   writeKillCounterText();
   bird.world().destroy(bird.gameObject(), 3.0f);
 }

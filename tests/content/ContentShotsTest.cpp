@@ -107,6 +107,9 @@ TEST_F(ContentShots, AHuntingLevelWithItsHudOverTheJungle) {
   w().loadScene("FowlField");
   frames(3);
   ASSERT_EQ(w().loadedScenes().back()->name(), "Jungle_Mode");
+  // Skip the intro flight: the hand-over shows the rig, the HUD and the radar.
+  w().invokeOperation("SmoothCameraMovement.EnablePlayer", {});
+  frames(1);
   // The level's own player camera, lifted onto the stand's boards.
   Camera* cam = Camera::main(w());
   ASSERT_NE(cam, nullptr);

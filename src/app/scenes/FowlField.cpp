@@ -38,7 +38,7 @@ const char* const kRankTitles[ladder::kMain.levelCount()] = {
     "荒原猎王 Badlands Hunter", "冰雪射手 Frost Shooter",     "猎场精英 Elite Hunter",     "百发百中 Dead Shot",
     "沙海猎鹰 Desert Falcon",   "狩猎大师 Master Hunter",     "猎场传奇 Hunting Legend",   "野境之王 King of the Wild"};
 
-void buildCameras(World& w) {
+GameObject* buildCameras(World& w) {
   GameObject* cam = w.createObject("AnimCamera");
   const Vec3 stand = playerStandPosition();
   cam->transform().localPosition = stand + Vec3(0, 35, -60);
@@ -52,6 +52,7 @@ void buildCameras(World& w) {
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
   uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+  return cam;
 }
 
 void buildHuntingScene(World& w, Scene& s) {
@@ -91,11 +92,11 @@ void buildHuntingScene(World& w, Scene& s) {
   w.createObject("ShopManager")->addComponent<ShopManager>();
   PlayerLeveler* leveler = w.createObject("PlayerLeveler")->addComponent<PlayerLeveler>();
   leveler->Levels.assign(std::begin(kRankTitles), std::end(kRankTitles));
-  if (level == 0) w.createObject("Level1_Handler")->addComponent<Level1_Handler>();
+  Level1_Handler* firstLevel = level == 0 ? w.createObject("Level1_Handler")->addComponent<Level1_Handler>() : nullptr;
 
-  buildCameras(w);
+  GameObject* introCamera = buildCameras(w);
 
-  HuntingScene scene{w, level, gm, gpc, spawner};
+  HuntingScene scene{w, level, gm, gpc, spawner, introCamera, firstLevel};
   buildHud(scene);
   buildVictory(scene);
   buildGunSelection(scene);
@@ -103,6 +104,7 @@ void buildHuntingScene(World& w, Scene& s) {
   buildPause(scene);
   buildLevelFailed(scene);
   buildLoading(scene);
+  buildIntro(scene);
 }
 
 }  // namespace

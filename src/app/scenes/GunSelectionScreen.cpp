@@ -14,6 +14,7 @@ namespace ws::scenes::hunting {
 void buildGunSelection(HuntingScene& s) {
   GameObject* c = canvasLayer(s.world, "GunSelectionPanel", 8, s.level != 0);
   GamePlayShopManager* shop = c->addComponent<GamePlayShopManager>();
+  s.gunSelection = shop;
   shop->GunSelectionPanel = c;
   GameObject* card = nullptr;
   modal(c, "Panel", Vec2(1000, 640), "选择枪支  CHOOSE YOUR GUN", &card, 48);

@@ -10,6 +10,8 @@ class World;
 class GameManager;
 class GamePlayController;
 class BirdSpawner;
+class GamePlayShopManager;
+class Level1_Handler;
 }  // namespace ws
 
 namespace ws::scenes::hunting {
@@ -21,6 +23,9 @@ struct HuntingScene {
   GameManager* gm;
   GamePlayController* hud;
   BirdSpawner* spawner;
+  GameObject* introCamera = nullptr;            // "AnimCamera"
+  Level1_Handler* firstLevel = nullptr;         // level 0 only
+  GamePlayShopManager* gunSelection = nullptr;  // set by buildGunSelection
 };
 
 void buildHud(HuntingScene& s);
@@ -33,6 +38,8 @@ void buildLevelComplete(HuntingScene& s);
 void buildPause(HuntingScene& s);
 void buildLevelFailed(HuntingScene& s);
 void buildLoading(HuntingScene& s);
+// The intro camera, the fade canvas and the radar; after the HUD and the gun selection.
+void buildIntro(HuntingScene& s);
 
 // The player rig with the level's behaviours on it; the spawner places it when play begins.
 PrefabRef levelPlayer();
