@@ -369,6 +369,7 @@ TEST_F(LevelTest, BuyButtonsGrantSelectAndAnnounceTheirGun) {
                         {&GameManager::BuyButton4, 4, &GameManager::UnlockedGun4_Panel}};
   for (const Case& c : cases) {
     SCOPED_TRACE("gun " + std::to_string(c.gun));
+    store().setInt(keys::kIsFirst, 1);  // the economy is set up; no shop adds to the list
     store().setString(keys::kUnlockGuns, "0");
     GameConstant::playerGunIndex = 0;
     loadLevel(1);
@@ -480,8 +481,8 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/RewardButton"));
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/MoreGames/CrossPromoAButton"));
 
-  loadLevel(2);
+  loadLevel(1);  // a level that previews no gun of its own, so the owned pistol shows
   frames(1);
-  EXPECT_TRUE(hits("GunSelectionPanel/Panel/Card/SelectButton"));
+  EXPECT_TRUE(hits("GunSelection/GunSelectionPanel/SelectButton"));
   EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));  // the gun selection comes first
 }

@@ -50,6 +50,7 @@ TEST_F(LevelTest, RankTitleFollowsCurrentLevelAndKeepsItPastTheLast) {
 }
 
 TEST_F(LevelTest, PointsDisplayShowsTheLevelsPointsNotTheBalance) {
+  store().setInt(keys::kIsFirst, 1);  // past the first start, which would zero the balance
   store().setInt(keys::kTotalCoins, 1000);
   loadLevel(0);
   kill("Duck", 1);

@@ -34,7 +34,9 @@ b, a, f = snaps[0], snaps[1], d["final"]
 assert b["scene"] == "Start" and b["scenes"] == ["Start"], b["scene"]
 assert a["scene"] == "MainMenu 1", a["scene"]
 # "abc" was never issued by the platform, so the login replaced it with a new id.
-assert set(f["store"]) == {"Level_Number", "UserId"} and f["store"]["Level_Number"] == 3, f["store"]
+# The menu's shop ran the economy's first start and stored its preview.
+assert set(f["store"]) == {"Level_Number", "UserId", "isFirst", "TotalCoins", "Gun00", "UnlockGuns", "PlayerGunIndex"}, f["store"]
+assert f["store"]["Level_Number"] == 3 and f["store"]["UnlockGuns"] == "0", f["store"]
 uid = f["store"]["UserId"]
 assert uid != "abc" and len(uid) == 16 and all(c in "0123456789abcdef" for c in uid), uid
 assert f["time_scale"] == 1.0

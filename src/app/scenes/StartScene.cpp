@@ -1,4 +1,5 @@
 #include "app/scenes/Scenes.h"
+#include "app/scenes/ShopScreens.h"
 #include "frontend/LoadScene.h"
 #include "level/LevelScenery.h"
 #include "online/AdAutoLoad.h"
@@ -196,6 +197,17 @@ void buildMainMenu(World& w, Scene&) {
                   .onClick = [&w, level] {
                     w.setTimeScale(1);
                     w.loadScene(scenery::huntingSceneFor(level));
+                  }});
+  GameObject* shop = buildMainMenuShop(w, c);
+  uib::button(c, {.name = "Shop",
+                  .pos = {0, -360},
+                  .size = {420, 130},
+                  .label = "商店 SHOP",
+                  .fontSize = 54,
+                  .sprite = "ButtonYellow",
+                  .onClick = [shop, c] {
+                    shop->setActive(true);
+                    c->setActive(false);
                   }});
 }
 

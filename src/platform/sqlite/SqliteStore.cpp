@@ -385,6 +385,39 @@ void SqliteStore::setString(const std::string& key, const std::string& value) {
   runWrite(putString_, key);
 }
 
+void SqliteStore::setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, value] : writes) {
+    if (const int32_t* i = std::get_if<int32_t>(&value))
+      ints_[key] = *i;
+    else
+      strings_[key] = std::get<std::string>(value);
+  }
+  // One transaction: the commit's fsync makes all of them durable together, and a process
+  // killed before it leaves none of them in the file.
+  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+  for (const auto& [key, value] : writes) {
+    if (!ok) break;
+    sqlite3_stmt* stmt = putInt_;
+    sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (const int32_t* i = std::get_if<int32_t>(&value)) {
+      sqlite3_bind_int64(putInt_, 2, *i);
+    } else {
+      const std::string& v = std::get<std::string>(value);
+      stmt = putString_;
+      sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+      sqlite3_bind_text64(putString_, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+    }
+    ok = runWrite(stmt, key);
+  }
+  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
+  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  // The values still hold for this run, as with a single failed write.
+  if (!writeFailing_)
+    spdlog::error("store: a batch of {} writes to {} failed: {}", writes.size(), file_.string(), sqlite3_errmsg(db_));
+  writeFailing_ = true;
+}
+
 std::vector<std::pair<std::string, StoredValue>> SqliteStore::writtenKeys() {
   std::lock_guard lock(mutex_);
   return detail::mergeWrittenKeys(ints_, strings_);

@@ -46,6 +46,7 @@ class SqliteStore final : public Store {
   void setInt(const std::string& key, int32_t value) override;
   std::string getString(const std::string& key) override;
   void setString(const std::string& key, const std::string& value) override;
+  void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) override;
   std::vector<std::pair<std::string, StoredValue>> writtenKeys() override;
 
   const std::filesystem::path& file() const { return file_; }

@@ -31,6 +31,16 @@ class MemoryStore final : public Store {
     strings_[key] = value;
   }
 
+  void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) override {
+    std::lock_guard lock(mutex_);
+    for (const auto& [key, value] : writes) {
+      if (const int32_t* i = std::get_if<int32_t>(&value))
+        ints_[key] = *i;
+      else
+        strings_[key] = std::get<std::string>(value);
+    }
+  }
+
   std::vector<std::pair<std::string, StoredValue>> writtenKeys() override {
     std::lock_guard lock(mutex_);
     return detail::mergeWrittenKeys(ints_, strings_);

@@ -26,6 +26,9 @@ class Store {
   virtual void setInt(const std::string& key, int32_t value) = 0;
   virtual std::string getString(const std::string& key) = 0;
   virtual void setString(const std::string& key, const std::string& value) = 0;
+  // Several writes that stand or fall together: on the file store they are one transaction,
+  // so a process killed half way leaves either all of them or none on disk.
+  virtual void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) = 0;
 
   // Every value ever written, sorted by key; where a key holds both an int and
   // a string, the int comes first. Meant for state dumps, not for game logic.

@@ -1,0 +1,15 @@
+#pragma once
+// The price of one gun model of the older gun selector.
+#include <cstdint>
+
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class ModelSpecs : public Component {
+  WS_COMPONENT(ModelSpecs)
+ public:
+  int32_t Worth = 0;
+};
+
+}  // namespace ws

@@ -1,0 +1,13 @@
+#pragma once
+// A label that always shows the stored coin balance.
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class TotalCash : public Component {
+  WS_COMPONENT(TotalCash)
+ public:
+  void update() override;
+};
+
+}  // namespace ws

@@ -1,0 +1,310 @@
+// The gun shops on their real screens: the first start of the economy, buying with coins,
+// browsing, the preview's effect on the gun taken into a level, the in-level shop's opening
+// gun, its celebration and the older selector.
+#include <string>
+#include <vector>
+
+#include "../level/LevelFixture.h"
+#include "frontend/BuyPanel.h"
+#include "frontend/GamPlayShop.h"
+#include "frontend/GunSelection.h"
+#include "frontend/ModelSpecs.h"
+#include "frontend/ShopManager.h"
+#include "online/AdAutoLoad.h"
+#include "platform/ui/Ui.h"
+#include "weapons/GameConstant.h"
+
+using namespace ws;
+using namespace wstest;
+
+namespace {
+
+class ShopTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    GameConstant::playerGunIndex = 0;
+  }
+  // An installation that has run the first start and owns the listed guns.
+  void own(const std::string& digits, int32_t coins) {
+    store().setInt(keys::kIsFirst, 1);
+    store().setInt(keys::kTotalCoins, coins);
+    store().setString(keys::kUnlockGuns, digits);
+    for (char d : digits) store().setInt(keys::gunOwnedKey(d - '0'), 1);
+  }
+  ShopManager& menuShop() {
+    if (w().activeSceneName() != "MainMenu 1") {
+      w().loadScene("MainMenu 1");
+      frames(2);
+    }
+    return *ShopManager::instance;
+  }
+  GamePlayShopManager& levelShop(int level) {
+    loadLevel(level);
+    return *GamePlayShopManager::instance;
+  }
+  static bool on(const Handle<GameObject>& h) { return h && h->activeInHierarchy(); }
+  template <class T>
+  static bool on(const Handle<T>& h) {
+    return h && h->gameObject()->activeInHierarchy();
+  }
+};
+
+TEST_F(ShopTest, EitherShopRunsTheFirstStartOnceAndKeepsWhatUnlockGunsHeld) {
+  struct Case {
+    const char* scene;
+    int level;
+    const char* unlockBefore;
+    const char* unlockAfter;
+  } cases[] = {
+      {"MainMenu 1", 0, "", "0"},
+      {"FowlField", 0, "", "0"},  // level 0: only the level scene's own ShopManager runs
+      {"FowlField", 3, "", "0"},
+      {"MainMenu 1", 0, "3", "30"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " level " + std::to_string(c.level));
+    setStore(nullptr);
+    store().setInt(keys::kTotalCoins, 500);
+    store().setString(keys::kUnlockGuns, c.unlockBefore);
+    store().setInt(keys::kLevelNumber, c.level);
+    w().loadScene(c.scene);
+    frames(3);
+    EXPECT_EQ(store().getInt(keys::kIsFirst), 1);
+    EXPECT_EQ(store().getInt(keys::kTotalCoins), 0);
+    EXPECT_EQ(store().getInt("Gun00"), 1);
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), c.unlockAfter);
+    // A second start of both shops changes nothing.
+    store().setInt(keys::kTotalCoins, 40);
+    w().loadScene(c.scene);
+    frames(3);
+    EXPECT_EQ(store().getInt(keys::kTotalCoins), 40);
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), c.unlockAfter);
+  }
+}
+
+TEST_F(ShopTest, TheMainMenuShopOpensOnGunZeroOwnedOnAFreshInstall) {
+  ShopManager& s = menuShop();
+  EXPECT_EQ(s.gunIndex, 0);
+  EXPECT_EQ(s.GunNameText->text, "Pistol");
+  EXPECT_EQ(s.GunRequireText->text, "");
+  EXPECT_TRUE(s.NextBtn->gameObject()->activeSelf());
+  EXPECT_FALSE(s.Locked->activeSelf());
+  EXPECT_FALSE(s.gunPriceImage->activeSelf());
+  EXPECT_FALSE(s.GunVideoBuy->activeSelf());
+  EXPECT_EQ(s.Coin[0]->text, "0");
+  EXPECT_EQ(GameConstant::playerGunIndex, 0);
+}
+
+TEST_F(ShopTest, BuyingGunThreeWithExactlyItsPriceOwnsItInBothShops) {
+  for (bool inLevel : {false, true}) {
+    SCOPED_TRACE(inLevel ? "in-level shop" : "main-menu shop");
+    setStore(nullptr);
+    own("0", 700);
+    if (inLevel) {
+      GamePlayShopManager& s = levelShop(3);
+      s.GunSelected(3);
+      s.Buy();
+      EXPECT_FALSE(on(s.GunSelectionPanel));
+      EXPECT_TRUE(s.buyPanel_Script->enabled());
+      EXPECT_FALSE(s.NextBtn->gameObject()->activeSelf());
+      EXPECT_TRUE(s.buyPanel_Script->BuyPanel_GunModels[3]->activeSelf());
+    } else {
+      ShopManager& s = menuShop();
+      s.GunSelected(3);
+      s.Buy();
+      EXPECT_TRUE(s.NextBtn->gameObject()->activeSelf());
+      EXPECT_FALSE(s.Locked->activeSelf());
+      EXPECT_EQ(s.Coin[0]->text, "0");
+    }
+    EXPECT_EQ(store().getInt(keys::kTotalCoins), 0);
+    EXPECT_EQ(store().getInt("Gun03"), 1);
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), "03");
+    EXPECT_EQ(GameConstant::playerGunIndex, 3);
+  }
+}
+
+TEST_F(ShopTest, OneCoinShortShowsTheMessageAndBuysNothing) {
+  own("0", 699);
+  ShopManager& s = menuShop();
+  s.GunSelected(3);
+  s.Buy();
+  EXPECT_TRUE(s.NotEnoughCoinsText->activeSelf());
+  EXPECT_FALSE(s.GunModels->activeSelf());
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 699);
+  EXPECT_EQ(store().getInt("Gun03"), 0);
+  EXPECT_EQ(store().getString(keys::kUnlockGuns), "0");
+  s.NotEnoughCoins();
+  EXPECT_FALSE(s.NotEnoughCoinsText->activeSelf());
+  EXPECT_TRUE(s.GunModels->activeSelf());
+}
+
+TEST_F(ShopTest, TheMenuShopStopsAtBothEndsAndTheLevelShopWraps) {
+  ShopManager& m = menuShop();
+  m.GunSelected(8);
+  m.NextGun();
+  EXPECT_EQ(m.gunIndex, 8);
+  EXPECT_FALSE(m.RightButton->interactable);
+  EXPECT_TRUE(m.LeftButton->interactable);
+  EXPECT_EQ(store().getInt(keys::kGun0), 8);
+  m.GunSelected(1);
+  m.PrevGun();
+  m.PrevGun();
+  EXPECT_EQ(m.gunIndex, 0);
+  EXPECT_FALSE(m.LeftButton->interactable);
+  EXPECT_TRUE(m.RightButton->interactable);
+
+  GamePlayShopManager& l = levelShop(3);
+  l.GunSelected(8);
+  l.NextGun();
+  EXPECT_EQ(l.gunIndex, 0);
+  l.PrevGun();
+  EXPECT_EQ(l.gunIndex, 8);
+  EXPECT_EQ(store().getInt(keys::kGun0), 8);
+  EXPECT_EQ(store().getInt(keys::kPlayerGunIndex), 8);
+}
+
+TEST_F(ShopTest, PreviewingAGunNotOwnedKeepsTheLastOwnedOneForTheLevel) {
+  own("02", 0);
+  ShopManager& s = menuShop();
+  s.GunSelected(2);
+  s.GunSelected(5);
+  EXPECT_EQ(GameConstant::playerGunIndex, 2);
+  EXPECT_EQ(store().getInt(keys::kPlayerGunIndex), 5);
+  EXPECT_FALSE(s.NextBtn->gameObject()->activeSelf());
+  EXPECT_TRUE(s.Locked->activeSelf());
+  EXPECT_EQ(s.GunPrice->text, "900");
+  EXPECT_EQ(s.GunRequireText->text, "REQUIRED FOR LEVEL 13");
+  // The next start opens on the stored preview but takes the owned gun in.
+  GameConstant::playerGunIndex = 0;
+  GamePlayShopManager& l = levelShop(5);
+  EXPECT_EQ(l.gunIndex, 5);
+  EXPECT_EQ(GameConstant::playerGunIndex, 0);
+}
+
+TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
+  struct Case {
+    int level;
+    int stored;  // "PlayerGunIndex" before
+    int shown;
+  } cases[] = {{19, 0, 3}, {2, 0, 1}, {17, 5, 8}, {14, 0, 7}, {5, 2, 2}, {1, 6, 6}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    setStore(nullptr);
+    own("0", 0);
+    store().setInt(keys::kPlayerGunIndex, c.stored);
+    GamePlayShopManager& s = levelShop(c.level);
+    EXPECT_EQ(s.gunIndex, c.shown);
+    EXPECT_EQ(store().getInt(keys::kPlayerGunIndex), c.shown);
+    EXPECT_TRUE(s.playerGunModel[static_cast<size_t>(c.shown)]->activeSelf());
+    EXPECT_EQ(s.GunnNameTexT->text, guns::kGuns[static_cast<size_t>(c.shown)].name);
+  }
+}
+
+TEST_F(ShopTest, WhatTheBuyControlsShowForEachKindOfGun) {
+  struct Case {
+    int gun;
+    bool owned, price, video;
+    const char* levelText;  // the in-level shop's localised requirement
+  } cases[] = {
+      {0, true, false, false, ""},
+      {4, false, true, false, "第9关必备  REQUIRED FOR LEVEL 9"},
+      {6, false, true, false, "第13关必备  REQUIRED FOR LEVEL 13"},
+      {7, false, false, true, "第15关必备  REQUIRED FOR LEVEL 15"},
+      {8, false, false, true, "第18关必备  REQUIRED FOR LEVEL 18"},
+  };
+  own("0", 0);
+  GamePlayShopManager& s = levelShop(3);
+  for (const Case& c : cases) {
+    SCOPED_TRACE("gun " + std::to_string(c.gun));
+    s.GunSelected(c.gun);
+    EXPECT_EQ(s.NextBtn->gameObject()->activeSelf(), c.owned);
+    EXPECT_EQ(s.Locked->activeSelf(), !c.owned);
+    EXPECT_EQ(s.gunPriceImage->activeSelf(), c.price);
+    EXPECT_EQ(s.gunVideoButton->activeSelf(), c.video);
+    EXPECT_EQ(s.GunRequireText->gameObject()->activeSelf(), !c.owned);
+    if (!c.owned) EXPECT_EQ(s.GunRequireText->text, c.levelText);
+  }
+}
+
+TEST_F(ShopTest, StatBarsGlideOnGameTimeTowardsTheGunsStats) {
+  ShopManager& s = menuShop();
+  s.GunSelected(7);  // scope 95, damage 90
+  const float before = s.scope->fillAmount();
+  frames(1);
+  // One sixtieth of a second closes 3/60 of the remaining distance.
+  EXPECT_NEAR(s.scope->fillAmount(), before + (0.95f - before) * 0.05f, 1e-4f);
+  seconds(4);
+  EXPECT_NEAR(s.scope->fillAmount(), 0.95f, 0.01f);
+  EXPECT_NEAR(s.damage->fillAmount(), 0.90f, 0.01f);
+  w().setTimeScale(0);
+  s.GunSelected(5);  // scope 15
+  frames(30);
+  EXPECT_NEAR(s.scope->fillAmount(), 0.95f, 0.01f);
+}
+
+TEST_F(ShopTest, TheCelebrationSlidesInThenGrowsTheGun) {
+  own("0", 5000);
+  GamePlayShopManager& s = levelShop(3);
+  s.GunSelected(2);
+  s.Buy();
+  BuyPanel& b = *s.buyPanel_Script;
+  GamPlayShop& g = *b.GamePlayShop_Script;
+  frames(2);
+  EXPECT_FALSE(on(b.MainGunsModels));
+  EXPECT_FALSE(g.enabled());
+  seconds(0.55);
+  EXPECT_NEAR(b.Panel->transform().position().y, b.TargetPos->transform().position().y, 0.5f);
+  EXPECT_TRUE(g.enabled());
+  seconds(1.1);
+  EXPECT_FLOAT_EQ(g.Gun->transform().localScale.x, 1.0f);
+  EXPECT_FLOAT_EQ(g.Sparkle->transform().localScale.x, 1.0f);
+  // The celebration's own Select starts play.
+  w().find("GunSelection/BuyPanel/Panel/SelectButton")->getComponent<Button>()->click();
+  EXPECT_TRUE(hud().isStart);
+  EXPECT_EQ(GameConstant::playerGunIndex, 2);
+}
+
+TEST_F(ShopTest, TheVideoRewardOwnsTheGunWithoutCoinsAndUnsubscribes) {
+  own("0", 250);
+  GamePlayShopManager& s = levelShop(15);
+  s.GunSelected(8);
+  const int before = AdAutoLoad::subscriberCount();
+  s.BuyGun();  // no advert is ready here: nothing happens
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), before);
+  s.BuyGunsWithVideo();
+  EXPECT_EQ(store().getInt("Gun08"), 1);
+  EXPECT_EQ(store().getString(keys::kUnlockGuns), "08");
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 250);
+  EXPECT_EQ(GameConstant::playerGunIndex, 8);
+  EXPECT_FALSE(s.buyPanel_Script->enabled());
+  EXPECT_TRUE(on(s.GunSelectionPanel));
+  EXPECT_TRUE(s.NextBtn->gameObject()->activeSelf());
+}
+
+// The older selector: coins equal to the worth are not enough, a purchase lists the index.
+TEST_F(ShopTest, TheOlderSelectorNeedsMoreThanTheWorth) {
+  w().loadScene("MainMenu 1");
+  frames(1);
+  GameObject* holder = w().createObject("GunSelection");
+  GunSelection* sel = holder->addComponent<GunSelection>();
+  for (int i = 0; i < 3; ++i) {
+    GameObject* m = w().createObject("Model" + std::to_string(i), &holder->transform());
+    m->addComponent<ModelSpecs>()->Worth = 100 * (i + 1);
+  }
+  frames(1);
+  EXPECT_EQ(store().getString(keys::kLockedGuns), "0");
+  store().setInt(keys::kTotalCoins, 200);
+  sel->Buydog(1);  // worth 200
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
+  EXPECT_FALSE(holder->transform().child(0)->gameObject()->activeSelf());
+  store().setInt(keys::kTotalCoins, 201);
+  sel->Buydog(1);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), 1);
+  EXPECT_EQ(store().getString(keys::kLockedGuns), "0,1");
+  EXPECT_EQ(store().getInt(keys::kGunSelected2), 1);
+  sel->NameSelection("Magnum");
+  EXPECT_EQ(store().getString(keys::kGunName), "Magnum");
+}
+
+}  // namespace
