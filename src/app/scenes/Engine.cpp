@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/Automation.h"
+#include "app/PlayStep.h"
 #include "app/scenes/Scenes.h"
 #include "content/Assets.h"
 #include "content/prefabs/LayerTable.h"
@@ -128,6 +129,7 @@ InputField* findInput(World& w, const std::string& nameOrPath) {
 }
 
 const bool kStepsAdded = [] {
+  registerPlayStep();
   Automation::addStep("until_scene", [](Automation& a, const nlohmann::json& s) -> std::string {
     StepFields f(s);
     const std::string name = f.text("until_scene");

@@ -1,0 +1,42 @@
+# The play bot on a list of main levels: writes the scenario (each level started the way the
+# in-level gun selection's Select starts it, level 0 from a fresh store), runs the game
+# headless and checks every level was won within its countdown, by shooting.
+import json, subprocess, sys, tempfile, os
+
+game, levels = sys.argv[1], [int(x) for x in sys.argv[2].split(",")]
+SNOW = {7, 8, 9, 13, 14, 15}  # played in the snow scene when reached by play
+ALLOWANCE = 58.0  # seconds: the shortest countdown of any level (the minutes clock at 1:00)
+
+steps = []
+for L in levels:
+    if L == 0:
+        steps += [{"load": "FowlField"}]
+    else:
+        steps += [{"set": {"Level_Number": L, "Level_Unlock": L}},
+                  {"load": "Winter_Mode_Scripts" if L in SNOW else "FowlField"},
+                  {"click": "SelectButton"}]
+    steps += [{"dump": "start%d" % L}, {"play": 120}, {"dump": "end%d" % L}]
+
+with tempfile.TemporaryDirectory() as t:
+    scen, out = os.path.join(t, "play.json"), os.path.join(t, "out.json")
+    json.dump(steps, open(scen, "w"))
+    r = subprocess.run([game, "--headless", "--data-dir", os.path.join(t, "data"), "--scenario", scen,
+                        "--dump-state", out], capture_output=True, text=True)
+    if r.returncode != 0:
+        print("FAIL: scenario exited", r.returncode, r.stderr[-400:])
+        sys.exit(1)
+    s = {x["label"]: x for x in json.load(open(out))["snapshots"]}
+
+failed = []
+for L in levels:
+    a, b = s["start%d" % L], s["end%d" % L]
+    took = b["real_time"] - a["real_time"]
+    won = b["level"]["CompPanelOpen"] is False
+    shots = b["tally"]["points"] > 0
+    print("level %d: %s in %.1f s, tally %s" % (L + 1, "won" if won else "NOT won", took, b["tally"]))
+    if not (won and shots and took < ALLOWANCE):
+        failed.append(L + 1)
+if failed:
+    print("FAIL: levels", failed)
+    sys.exit(1)
+print("play ok:", len(levels), "levels")
