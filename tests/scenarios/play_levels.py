@@ -5,6 +5,8 @@ import json, subprocess, sys, tempfile, os
 
 game, levels = sys.argv[1], [int(x) for x in sys.argv[2].split(",")]
 SNOW = {7, 8, 9, 13, 14, 15}  # played in the snow scene when reached by play
+# Every gun owned, so whichever gun a level's selection previews can be taken with Select.
+OWN_ALL = dict({"Gun0%d" % g: 1 for g in range(9)}, UnlockGuns="012345678")
 ALLOWANCE = 58.0  # seconds: the shortest countdown of any level (the minutes clock at 1:00)
 
 steps = []
@@ -12,7 +14,7 @@ for L in levels:
     if L == 0:
         steps += [{"load": "FowlField"}]
     else:
-        steps += [{"set": {"Level_Number": L, "Level_Unlock": L}},
+        steps += [{"set": dict(OWN_ALL, Level_Number=L, Level_Unlock=L)},
                   {"load": "Winter_Mode_Scripts" if L in SNOW else "FowlField"},
                   {"click": "SelectButton"}]
     steps += [{"dump": "start%d" % L}, {"play": 120}, {"dump": "end%d" % L}]
