@@ -5,6 +5,7 @@
 #include <set>
 
 #include "PrefabFixture.h"
+#include "app/scenes/HuntingScene.h"
 #include "content/Guns.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
@@ -344,7 +345,9 @@ TEST_F(Prefabs, EffectsPlayWhereTheyAreSpawnedAndCleanUp) {
   }
   EXPECT_EQ(impactPrefab("metal")->name, "Impact_metal");
 
-  GameObject* coin = w().instantiate(coinPrefab(), Vec3(0), math::euler(10, 20, 30));
+  EXPECT_EQ(w().instantiate(coinPrefab(), Vec3(0), math::identity())->tag, "Coins");
+  // The level's coin adds the pose keeper to the content's coin.
+  GameObject* coin = w().instantiate(scenes::hunting::levelCoin(), Vec3(0), math::euler(10, 20, 30));
   EXPECT_EQ(coin->tag, "Coins");
   frames(30);
   EXPECT_NEAR(std::abs(glm::dot(coin->transform().rotation(), math::identity())), 1.0f, 1e-4f) << "a coin holds its pose";

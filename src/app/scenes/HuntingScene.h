@@ -43,5 +43,7 @@ void buildIntro(HuntingScene& s);
 
 // The player rig with the level's behaviours on it; the spawner places it when play begins.
 PrefabRef levelPlayer();
+// The content's coin with RotateWith_Axis, which holds a coin tagged "Coins" in its pose.
+PrefabRef levelCoin();
 
 }  // namespace ws::scenes::hunting

@@ -1,4 +1,5 @@
-// The player rig of a hunting level: the content's rig with the look, shot and gun behaviours.
+// The templates of a hunting level that carry game behaviours: the content's player rig with
+// the look, shot and gun behaviours, and the coin.
 #include <array>
 
 #include "app/scenes/HuntingScene.h"
@@ -13,6 +14,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
+#include "scenery/RotateWith_Axis.h"
 #include "weapons/CamMove.h"
 #include "weapons/CameraShake2.h"
 #include "weapons/Destroy_Bullet.h"
@@ -157,6 +159,14 @@ PrefabRef levelPlayer() {
       guns->playerGuns.push_back(Handle<GameObject>(p.gun));
       wireGun(*p.gun->addComponent<genericShooter>(), i, rig);
     }
+  });
+  return prefab;
+}
+
+PrefabRef levelCoin() {
+  static const PrefabRef prefab = makePrefab("Coin", [](GameObject& root) {
+    content::buildCoin(root);
+    root.addComponent<RotateWith_Axis>()->Axies = Vec3(0, 0, 0);
   });
   return prefab;
 }

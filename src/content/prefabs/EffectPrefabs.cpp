@@ -9,7 +9,6 @@
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
-#include "scenery/RotateWith_Axis.h"
 
 namespace ws::content {
 
@@ -91,14 +90,12 @@ PrefabRef starBurstPrefab() {
   });
 }
 
-PrefabRef coinPrefab() {
-  return makePrefab("Coin", [](GameObject& root) {
-    root.tag = "Coins";
-    root.addComponent<MeshRenderer>(cache::mesh("coin", coinMesh, 0), cache::guns());
-    // Tagged "Coins", this holds the coin in a fixed pose, as the board's coin should.
-    root.addComponent<RotateWith_Axis>()->Axies = Vec3(0, 0, 0);
-  });
+void buildCoin(GameObject& root) {
+  root.tag = "Coins";
+  root.addComponent<MeshRenderer>(cache::mesh("coin", coinMesh, 0), cache::guns());
 }
+
+PrefabRef coinPrefab() { return makePrefab("Coin", buildCoin); }
 
 ParticleSystem* buildMuzzleSmoke(GameObject& go) {
   ParticleSystem* ps = go.addComponent<ParticleSystem>();

@@ -8,7 +8,8 @@
 //                         drawn; other tags ("Untagged", the terrain) give the dirt mark
 //   bloodPrefab()         "Blood": a red splash burst
 //   starBurstPrefab()     "StarBurst": gold sparks for a star popping on the board
-//   coinPrefab()          "Coin": a gold coin tagged "Coins" (kept, no Lifetime)
+//   coinPrefab()          "Coin": a gold coin tagged "Coins" (kept, no Lifetime); objects
+//                         only, the scenes add its pose keeper (buildCoin builds it in place)
 //   buildMuzzleSmoke(go)  a smoke emitter that puffs once per emit(1), for a gun's muzzle
 //   buildVictoryParticle(go)  confetti and sparkles raining round the player, looping; the
 //                         level shows it by activating its object
@@ -28,6 +29,7 @@ PrefabRef impactPrefab(const std::string& surface);
 PrefabRef bloodPrefab();
 PrefabRef starBurstPrefab();
 PrefabRef coinPrefab();
+void buildCoin(GameObject& root);
 ParticleSystem* buildMuzzleSmoke(GameObject& go);
 void buildVictoryParticle(GameObject& go);
 

@@ -1,6 +1,12 @@
 #include "platform/core/Handle.h"
 
+#include <string>
+
 namespace ws {
+
+void detail::emptyHandle(std::string_view typeName) {
+  throw EmptyHandleError("dereferencing an empty Handle<" + std::string(typeName) + ">");
+}
 
 std::vector<HandleTable::Slot>& HandleTable::slots() {
   // Leaked on purpose: objects destroyed during static teardown still unregister safely.

@@ -1,11 +1,33 @@
 #pragma once
 // Generation-checked references. A handle reads as empty once its target is destroyed
 // (objects, components) or its scene is unloaded, so no raw pointer outlives what it names.
-#include <cassert>
 #include <cstdint>
+#include <stdexcept>
+#include <string_view>
+#include <type_traits>
 #include <vector>
 
 namespace ws {
+
+// Dereferencing an empty handle, in every build type.
+class EmptyHandleError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+namespace detail {
+// "ws::GameManager" for T = ws::GameManager, read from the compiler's name of this function;
+// works for types that are only declared.
+template <class T>
+constexpr std::string_view handleTypeName() {
+  std::string_view f = __PRETTY_FUNCTION__;
+  const size_t start = f.find("T = ");
+  if (start == std::string_view::npos) return "?";
+  const size_t end = f.find_first_of(";]", start + 4);
+  return f.substr(start + 4, end == std::string_view::npos ? std::string_view::npos : end - start - 4);
+}
+[[noreturn]] void emptyHandle(std::string_view typeName);
+}  // namespace detail
 
 class Object;
 
@@ -53,8 +75,9 @@ class Handle {
       generation_ = t->handleGeneration();
     }
   }
+  // Only towards a base class: a handle never claims its target is something it may not be.
   template <class U>
-  Handle(const Handle<U>& o) : Handle(static_cast<T*>(o.get())) {}
+  requires std::is_convertible_v<U*, T*> Handle(const Handle<U>& o) : Handle(static_cast<T*>(o.get())) {}
 
   T* get() const {
     if (generation_ == 0) return nullptr;
@@ -62,7 +85,8 @@ class Handle {
   }
   T* operator->() const {
     T* p = get();
-    assert(p && "dereferencing an empty handle");
+    if (!p) [[unlikely]]
+      detail::emptyHandle(detail::handleTypeName<T>());
     return p;
   }
   T& operator*() const { return *operator->(); }
