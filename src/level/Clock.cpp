@@ -43,6 +43,10 @@ Clock::Clock() {
   publish("Revive", &Clock::Revive);
   publish("GetMoreTime", &Clock::GetMoreTime);
   publish("timescalec", &Clock::timescalec);
+  // The weapon cycle plays the clock's game-over sound when the last round is spent.
+  publish("GameOverSound", [this](const Args&) {
+    if (AudioSource* a = GameOverSound.get()) a->play();
+  });
 }
 
 std::string Clock::secondsText(int seconds) {

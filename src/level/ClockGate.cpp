@@ -1,5 +1,6 @@
 #include "level/ClockGate.h"
 
+#include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
@@ -9,7 +10,10 @@ namespace ws {
 void ClockGate::update() {
   GamePlayController* gpc = GamePlayController::instance.get();
   const bool playing = store().getInt(keys::kLevelNumber) == 0 || (gpc && gpc->isStart);
-  if (!playing) return;
+  // Where an intro flies in first, the board appears with the player: count from then.
+  GameManager* gm = GameManager::instance.get();
+  GameObject* board = gm ? gm->Target_Panel.get() : nullptr;
+  if (!playing || (board && !board->activeInHierarchy())) return;
   if (Component* c = countdown.get()) c->setEnabled(true);
   setEnabled(false);
 }

@@ -58,6 +58,17 @@ TEST_F(BoardInLevelTest, EachLevelCarriesOneCountdownThatWaitsForTheGunSelection
   }
 }
 
+TEST_F(BoardInLevelTest, TheCountdownStartsOnlyOnceTheBoardIsOnScreen) {
+  loadLevel(3);
+  gm().Target_Panel->setActive(false);  // an intro flies in before it shows the board
+  startPlay();
+  seconds(4);
+  gm().Target_Panel->setActive(true);
+  EXPECT_EQ(text("HUD_Canvas/Target_Panel/Heading/SimpleTimer"), "60");
+  seconds(1.5);
+  EXPECT_EQ(text("HUD_Canvas/Target_Panel/Heading/SimpleTimer"), "58");
+}
+
 TEST_F(BoardInLevelTest, ThePlainCountdownFailsTheLevelThroughTheLevelFailedScreen) {
   loadLevel(3);
   startPlay();

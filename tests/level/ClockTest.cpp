@@ -9,6 +9,7 @@
 #include "level/SimpleTimer.h"
 #include "online/AdAutoLoad.h"
 #include "platform/ads/RewardedVideo.h"
+#include "platform/audio/Audio.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
@@ -44,6 +45,7 @@ class ClockTest : public wstest::WorldTest {
   Image* bar = nullptr;
   GameObject *popup = nullptr, *timeOver = nullptr, *shooter = nullptr;
   HandAds* sdk = nullptr;
+  AudioSource* sound = nullptr;
 
   void SetUp() override {
     setStore(nullptr);
@@ -75,6 +77,11 @@ class ClockTest : public wstest::WorldTest {
       timeOver = w.createObject("TimeOver");
       timeOver->setActive(false);
       clock->RevivePopup = popup, clock->ReviveTime = reviveText, clock->ReviveBar = bar, clock->TimeOver = timeOver;
+      sound = go->addComponent<AudioSource>();
+      auto clip = std::make_shared<AudioClip>();
+      clip->samples.assign(44100, 0.0f);
+      sound->clip = clip;
+      clock->GameOverSound = sound;
     };
     load();
     AdAutoLoad::instance->LoadRewardAD();  // attaches the service's handlers
@@ -148,7 +155,16 @@ TEST_F(ClockTest, TheReviveBarEmptiesOverTenSecondsAndThePopUpClosesASecondLater
   EXPECT_TRUE(timeOver->activeSelf());
   EXPECT_FALSE(clock->revive);
   EXPECT_FALSE(shooter->activeSelf());
+  EXPECT_TRUE(sound->isPlaying());
   EXPECT_EQ(world.time().timeScale, 0.0f);
+}
+
+TEST_F(ClockTest, TheWeaponCyclePlaysTheGameOverSoundThroughTheClock) {
+  build(0, 59);
+  EXPECT_FALSE(sound->isPlaying());
+  EXPECT_TRUE(world.invokeOperation("Clock.GameOverSound", {}));
+  EXPECT_TRUE(sound->isPlaying());
+  EXPECT_TRUE(clock->playfirst);  // the sound alone ends nothing
 }
 
 TEST_F(ClockTest, AWatchedVideoGivesOneFiftyNineInWhiteAndCountsOn) {

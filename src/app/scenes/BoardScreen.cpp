@@ -182,9 +182,12 @@ void buildTargetBoard(HuntingScene& s, GameObject* targetPanel) {
                                      .color = kWhite,
                                      .align = TextAnchor::MiddleLeft});
   }
+  // A two-star level hides its third placeholder, so its two stars sit in the middle.
+  const stars::LevelStars* ls = stars::levelStars(s.level);
+  const float shift = ls && ls->twoStars ? kStarX[2] / 2 : 0;
   for (size_t i = 0; i < 3; ++i) {
     const std::string n = std::to_string(i + 1);
-    const Vec2 at{kStarX[i], kStarsY};
+    const Vec2 at{kStarX[i] + shift, kStarsY};
     board->emptyStars[i] = uib::image(targetPanel, "EmptyStar" + n, kTop, at, Vec2(kPlaceholderSize), "StarEmpty")->gameObject();
     board->TargetPos[i] = uib::rect(targetPanel, "TargetPos" + n, kTop, at, Vec2(kStarSize));
   }
