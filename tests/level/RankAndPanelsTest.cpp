@@ -214,6 +214,8 @@ TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStands) {
   EXPECT_FLOAT_EQ(c.originalValue, 650.0f);
   frames(1);
   EXPECT_EQ(w().time().timeScale, 0.0f);
+  // The count starts with the coin shower, at the end of the presentation.
+  while (!c.actNow) frames(1);
   seconds(0.25);
   const int halfway = std::stoi(c.text->text);
   EXPECT_GT(halfway, 250);

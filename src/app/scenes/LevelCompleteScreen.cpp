@@ -1,17 +1,126 @@
 // The level-complete screen: what was hunted and earned, the rank, the reward doubling, Home /
 // Replay / Next, other games, the rate-us card and the four new-gun offers.
+#include <cmath>
+#include <memory>
 #include <string>
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
 #include "content/Guns.h"
-#include "frontend/CoinCountStart.h"
+#include "frontend/CoinsManager.h"
 #include "frontend/CountUpText.h"
+#include "frontend/LevelComplete.h"
+#include "frontend/TotalCoinsAnimation.h"
 #include "level/GameManager.h"
 #include "level/RankLabel.h"
+#include "platform/anim/Animation.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 
 namespace ws::scenes::hunting {
+namespace {
+
+// The total-coins pulse, raised once the count-up has reached its goal.
+class PulseWhenCounted : public Component {
+  WS_COMPONENT(PulseWhenCounted)
+ public:
+  Handle<CountUpText> counter;
+  Handle<TotalCoinsAnimation> pulse;
+  void update() override {
+    CountUpText* c = counter.get();
+    if (!c || !c->endedAnimation) return;
+    if (TotalCoinsAnimation* p = pulse.get()) p->TottalCoinAinm();
+    setEnabled(false);
+  }
+};
+
+AnimClipRef pulseClip(const std::string& name, bool beat) {
+  auto clip = std::make_shared<AnimClip>();
+  clip->name = name;
+  clip->length = 0.6f;
+  clip->loop = true;
+  const Vec3 big = beat ? Vec3(1.25f) : Vec3(1);
+  clip->tracks.push_back({"", AnimTrack::Property::Scale, {{0, Vec3(1)}, {0.3f, big}, {0.6f, Vec3(1)}}});
+  return clip;
+}
+
+GameObject* marker(GameObject* parent, const std::string& name, Vec2 pos) {
+  return uib::rect(parent, name, kCenter, pos, Vec2(10));
+}
+
+// Where each piece of the level-complete card starts and comes to rest, the stars, the coin
+// shower and the sounds; the card's own layout is above.
+void buildPresentation(World& w, GameObject* panel, GameObject* card, GameObject* coin, Text* coinText) {
+  LevelComplete* lc = panel->addComponent<LevelComplete>();
+  // Rest places first, as the pieces are laid out; then the pieces move to their starts.
+  lc->BoxTarget = marker(panel, "BoxTarget", Vec2(0, -20));
+  lc->Box = card;
+  card->getComponent<RectTransform>()->setAnchoredPosition(Vec2(0, -1250));
+
+  GameObject* ribbon = card->transform().find("Header")->gameObject();
+  lc->RibbonTarget = marker(card, "RibbonTarget", Vec2(0, 315));
+  lc->Ribbon = ribbon;
+  RectTransform* rr = ribbon->getComponent<RectTransform>();
+  rr->setAnchoredPosition(rr->anchoredPosition() + Vec2(0, 160));
+  ribbon->transform().localScale = Vec3(0);
+
+  lc->CoinTarget = marker(card, "CoinTarget", Vec2(440, 45));
+  lc->Coin = coin;
+  coin->getComponent<RectTransform>()->setAnchoredPosition(Vec2(1400, 45));
+  lc->CoinText_Target = marker(card, "CoinText_Target", Vec2(250, 45));
+  lc->CoinText = coinText->gameObject();
+  coinText->getComponent<RectTransform>()->setAnchoredPosition(Vec2(-1400, 45));
+
+  const Vec2 starPos[3] = {{-210, 455}, {0, 490}, {210, 455}};
+  const float starSize[3] = {140, 170, 140};
+  for (size_t i = 0; i < 3; ++i) {
+    Image* star = uib::image(card, "Star" + std::to_string(i), kCenter, starPos[i], Vec2(starSize[i]), "StarFilled");
+    star->raycastTarget = false;
+    star->transform().localScale = Vec3(0);
+    lc->Stars[i] = star->gameObject();
+  }
+  AudioSource* starSound = w.createObject("StarSound", &panel->transform())->addComponent<AudioSource>();
+  starSound->clip = AudioClips::get("star_pop");
+  lc->StarSound = starSound;
+
+  CoinsManager* cm = panel->addComponent<CoinsManager>();
+  cm->setEnabled(false);
+  lc->coinManager_Script = cm;
+  // The coins burst from round the stars and land on the coin icon.
+  for (size_t i = 0; i < 9; ++i) {
+    const float a = 6.2831853f * static_cast<float>(i) / 9.0f;
+    Image* img = uib::image(card, "CoinImg" + std::to_string(i), kCenter, Vec2(std::cos(a) * 260, 200 + std::sin(a) * 120),
+                            Vec2(64), "IconCoin");
+    img->raycastTarget = false;
+    img->transform().localScale = Vec3(0);
+    cm->coinsImg[i] = img->gameObject();
+  }
+  cm->TargetPos = lc->CoinTarget;
+  AudioSource* coinSound = w.createObject("CoinSound", &panel->transform())->addComponent<AudioSource>();
+  coinSound->clip = AudioClips::get("coin_shower");
+  coinSound->loop = true;
+  cm->CoinSound = coinSound;
+  cm->coinCount_Script = coinText->gameObject()->getComponent<CountUpText>();
+
+  // The coin icon pulses when the count is done.
+  ClipPlayer* clips = coin->addComponent<ClipPlayer>();
+  clips->useRealTime = true;
+  clips->addClip(pulseClip("idle", false));
+  clips->addClip(pulseClip("pulse", true));
+  Animator* anim = coin->addComponent<Animator>();
+  anim->useRealTime = true;
+  anim->states = {{"Idle", "idle"}, {"Pulse", "pulse"}};
+  anim->transitions = {{"Idle", "Pulse", "TotalCoins", true}, {"Pulse", "Idle", "TotalCoins", false}};
+  anim->entryState = "Idle";
+  coin->tag = "TotalCoins";
+  TotalCoinsAnimation* tca = coin->addComponent<TotalCoinsAnimation>();
+  tca->anim = anim;
+  PulseWhenCounted* glue = coin->addComponent<PulseWhenCounted>();
+  glue->counter = cm->coinCount_Script;
+  glue->pulse = tca;
+}
+
+}  // namespace
 
 void buildLevelComplete(HuntingScene& s) {
   GameManager* gm = s.gm;
@@ -45,8 +154,8 @@ void buildLevelComplete(HuntingScene& s) {
   gm->BirdsHunted = values[0];
   gm->Scorepoints = values[1];
   gm->coinCounterAnim = values[2]->gameObject()->addComponent<CountUpText>();
-  values[2]->gameObject()->addComponent<CoinCountStart>();
-  uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin")->raycastTarget = false;
+  Image* coinIcon = uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin");
+  coinIcon->raycastTarget = false;
   label(card, {.name = "Rank", .pos = {0, -30}, .size = {1000, 60}, .fontSize = 36})->gameObject()->addComponent<RankLabel>();
 
   Button* reward = action(card, {.name = "RewardButton",
@@ -184,6 +293,8 @@ void buildLevelComplete(HuntingScene& s) {
     *popUps[i] = offer;
     *unlocked[i] = done;
   }
+
+  buildPresentation(s.world, panel, card, coinIcon->gameObject(), values[2]);
 }
 
 }  // namespace ws::scenes::hunting
