@@ -3,9 +3,9 @@
 
 namespace ws {
 
-// Holds the level's countdown (Clock or SimpleTimer, disabled in the scene) until play
-// begins and the board is on screen, so choosing a gun and the intro flight cost the player
-// no time. Level 0 has no gun selection and starts once its board shows.
+// Holds the level's countdown (Clock or SimpleTimer, disabled in the scene) until the player
+// has the gun in hand, so choosing a gun and the intro flight cost no time. Level 0 has no
+// gun selection; its countdown waits for its intro alone.
 class ClockGate : public Component {
   WS_COMPONENT(ClockGate)
  public:

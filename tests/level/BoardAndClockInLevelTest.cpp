@@ -22,6 +22,17 @@ class BoardInLevelTest : public LevelTest {
     Text* t = g ? g->getComponent<Text>() : nullptr;
     return t ? t->text : "<none>";
   }
+  // Select, then frames until the intro has flown in and the player holds the gun: the
+  // countdown runs from the next frame.
+  void startAndHandOver() {
+    startPlay();
+    for (int i = 0; i < 900; ++i) {
+      raycastfire* rf = raycastfire::instance.get();
+      if (rf && rf->gameObject()->activeInHierarchy()) break;
+      frames(1);
+    }
+    frames(1);
+  }
   // Lands the level's winning kills in one go.
   void winNow(int level) {
     for (const catalogue::KillGoal& g : catalogue::entry(level)->goals)
@@ -34,12 +45,12 @@ TEST_F(BoardInLevelTest, EachLevelCarriesOneCountdownThatWaitsForTheGunSelection
     int level;
     bool clock;
     const char* before;  // what the heading shows while the gun is chosen
-    const char* after;   // two seconds into play
+    const char* after;   // two and a half seconds into play
   };
   const Case cases[] = {
       {3, false, "60", "57"},
-      {10, true, "1:00", "0:57"},
-      {19, true, "1:00", "0:57"},
+      {10, true, "1:00", "0:56"},
+      {19, true, "1:00", "0:56"},
   };
   const char* kTimer = "HUD_Canvas/Target_Panel/Heading/SimpleTimer";
   const char* kMin = "HUD_Canvas/Target_Panel/Heading/timermin";
@@ -52,26 +63,27 @@ TEST_F(BoardInLevelTest, EachLevelCarriesOneCountdownThatWaitsForTheGunSelection
     auto shows = [&] { return c.clock ? text(kMin) + ":" + text(kSec) : text(kTimer); };
     seconds(10);
     EXPECT_EQ(shows(), c.before);
-    startPlay();
-    seconds(2);
+    startAndHandOver();
+    seconds(2.5);
     EXPECT_EQ(shows(), c.after);
   }
 }
 
-TEST_F(BoardInLevelTest, TheCountdownStartsOnlyOnceTheBoardIsOnScreen) {
+TEST_F(BoardInLevelTest, TheCountdownWaitsForTheIntroToHandOverTheGun) {
+  const char* kTimer = "HUD_Canvas/Target_Panel/Heading/SimpleTimer";
   loadLevel(3);
-  gm().Target_Panel->setActive(false);  // an intro flies in before it shows the board
-  startPlay();
-  seconds(4);
-  gm().Target_Panel->setActive(true);
-  EXPECT_EQ(text("HUD_Canvas/Target_Panel/Heading/SimpleTimer"), "60");
-  seconds(1.5);
-  EXPECT_EQ(text("HUD_Canvas/Target_Panel/Heading/SimpleTimer"), "58");
+  ws::GamePlayShopManager::instance->Select();
+  seconds(4.5);  // the camera still flies in
+  EXPECT_EQ(text(kTimer), "60");
+  seconds(1);  // handed over about 5 s after Select
+  EXPECT_EQ(text(kTimer), "59");
+  seconds(2);
+  EXPECT_EQ(text(kTimer), "57");
 }
 
 TEST_F(BoardInLevelTest, ThePlainCountdownFailsTheLevelThroughTheLevelFailedScreen) {
   loadLevel(3);
-  startPlay();
+  startAndHandOver();
   seconds(58.5);
   EXPECT_FALSE(shown(gm().GameOver_Menu));
   seconds(0.7);
@@ -83,7 +95,7 @@ TEST_F(BoardInLevelTest, ThePlainCountdownFailsTheLevelThroughTheLevelFailedScre
 
 TEST_F(BoardInLevelTest, TimeOverEndsTheLevelBehindItsOwnScreenAfterTheOffer) {
   loadLevel(10);
-  startPlay();
+  startAndHandOver();
   seconds(58.3);
   GameObject* offer = find("RevivePopup");
   ASSERT_NE(offer, nullptr);
@@ -106,7 +118,7 @@ TEST_F(BoardInLevelTest, AWinInTheLastSecondsIsNotUndoneByTheCountdown) {
     SCOPED_TRACE("level " + std::to_string(level));
     store().setInt(keys::kLevelUnlock, level);
     loadLevel(level);
-    startPlay();
+    startAndHandOver();
     seconds(57.4);
     winNow(level);
     seconds(GameManager::kCompPanelDelay + 0.2);

@@ -32,6 +32,8 @@ for name in ("watched", "early", "nofill"):
     s = snaps(name)
     c = s["choosing"]
     assert text(c, "timermin") == "1" and text(c, "timersec") == "00", name  # no time lost choosing a gun
+    h = s["handed"]  # nor while the intro flies in: the clock starts at the hand-over
+    assert text(h, "timermin") == "0" and text(h, "timersec") == "58", (name, text(h, "timersec"))
     o = s["offer"]
     assert ui(o, "RevivePanel") and text(o, "timermin") == "0" and o["time_scale"] == 1.0, name
     assert text(o, "ReviveTime") == "9", name
