@@ -4,9 +4,12 @@
 
 #include "app/Automation.h"
 #include "level/BirdSpawner.h"
+#include "level/Clock.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "level/PlayerLeveler.h"
+#include "level/SimpleTimer.h"
+#include "level/TargetPanel_Enabler.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "weapons/raycastfire.h"
@@ -62,9 +65,25 @@ Json tallySection(World&) {
           {"points", rf->totalhitPoints}};
 }
 
+// The board's stars and the level's countdown, whichever it carries.
+Json boardSection(World&) {
+  TargetPanel_Enabler* b = TargetPanel_Enabler::instance.get();
+  if (!b) return nullptr;
+  Json j{{"stars_earned", b->starsEarned()}, {"popping", {b->target1, b->target2, b->target3}}};
+  if (Clock* c = Clock::Instance.get())
+    j["clock"] = {{"Totalmin", c->Totalmin},
+                  {"totalsec", c->totalsec},
+                  {"playfirst", c->playfirst},
+                  {"revive", c->revive},
+                  {"revivesec", c->revivesec}};
+  if (SimpleTimer* t = SimpleTimer::instance.get()) j["timer"] = {{"targetTime", t->targetTime}, {"oneTime", t->oneTime}};
+  return j;
+}
+
 }  // namespace
 
 void addHuntingSnapshotSections() {
+  Automation::addSnapshotSection("board", boardSection);
   Automation::addSnapshotSection("tally", tallySection);
   Automation::addSnapshotSection("level", levelSection);
   Automation::addSnapshotSection("rank", rankSection);

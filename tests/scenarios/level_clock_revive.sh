@@ -37,6 +37,7 @@ for name in ("watched", "early", "nofill"):
     o = s["offer"]
     assert ui(o, "RevivePanel") and text(o, "timermin") == "0" and o["time_scale"] == 1.0, name
     assert text(o, "ReviveTime") == "9", name
+    assert o["board"]["clock"]["revive"] is True and o["board"]["clock"]["playfirst"] is False, name
 
 w = snaps("watched")
 assert ui(w["showing"], "AdClose"), "the advert is up"
