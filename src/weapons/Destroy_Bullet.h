@@ -5,6 +5,8 @@
 
 namespace ws {
 
+class World;
+
 class Destroy_Bullet : public Component {
   WS_COMPONENT(Destroy_Bullet)
  public:
@@ -12,12 +14,15 @@ class Destroy_Bullet : public Component {
 
   void start() override;
   void onTriggerEnter(Collider& other) override;
+  void onDestroy() override;
 
   // The player camera back on, HUD_Canvas and UIControls shown, the crosshair image on, time
-  // scale 1, and the bullet (if any) destroyed. Safe to call twice.
+  // scale 1, and the bullet (if any) destroyed. Safe to call twice. A bullet destroyed some
+  // other way ends the shot the same.
   static void EndShot(GameObject* bullet);
 
  private:
+  static void restore(World& w);
   bool ended_ = false;
 };
 

@@ -52,6 +52,8 @@ genericShooter::genericShooter() {
   publish("pickAmmo", &genericShooter::pickAmmo);
   publish("doNormal", &genericShooter::doNormal);
   publish("doRetract", &genericShooter::doRetract);
+  publish("BlockShooting", &genericShooter::BlockShooting);
+  publish("AllowShooting", &genericShooter::AllowShooting);
 }
 
 void genericShooter::awake() {

@@ -76,6 +76,9 @@ class genericShooter : public Component {
   void pickAmmo(int inventoryAmmo) { ammo = inventoryAmmo; }
   void doNormal() { onstart(); }
   void doRetract();
+  // canShoot off and on, for HUD controls bound by name (a drag of the view blocks firing).
+  void BlockShooting() { canShoot = false; }
+  void AllowShooting() { canShoot = true; }
 
   bool isReloading() const { return isreloading_; }
   bool canFireNow() const { return canfire_; }

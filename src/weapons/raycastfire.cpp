@@ -204,7 +204,7 @@ void raycastfire::probeCrosshair() {
   if (!go) return;
   const bool animal = speciesFromTag(go->tag).has_value();
   if (store().getInt(keys::kLevelNumber) == 0 && (go->tag == "Duck" || go->tag == "Eagle") && isDuckHit_) {
-    // HUD_PENDING: show(gpc->TutFirePanel, true);
+    if (GamePlayController* gpc = GamePlayController::instance.get()) show(gpc->TutFirePanel, true);
     isDuckHit_ = false;
   }
   setImageColor(aimSprite, animal ? kGreen : kRed);
@@ -282,7 +282,10 @@ void raycastfire::KillCamObjects() {
     show(gm->UIControls, false);
     show(gm->HUD_Canvas, false);
   }
-  // HUD_PENDING: gpc->isBrustMode = false; gpc->isSingleMode = true;
+  if (GamePlayController* gpc = GamePlayController::instance.get()) {
+    gpc->isBrustMode = false;
+    gpc->isSingleMode = true;
+  }
 }
 
 void raycastfire::bulletCameraShot(Species s, const RaycastHit& hit, GameObject& hitObject, int level) {

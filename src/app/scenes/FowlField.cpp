@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/HuntingSnapshots.h"
+#include "app/WeaponSteps.h"
 #include "app/scenes/Animals.h"
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/HuntingScene.h"
@@ -115,6 +116,7 @@ void buildWinterModeScripts(World& w, Scene& s) { buildHuntingScene(w, s); }
 void registerFowlField(World& w) {
   w.registerScene("FowlField", buildFowlField);
   addHuntingSnapshotSections();
+  registerWeaponSteps();
 }
 
 }  // namespace ws::scenes

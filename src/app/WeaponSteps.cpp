@@ -1,0 +1,275 @@
+#include "app/WeaponSteps.h"
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "app/Automation.h"
+#include "content/prefabs/LayerTable.h"
+#include "platform/anim/Animation.h"
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "weapons/GunManager.h"
+#include "weapons/LookSettings.h"
+#include "weapons/RotateWithMouse.h"
+#include "weapons/genericShooter.h"
+#include "weapons/raycastfire.h"
+
+namespace ws {
+namespace aiming {
+
+namespace {
+
+bool isPartOf(const GameObject* go, const GameObject& animal) {
+  for (const Transform* t = go ? &go->transform() : nullptr; t; t = t->parent())
+    if (t->gameObject() == &animal) return true;
+  return false;
+}
+
+GameObject* firePosition(World& w) { return w.find("FirePosition"); }
+
+Transform* viewTransform(World& w) {
+  if (GameObject* cam = raycastfire::PlayerCamera.get()) return &cam->transform();
+  GameObject* cam = w.findWithTag("MainCamera");
+  return cam ? &cam->transform() : nullptr;
+}
+
+float yawOf(const Vec3& d) { return std::atan2(d.x, d.z) * math::kRad2Deg; }
+float pitchOf(const Vec3& d) {
+  const float len = glm::length(d);
+  return len > 0 ? std::asin(math::clamp(d.y / len, -1.0f, 1.0f)) * math::kRad2Deg : 0.0f;
+}
+
+// Whatever the shot ray from `from` towards `point` meets first.
+GameObject* firstHit(const Vec3& from, const Vec3& dir, float length) {
+  RaycastHit hit;
+  if (!Physics::raycast(from, dir, hit, length, content::layers::shotMask())) return nullptr;
+  Transform* t = hit.transform();
+  return t ? t->gameObject() : nullptr;
+}
+
+}  // namespace
+
+Vec3 aimPoint(GameObject& animal) {
+  for (Collider* c : animal.getComponentsInChildren<Collider>())
+    if (c->enabled() && !c->isTrigger()) return c->transform().transformPoint(c->center());
+  for (Collider* c : animal.getComponentsInChildren<Collider>())
+    if (c->enabled()) return c->transform().transformPoint(c->center());
+  return animal.transform().position();
+}
+
+GameObject* nearestTarget(World& w, const std::string& tag, std::string& why) {
+  GameObject* from = firePosition(w);
+  if (!from) {
+    why = "no player rig in the scene (play has not begun)";
+    return nullptr;
+  }
+  const Vec3 eye = from->transform().position();
+  GameObject* best = nullptr;
+  float bestDist = 0;
+  int live = 0;
+  for (GameObject* go : w.findGameObjectsWithTag(tag)) {
+    if (go->isDestroyed() || !go->activeInHierarchy()) continue;
+    bool hittable = false;
+    for (Collider* c : go->getComponentsInChildren<Collider>())
+      if (c->enabled()) hittable = true;
+    if (!hittable) continue;  // dying: its collider is off
+    ++live;
+    const Vec3 p = aimPoint(*go);
+    const float d = glm::length(p - eye);
+    if (d < 1e-3f || d > raycastfire::kShotLength) continue;
+    if (!isPartOf(firstHit(eye, (p - eye) / d, d + 5.0f), *go)) continue;
+    if (!best || d < bestDist) best = go, bestDist = d;
+  }
+  if (!best) why = live == 0 ? "no live " + tag : "no live " + tag + " in the line of fire";
+  return best;
+}
+
+bool onTarget(World& w, GameObject& animal) {
+  GameObject* from = firePosition(w);
+  if (!from) return false;
+  Physics::syncTransforms();
+  return isPartOf(firstHit(from->transform().position(), from->transform().forward(), raycastfire::kShotLength), animal);
+}
+
+bool viewAngles(World& w, float& yaw, float& pitch) {
+  Transform* t = viewTransform(w);
+  if (!t) return false;
+  const Vec3 f = t->forward();
+  yaw = yawOf(f);
+  if (yaw < 0) yaw += 360.0f;
+  pitch = pitchOf(f);
+  return true;
+}
+
+float DragAim::step(const Vec3& point, float maxDegrees) {
+  Transform* view = viewTransform(w_);
+  RotateWithMouse* look = RotateWithMouse::instance.get();
+  if (!view || !look || look->sensitivity <= 0) return 180.0f;
+  const Vec3 f = view->forward(), d = point - view->position();
+  const float yawErr = math::deltaAngle(yawOf(f), yawOf(d));
+  const float pitchErr = pitchOf(d) - pitchOf(f);
+  const float err = std::sqrt(yawErr * yawErr + pitchErr * pitchErr);
+
+  // Where a drag starts: the open view left of the middle, clear of the HUD's buttons.
+  const Vec2 screen(float(w_.screenWidth), float(w_.screenHeight));
+  const Vec2 home = screen * Vec2(0.42f, 0.55f);
+  Input& in = w_.input();
+  if (!down_) {
+    in.touchDown(0, home);
+    pos_ = home;
+    down_ = true;
+    return err;  // the finger lands this frame and moves from the next
+  }
+  float turn = std::min(err, maxDegrees);
+  const float k = err > 0 ? turn / err : 0.0f;
+  // The drag look turns `sensitivity` degrees per reference pixel.
+  const float px = 1.0f / (look->sensitivity * referencePixelsPerScreenPixel(w_.screenWidth));
+  Vec2 move(yawErr * k * px, pitchErr * k * px * (look->invertY ? -1.0f : 1.0f));
+  const Vec2 next = pos_ + move;
+  if (next.x < screen.x * 0.15f || next.x > screen.x * 0.85f || next.y < screen.y * 0.2f || next.y > screen.y * 0.8f) {
+    // Out of room: lift and start a new stroke from the middle, as a thumb would.
+    lift();
+    return err;
+  }
+  in.touchMove(0, next);
+  pos_ = next;
+  return err;
+}
+
+void DragAim::lift() {
+  if (!down_) return;
+  w_.input().touchUp(0, pos_);
+  down_ = false;
+}
+
+}  // namespace aiming
+
+namespace {
+
+using Json = nlohmann::json;
+
+bool firePositionReady(World& w) { return w.find("FirePosition") != nullptr; }
+
+constexpr double kDefaultTimeout = 10.0;  // game seconds to get the crosshair on the animal
+constexpr float kTurnPerFrame = 12.0f;    // degrees
+
+// Turns onto the nearest animal with the tag, retargeting when it dies or hides. Leaves the
+// finger lifted and the crosshair on `target` when it succeeds.
+std::string aimAt(Automation& a, const std::string& tag, double timeout, Handle<GameObject>& target) {
+  World& w = a.world();
+  aiming::DragAim drag(w);
+  const int frames = std::max(1, int(std::ceil(timeout / a.frameStep())));
+  std::string why;
+  float lastYaw = 1000, lastPitch = 1000;
+  for (int i = 0; i < frames; ++i) {
+    // Until the player's own camera films (the intro, a bullet-camera shot), hands off.
+    Camera* main = Camera::main(w);
+    if (!main || !main->gameObject()->compareTag("MainCamera") || !firePositionReady(w)) {
+      drag.lift();
+      why = "no player rig in view (play has not begun, or a bullet-camera shot is on)";
+      a.runFrames(1);
+      continue;
+    }
+    if (!target || !target->activeInHierarchy()) target = aiming::nearestTarget(w, tag, why);
+    if (!target) return why;
+    // The view still settling (a shot's kick eases in over a few frames) would carry the
+    // crosshair off before the trigger is pulled.
+    float yaw = 0, pitch = 0;
+    aiming::viewAngles(w, yaw, pitch);
+    const bool settled = std::abs(math::deltaAngle(lastYaw, yaw)) < 0.05f && std::abs(pitch - lastPitch) < 0.05f;
+    lastYaw = yaw, lastPitch = pitch;
+    if (aiming::onTarget(w, *target)) {
+      if (!drag.down() && settled) return {};
+      if (!drag.down()) {
+        a.runFrames(1);
+        continue;
+      }
+      // Let go first: the HUD blocks shooting while the view is dragged.
+      drag.lift();
+      a.runFrames(1);
+      continue;
+    }
+    drag.step(aiming::aimPoint(*target), kTurnPerFrame);
+    a.runFrames(1);
+  }
+  if (!why.empty() && !target) return why;
+  return "the crosshair did not reach the " + tag + " within " + Json(timeout).dump() + " s";
+}
+
+std::string aimStep(Automation& a, const Json& s) {
+  StepFields f(s);
+  const std::string tag = f.text("aim");
+  const double timeout = f.number("timeout", 0.1, kMaxStepSeconds, kDefaultTimeout);
+  if (!f.ok()) return f.error();
+  Handle<GameObject> target;
+  return aimAt(a, tag, timeout, target);
+}
+
+std::string shootStep(Automation& a, const Json& s) {
+  StepFields f(s);
+  const std::string tag = f.text("shoot");
+  const double timeout = f.number("timeout", 0.1, kMaxStepSeconds, kDefaultTimeout);
+  if (!f.ok()) return f.error();
+  World& w = a.world();
+  const int frames = std::max(1, int(std::ceil(timeout / a.frameStep())));
+  Handle<GameObject> target;
+  for (int i = 0; i < frames; ++i) {
+    std::string why = aimAt(a, tag, timeout, target);
+    if (!why.empty()) return why;
+    genericShooter* gun = genericShooter::instance.get();
+    if (!gun || !gun->gameObject()->activeInHierarchy()) return "no gun in hand";
+    const ClipPlayer* clips = gun->getComponent<ClipPlayer>();
+    const bool busy = gun->isReloading() || !gun->canShoot || (clips && clips->isPlaying());
+    if (!busy && target && aiming::onTarget(w, *target)) {
+      const int before = gun->currentammo;
+      w.input().pressButton("Fire1");
+      a.runFrames(1);
+      gun = genericShooter::instance.get();
+      if (gun && gun->currentammo == before) return "the gun did not fire";
+      a.runFrames(1);
+      return {};
+    }
+    if (gun->ammo <= 0 && gun->currentammo <= 0) return "the gun is out of ammunition";
+    a.runFrames(1);
+  }
+  return "the gun was not ready to fire within " + Json(timeout).dump() + " s";
+}
+
+Json viewSection(World& w) {
+  float yaw = 0, pitch = 0;
+  if (!aiming::viewAngles(w, yaw, pitch)) return nullptr;
+  Json j{{"yaw", yaw}, {"pitch", pitch}};
+  Transform* t = nullptr;
+  if (GameObject* cam = raycastfire::PlayerCamera.get()) t = &cam->transform();
+  if (!t)
+    if (GameObject* cam = w.findWithTag("MainCamera")) t = &cam->transform();
+  if (Camera* c = t ? t->gameObject()->getComponent<Camera>() : nullptr) j["fov"] = c->fieldOfView;
+  return j;
+}
+
+Json weaponSection(World&) {
+  genericShooter* g = genericShooter::instance.get();
+  if (!g) return nullptr;
+  Json j{{"magazine", g->currentammo}, {"reserve", g->ammo}, {"reloading", g->isReloading()}};
+  if (GunManager* m = GunManager::_instance.get()) j["gun"] = m->activeGun();
+  return j;
+}
+
+}  // namespace
+
+void registerWeaponSteps() {
+  Automation::addStep("aim", aimStep);
+  Automation::addStep("shoot", shootStep);
+  Automation::addSnapshotSection("view", viewSection);
+  Automation::addSnapshotSection("weapon", weaponSection);
+}
+
+}  // namespace ws
+
+namespace {
+// Scenarios are checked before a game (and its scenes) is built, so the steps are known
+// from the start.
+const bool kRegistered = (ws::registerWeaponSteps(), true);
+}  // namespace

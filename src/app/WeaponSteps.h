@@ -1,0 +1,54 @@
+#pragma once
+// Aiming and shooting the way a player does, for the automation interface and the play bot:
+// a finger dragged on the look area turns the view (never the camera set directly), and the
+// fire button goes through the weapon cycle.
+//
+// Steps: {"aim": "TAG"} turns until the crosshair rests on the nearest live animal with that
+// tag in the line of fire; {"shoot": "TAG"} then fires once. Snapshot sections: "view" (the
+// player camera's yaw and pitch in degrees, field of view) and "weapon" (the held gun).
+#include <string>
+
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class World;
+
+namespace aiming {
+
+// The point a shot at the animal aims for: the middle of its first enabled collider.
+Vec3 aimPoint(GameObject& animal);
+// The nearest live, active animal with the tag that the shot ray can reach unblocked, or
+// nullptr with the reason ("no live Duck", "no live Duck in the line of fire").
+GameObject* nearestTarget(World& w, const std::string& tag, std::string& why);
+// The shot ray (from "FirePosition" along its forward) rests on the animal now.
+bool onTarget(World& w, GameObject& animal);
+// The player camera's yaw (0 along +z, clockwise seen from above) and pitch (up positive).
+bool viewAngles(World& w, float& yawDegrees, float& pitchDegrees);
+
+// One finger on the look area, moved a little each frame so the view turns towards a point.
+class DragAim {
+ public:
+  explicit DragAim(World& w) : w_(w) {}
+  ~DragAim() { lift(); }
+  DragAim(const DragAim&) = delete;
+  DragAim& operator=(const DragAim&) = delete;
+
+  // Queues this frame's finger move towards `point`, turning at most maxDegrees; returns the
+  // angle still to go, in degrees.
+  float step(const Vec3& point, float maxDegrees);
+  // Lifts the finger (a drag ends when the finger leaves the screen).
+  void lift();
+  bool down() const { return down_; }
+
+ private:
+  World& w_;
+  bool down_ = false;
+  Vec2 pos_{0};
+};
+
+}  // namespace aiming
+
+void registerWeaponSteps();
+
+}  // namespace ws

@@ -1,0 +1,319 @@
+// The shot resolution in a real hunting scene: a still target is put on the shot ray and the
+// held gun fires at it through the weapon cycle.
+#include <string>
+
+#include "../level/LevelFixture.h"
+#include "level/TotalCoins.h"
+#include "platform/physics/Physics.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Ui.h"
+#include "weapons/CameraShake2.h"
+#include "weapons/Destroy_Bullet.h"
+#include "weapons/PlayerBullet.h"
+#include "weapons/genericShooter.h"
+#include "wildlife/BearController.h"
+#include "wildlife/BirdsMoving.h"
+#include "wildlife/EaglesMoving.h"
+
+namespace wstest {
+namespace {
+
+using ws::KillTally;
+using ws::raycastfire;
+using ws::Species;
+using ws::Vec3;
+
+class ShotTest : public LevelTest {
+ protected:
+  void SetUp() override {
+    LevelTest::SetUp();
+    ws::installPhysics(*world);
+  }
+  // Plays level `level` up to the moment the gun in hand can fire.
+  void play(int level) {
+    loadLevel(level);
+    if (level != 0) startPlay();
+    // The intro camera flies in, then hands over to the player rig.
+    for (int i = 0; i < 1800 && !w().find("FirePosition"); ++i) frames(1);
+    seconds(1.5);  // the gun's ready clip
+    ASSERT_NE(raycastfire::instance.get(), nullptr);
+  }
+  ws::Transform& firePosition() { return w().find("FirePosition")->transform(); }
+  // A box on the shot ray, `distance` ahead, with a tag; the caller adds the animal.
+  ws::GameObject* target(const std::string& tag, float distance = 15.0f) {
+    ws::GameObject* go = w().createObject("Target_" + tag);
+    go->tag = tag;
+    go->transform().setPosition(firePosition().position() + firePosition().forward() * distance);
+    go->transform().setRotation(firePosition().rotation());
+    go->addComponent<ws::BoxCollider>(Vec3(2.0f));
+    ws::Physics::syncTransforms();
+    return go;
+  }
+  template <class Animal>
+  Animal* animal(ws::GameObject* go) {
+    Animal* a = go->addComponent<Animal>();
+    a->BulletTargetPos = &go->transform();
+    return a;
+  }
+  void shoot() {
+    ws::genericShooter* g = ws::genericShooter::instance.get();
+    ASSERT_NE(g, nullptr);
+    const int before = g->currentammo;
+    g->fire();
+    ASSERT_EQ(g->currentammo, before - 1) << "the gun was not ready";
+  }
+  int coins() { return store().getInt(ws::keys::kTotalCoins); }
+  ws::PlayerBullet* bullet() {
+    ws::GameObject* b = w().findWithTag("Bullet");
+    return b ? b->getComponent<ws::PlayerBullet>() : nullptr;
+  }
+  bool playerCameraOn() {
+    ws::GameObject* pc = raycastfire::PlayerCamera.get();
+    return pc && pc->getComponent<ws::Camera>()->enabled();
+  }
+};
+
+TEST(FinalKillTest, TheFinalKillIsTheOneThatCompletesBothTargets) {
+  struct Case {
+    int level, ducks, second;
+    bool finalKill;
+  };
+  const Case cases[] = {
+      {0, 1, 2, true},   {0, 2, 1, true},    {0, 1, 1, false},   {0, 2, 2, false},  // ducks 2, eagles 2
+      {1, 4, 0, true},   {1, 3, 1, true},    {1, 3, 0, false},                      // ducks 4, bear 1
+      {11, 5, 6, true},  {11, 6, 5, true},   {11, 5, 5, false},                     // eagles 6, ducks 6
+      {15, 17, 0, true}, {15, 16, 0, false}, {15, 18, 0, false},                    // ducks only, 18
+      {19, 21, 0, true}, {20, 0, 0, false},  {-1, 0, 0, false},                     // outside the ladder
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level) + ": " + std::to_string(c.ducks) + ", " + std::to_string(c.second));
+    KillTally::reset();
+    for (int i = 0; i < c.ducks; ++i) KillTally::countKill(Species::Duck);
+    const std::optional<Species> second = raycastfire::secondSpecies(c.level);
+    for (int i = 0; second && i < c.second; ++i) KillTally::countKill(*second);
+    EXPECT_EQ(raycastfire::isFinalKill(c.level), c.finalKill);
+  }
+  KillTally::reset();
+}
+
+TEST_F(ShotTest, TheFirstLevelsFinalDuckIsFilmedAtHalfSpeedAndCountedOnArrival) {
+  play(0);
+  KillTally::countKill(Species::Duck);
+  KillTally::countKill(Species::Eagle);
+  KillTally::countKill(Species::Eagle);
+  ws::GameObject* go = target("Duck");
+  ws::BirdsMoving* duck = animal<ws::BirdsMoving>(go);
+  duck->isCheck = false;
+  const int points = raycastfire::instance->totalhitPoints, wallet = coins();
+  shoot();
+  EXPECT_EQ(w().time().timeScale, 0.5f);
+  ASSERT_NE(bullet(), nullptr);
+  EXPECT_EQ(bullet()->speed(), 20.0f);
+  EXPECT_FALSE(playerCameraOn());
+  EXPECT_FALSE(shown(gm().HUD_Canvas));
+  EXPECT_FALSE(shown(gm().UIControls));
+  EXPECT_FALSE(duck->isCheck);
+  // Points and coins come with the hit; the kill waits for the bullet.
+  EXPECT_EQ(raycastfire::instance->totalhitPoints, points + 30);
+  EXPECT_EQ(coins(), wallet + 30);
+  EXPECT_EQ(KillTally::DuckkillCounter, 1);
+  frames(30);
+  EXPECT_EQ(KillTally::DuckkillCounter, 1);
+  for (int i = 0; i < 300 && KillTally::DuckkillCounter == 1; ++i) frames(1);
+  EXPECT_EQ(KillTally::DuckkillCounter, 2);
+  // The shot is over (and the level won, which hides the HUD again).
+  EXPECT_TRUE(playerCameraOn());
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  frames(1);
+  EXPECT_EQ(bullet(), nullptr);
+}
+
+TEST_F(ShotTest, TheFinalKillTestIsTheSameWhicheverSpeciesIsHit) {
+  // Level 1 still needs its bear, but four ducks and this one fill the duck row.
+  play(1);
+  for (int i = 0; i < 4; ++i) KillTally::countKill(Species::Duck);
+  // Far enough that the bullet is still flying when time speeds up again.
+  animal<ws::BirdsMoving>(target("Duck", 80.0f))->isCheck = false;
+  shoot();
+  EXPECT_EQ(w().time().timeScale, 0.6f);
+  ASSERT_NE(bullet(), nullptr);
+  EXPECT_EQ(bullet()->speed(), 30.0f);
+  // 2.5 real seconds later time runs at 1 and the bullet speeds up.
+  frames(145);  // real time: 150 frames of 1/60 s
+  ASSERT_NE(bullet(), nullptr);
+  EXPECT_EQ(w().time().timeScale, 0.6f);
+  frames(6);
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  ASSERT_NE(bullet(), nullptr);
+  EXPECT_EQ(bullet()->speed(), 40.0f);
+}
+
+TEST_F(ShotTest, AnimalsOutsideTheLevelsRulesPayButDoNotDie) {
+  struct Case {
+    int level;
+    const char* tag;
+    int points;
+    bool dies;  // dies without being counted
+  };
+  for (const Case& c : {Case{3, "Eagle", 50, false}, Case{2, "Deer", 70, false}, Case{5, "Bear", 80, true}}) {
+    SCOPED_TRACE(std::string(c.tag) + " on level " + std::to_string(c.level));
+    play(c.level);
+    ws::GameObject* go = target(c.tag);
+    ws::Component* mover = nullptr;
+    if (std::string(c.tag) == "Eagle") mover = animal<ws::EaglesMoving>(go);
+    if (std::string(c.tag) == "Bear") mover = animal<ws::BearController>(go);
+    const int points = raycastfire::instance->totalhitPoints, wallet = coins();
+    shoot();
+    EXPECT_EQ(raycastfire::instance->totalhitPoints, points + c.points);
+    EXPECT_EQ(coins(), wallet + c.points);
+    EXPECT_EQ(KillTally::totalKills(), 0);
+    EXPECT_EQ(w().time().timeScale, 1.0f);
+    if (mover) EXPECT_EQ(mover->enabled(), !c.dies);
+    ws::Handle<ws::GameObject> h(go);
+    seconds(3.1);
+    EXPECT_EQ(!h, c.dies);
+  }
+}
+
+TEST_F(ShotTest, APlainKillCountsAtOnceAndTheBoardNeverShowsMoreThanItsTarget) {
+  play(0);
+  ws::GameObject* go = target("Duck");
+  ws::BirdsMoving* duck = animal<ws::BirdsMoving>(go);
+  shoot();
+  EXPECT_EQ(KillTally::DuckkillCounter, 1);
+  EXPECT_FALSE(duck->enabled());
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  EXPECT_EQ(raycastfire::instance->currentText1->text, "1");
+  for (int i = 0; i < 5; ++i) KillTally::countKill(Species::Duck);
+  raycastfire::instance->CurrentText1Updater();
+  raycastfire::instance->CurrentText2Updater();
+  EXPECT_EQ(raycastfire::instance->currentText1->text, "2");  // "DUCKS / 2"
+  EXPECT_EQ(raycastfire::instance->currentText2->text, "0");
+}
+
+TEST_F(ShotTest, SurfacesGetTheirImpactMark) {
+  struct Case {
+    const char* tag;
+    const char* mark;  // nullptr: none
+    bool attached;
+  };
+  const Case cases[] = {{"Untagged", "Impact_Untagged(Clone)", true},
+                        {"concrete", "Impact_concrete(Clone)", true},
+                        {"wood", "Impact_wood(Clone)", true},
+                        {"metal", "Impact_metal(Clone)", true},
+                        {"glass", "Impact_glass(Clone)", true},
+                        {"water", "Impact_water(Clone)", true},
+                        {"nodecal", "Impact_nodecal(Clone)", true},
+                        {"flesh", "Blood(Clone)", false},
+                        {"Terrain", nullptr, false}};
+  play(0);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.tag);
+    ws::GameObject* go = target(c.tag, 6.0f);
+    ws::Handle<ws::GameObject> h(go);
+    raycastfire::instance->firebullet();
+    ws::Transform* child = go->transform().find(c.mark ? c.mark : "-");
+    EXPECT_EQ(child != nullptr, c.attached);
+    if (c.mark && !c.attached) EXPECT_NE(w().find(c.mark), nullptr);
+    if (child) {
+      // Stood on the surface the ray met: the box's face towards the player.
+      EXPECT_LT(glm::dot(child->up(), firePosition().forward()), -0.99f);
+    }
+    w().destroy(go);
+    frames(1);
+  }
+}
+
+TEST_F(ShotTest, AMissChangesNothing) {
+  play(0);
+  // The view (crosshair probe and shot alike) into the empty sky.
+  w().find("ViewRig")->transform().setLocalEulerAngles(Vec3(-80, 0, 0));
+  ws::Physics::syncTransforms();
+  ws::GameObject* aim = raycastfire::aimSprite.get();
+  ASSERT_NE(aim, nullptr);
+  aim->getComponent<ws::Image>()->color = ws::Vec4(0.2f, 0.3f, 0.4f, 1);
+  const int points = raycastfire::instance->totalhitPoints, wallet = coins(), objects = [&] {
+    int n = 0;
+    w().forEachObject([&](ws::GameObject*) { ++n; });
+    return n;
+  }();
+  raycastfire::instance->firebullet();
+  frames(1);
+  EXPECT_EQ(raycastfire::instance->totalhitPoints, points);
+  EXPECT_EQ(coins(), wallet);
+  EXPECT_EQ(KillTally::totalKills(), 0);
+  EXPECT_EQ(aim->getComponent<ws::Image>()->color, ws::Vec4(0.2f, 0.3f, 0.4f, 1));
+  int after = 0;
+  w().forEachObject([&](ws::GameObject*) { ++after; });
+  EXPECT_LE(after, objects + 2);  // no mark (a spent case may land meanwhile)
+}
+
+TEST_F(ShotTest, ABulletIntoWaterEndsTheShotAtOnce) {
+  play(0);
+  ws::GameObject* water = target("water", 12.0f);
+  water->getComponent<ws::BoxCollider>()->setTrigger(true);
+  ws::GameObject* b = w().instantiate(raycastfire::instance->bullet, firePosition().position(), firePosition().rotation());
+  b->getComponent<ws::PlayerBullet>()->Launch(30, nullptr, firePosition().position() + firePosition().forward() * 40.0f);
+  raycastfire::PlayerCamera->getComponent<ws::Camera>()->setEnabled(false);
+  gm().HUD_Canvas->setActive(false);
+  w().setTimeScale(0.6f);
+  seconds(0.5);  // 9 units at 30 a second, slowed: not there yet
+  EXPECT_NE(bullet(), nullptr);
+  seconds(0.5);
+  EXPECT_EQ(bullet(), nullptr);
+  EXPECT_TRUE(playerCameraOn());
+  EXPECT_TRUE(shown(gm().HUD_Canvas));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+}
+
+TEST_F(ShotTest, ABulletThatMeetsNothingEndsTheShotAfterSixSeconds) {
+  play(0);
+  ws::GameObject* b = w().instantiate(raycastfire::instance->bullet, firePosition().position(), firePosition().rotation());
+  b->getComponent<ws::PlayerBullet>()->Launch(30, nullptr, firePosition().position() + Vec3(0, 500, 0));
+  raycastfire::PlayerCamera->getComponent<ws::Camera>()->setEnabled(false);
+  seconds(5.9);
+  EXPECT_NE(bullet(), nullptr);
+  seconds(0.2);
+  EXPECT_EQ(bullet(), nullptr);
+  EXPECT_TRUE(playerCameraOn());
+}
+
+TEST_F(ShotTest, ASecondShakeRestsWhereTheFirstHadMovedTheCamera) {
+  play(0);
+  ws::CameraShake2* s = ws::CameraShake2::instance.get();
+  ASSERT_NE(s, nullptr);
+  const Vec3 rest = s->transform().localPosition;
+  ws::CameraShake2::Shake(0.15f, 0.3f);
+  frames(2);
+  const Vec3 moved = s->transform().localPosition;
+  EXPECT_NE(moved, rest);
+  ws::CameraShake2::Shake(0.15f, 0.3f);
+  EXPECT_EQ(s->restPosition(), moved);
+  w().setTimeScale(0);  // real time: the shake ends all the same
+  seconds(0.3);
+  EXPECT_FALSE(s->shaking());
+  EXPECT_EQ(s->transform().localPosition, moved);
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+TEST_F(ShotTest, AGunWithNothingLeftFailsTheLevelOnce) {
+  play(1);
+  ws::genericShooter* g = ws::genericShooter::instance.get();
+  g->currentammo = 0;
+  g->ammo = 0;
+  frames(2);
+  EXPECT_TRUE(shown(gm().GameOver_Menu));
+  // The fail sequence is asked for once, not every frame while time stands still.
+  seconds(ws::GameManager::kFailStopDelay + 0.1);
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  frames(30);
+  EXPECT_FALSE(w().hasInvokes(&gm()));
+}
+
+}  // namespace
+}  // namespace wstest
