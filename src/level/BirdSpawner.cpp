@@ -13,7 +13,7 @@ constexpr Row once(int n, S a) { return Row{n, 1, {a, S{}}, -1}; }
 constexpr Row streamed(int wave) { return Row{0, 0, {}, wave}; }
 }  // namespace
 
-const std::array<BirdSpawner::LevelRow, 20> BirdSpawner::kLevels = {{
+const std::array<BirdSpawner::LevelRow, ladder::kMain.levelCount()> BirdSpawner::kLevels = {{
     /* 0 */ Row{},
     /* 1 */ once(5, S{0, 175, 54, 43, 450, 462, -90, 90}),
     /* 2 */ once(5, S{3, 180, 253, 40, 587, 630, -200, 200}, S{1, 180, 253, 22, 611, 560, -200, 200}),

@@ -5,6 +5,7 @@
 #include <array>
 #include <vector>
 
+#include "level/Ladder.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -36,7 +37,7 @@ class BirdSpawner : public Component {
     std::array<Spawn, 2> spawns{};
     int wave = -1;  // index into kWaves for the streamed levels
   };
-  static const std::array<LevelRow, 20> kLevels;
+  static const std::array<LevelRow, ladder::kMain.levelCount()> kLevels;
   struct Wave {
     const char* name;
     int count;

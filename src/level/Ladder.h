@@ -66,7 +66,7 @@ inline constexpr const char* kFowlField = "FowlField";
 inline constexpr const char* kSnowScene = "Winter_Mode_Scripts";
 
 // Jungle 0-2 and 10-12, desert 3-6 and 16-19, snow 7-9 and 13-15 (played in the snow scene).
-inline constexpr std::array<Level, 20> kMainLevels = {{
+inline constexpr std::array<Level, catalogue::kLevelCount> kMainLevels = {{
     {S::Jungle, kFowlField}, {S::Jungle, kFowlField}, {S::Jungle, kFowlField}, {S::Desert, kFowlField}, {S::Desert, kFowlField},
     {S::Desert, kFowlField}, {S::Desert, kFowlField}, {S::Snow, kSnowScene},   {S::Snow, kSnowScene},   {S::Snow, kSnowScene},
     {S::Jungle, kFowlField}, {S::Jungle, kFowlField}, {S::Jungle, kFowlField}, {S::Snow, kSnowScene},   {S::Snow, kSnowScene},

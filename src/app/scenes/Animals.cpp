@@ -9,6 +9,7 @@
 #include "content/prefabs/CreaturePrefabs.h"
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
+#include "level/Ladder.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -52,7 +53,7 @@ Transform* pointOf(GameObject& root, const char* name) { return &root.transform(
 // circuits of its ground game. Each spot stands just outside its box, on the side towards
 // the middle of the ground, clear of the lake.
 // clang-format off
-const std::array<LevelLayout, 20> kLayouts = {{
+const std::array<LevelLayout, ladder::kMain.levelCount()> kLayouts = {{
     /* 0 */ {{345, 300}, {285, 405, 360, 470}, {}},
     /* 1 */ {{175, 395}, {29, 200, 425, 487}, {{true, {{{143, 413}, {157, 427}, {141, 443}, {127, 429}}}}}},
     /* 2 */ {{262, 515}, {155, 278, 535, 655}, {}},
