@@ -18,4 +18,9 @@ int GunManager::activeGun() const {
   return -1;
 }
 
+bool GunManager::carbineActive() {
+  GunManager* g = _instance.get();
+  return g && g->activeGun() == kCarbineSlot;
+}
+
 }  // namespace ws

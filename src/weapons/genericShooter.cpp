@@ -37,12 +37,7 @@ void playClip(AudioSource* src, const std::shared_ptr<const AudioClip>& clip) {
   src->play();
 }
 
-bool carbineActive() {
-  GunManager* g = GunManager::_instance.get();
-  if (!g || g->playerGuns.size() <= 3) return false;
-  GameObject* carbine = g->playerGuns[3].get();
-  return carbine && carbine->activeInHierarchy();
-}
+bool carbineActive() { return GunManager::carbineActive(); }
 
 }  // namespace
 

@@ -40,10 +40,7 @@ void show(const Handle<GameObject>& h, bool on) {
   if (GameObject* go = h.get()) go->setActive(on);
 }
 
-bool carbineActive() {
-  GunManager* g = GunManager::_instance.get();
-  return g && g->activeGun() == 3;
-}
+bool carbineActive() { return GunManager::carbineActive(); }
 
 // What a hit on an animal of a species does in a level.
 enum class Rule { FinalOrPlain, PointsOnly, DiesUncounted };

@@ -63,6 +63,9 @@ void buildHud(HuntingScene& s) {
                   {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"})
           ->gameObject();
   gunSwitch->setActive(false);
+  // The roster comes with the player rig, placed once play begins.
+  World* world = &s.world;
+  gunSwitch->getComponent<Button>()->addListener([world] { world->invokeOperation("WeaponSwitching.GunSwitch", {}); });
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
   scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
