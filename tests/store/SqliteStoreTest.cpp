@@ -431,3 +431,217 @@ TEST(CurrentStore, SwapsBetweenFileAndMemoryStores) {
 
 }  // namespace
 }  // namespace ws
+
+namespace ws {
+namespace {
+
+// Several game instances on one data directory: each write waits for the others'
+// locks instead of being dropped.
+TEST_F(SqliteStoreFile, ConcurrentInstancesLoseNoWrite) {
+  constexpr int kInstances = 3, kWrites = 100;
+  int go[2];
+  ASSERT_EQ(pipe(go), 0);
+  std::vector<pid_t> children;
+  for (int c = 0; c < kInstances; ++c) {
+    pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(go[1]);
+      char x;
+      if (read(go[0], &x, 1) != 0) _exit(5);  // all start together, when the pipe closes
+      auto s = SqliteStore::open(file_);
+      if (!s) _exit(3);
+      for (int i = 0; i < kWrites; ++i) {
+        s->setInt("k" + std::to_string(c) + "_" + std::to_string(i), i + 1);
+        s->setString("last", std::to_string(c));
+      }
+      _exit(0);
+    }
+    children.push_back(pid);
+  }
+  close(go[0]);
+  close(go[1]);
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+  }
+  auto s = open(Outcome::Opened);
+  ASSERT_TRUE(s);
+  int missing = 0;
+  for (int c = 0; c < kInstances; ++c)
+    for (int i = 0; i < kWrites; ++i) missing += s->getInt("k" + std::to_string(c) + "_" + std::to_string(i)) != i + 1;
+  EXPECT_EQ(missing, 0);
+  EXPECT_TRUE(setAsideFiles().empty());
+}
+
+// The system's file layer with chosen calls on "progress.db" failing, as a full disk, a
+// failing disk or missing rights make them fail. Installed as SQLite's default while it
+// lives.
+class FaultyDisk {
+ public:
+  enum class Fault { None, Open, Read, Write, SharedMemory };
+  explicit FaultyDisk(Fault f) {
+    fault_ = f;
+    real_ = sqlite3_vfs_find(nullptr);
+    vfs_ = *real_;
+    vfs_.zName = "ws-faulty-disk";
+    vfs_.szOsFile = static_cast<int>(sizeof(File)) + real_->szOsFile;
+    vfs_.xOpen = &FaultyDisk::open;
+    sqlite3_vfs_register(&vfs_, 1);
+  }
+  ~FaultyDisk() {
+    sqlite3_vfs_unregister(&vfs_);
+    sqlite3_vfs_register(real_, 1);
+  }
+
+ private:
+  // Each file keeps its own table: the system gives different kinds of file different
+  // ones, some without shared memory.
+  struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+    bool target;
+    sqlite3_io_methods methods;
+  };
+  static File* of(sqlite3_file* f) { return reinterpret_cast<File*>(f); }
+  static sqlite3_file* real(sqlite3_file* f) { return of(f)->real; }
+  static const sqlite3_io_methods& r(sqlite3_file* f) { return *of(f)->real->pMethods; }
+  static bool failing(sqlite3_file* f, Fault which) { return of(f)->target && fault_ == which; }
+
+  static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+    File* f = of(file);
+    f->base.pMethods = nullptr;
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    const std::string n = name ? name : "";
+    // The save and its log: in WAL mode writes go to the log.
+    f->target = (flags & (SQLITE_OPEN_MAIN_DB | SQLITE_OPEN_WAL)) && n.find("progress.db") != std::string::npos;
+    if (f->target && fault_ == Fault::Open) return SQLITE_CANTOPEN;
+    int rc = real_->xOpen(real_, name, f->real, flags, outFlags);
+    if (rc != SQLITE_OK || !f->real->pMethods) return rc;
+    sqlite3_io_methods& m = f->methods;
+    m = *f->real->pMethods;
+    m.xClose = [](sqlite3_file* x) { return r(x).xClose(real(x)); };
+    m.xRead = [](sqlite3_file* x, void* b, int n, sqlite3_int64 o) {
+      return failing(x, Fault::Read) ? SQLITE_IOERR_READ : r(x).xRead(real(x), b, n, o);
+    };
+    m.xWrite = [](sqlite3_file* x, const void* b, int n, sqlite3_int64 o) {
+      return failing(x, Fault::Write) ? SQLITE_FULL : r(x).xWrite(real(x), b, n, o);
+    };
+    m.xTruncate = [](sqlite3_file* x, sqlite3_int64 n) { return r(x).xTruncate(real(x), n); };
+    m.xSync = [](sqlite3_file* x, int fl) { return r(x).xSync(real(x), fl); };
+    m.xFileSize = [](sqlite3_file* x, sqlite3_int64* n) { return r(x).xFileSize(real(x), n); };
+    m.xLock = [](sqlite3_file* x, int l) { return r(x).xLock(real(x), l); };
+    m.xUnlock = [](sqlite3_file* x, int l) { return r(x).xUnlock(real(x), l); };
+    m.xCheckReservedLock = [](sqlite3_file* x, int* res) { return r(x).xCheckReservedLock(real(x), res); };
+    m.xFileControl = [](sqlite3_file* x, int op, void* a) { return r(x).xFileControl(real(x), op, a); };
+    m.xSectorSize = [](sqlite3_file* x) { return r(x).xSectorSize(real(x)); };
+    m.xDeviceCharacteristics = [](sqlite3_file* x) { return r(x).xDeviceCharacteristics(real(x)); };
+    if (m.iVersion >= 2 && m.xShmMap) {
+      // A full disk shows first where the shared-memory file has to grow.
+      m.xShmMap = [](sqlite3_file* x, int page, int size, int extend, void volatile** p) {
+        return failing(x, Fault::SharedMemory) ? SQLITE_IOERR_SHMSIZE : r(x).xShmMap(real(x), page, size, extend, p);
+      };
+      m.xShmLock = [](sqlite3_file* x, int o, int n, int fl) { return r(x).xShmLock(real(x), o, n, fl); };
+      m.xShmBarrier = [](sqlite3_file* x) { r(x).xShmBarrier(real(x)); };
+      m.xShmUnmap = [](sqlite3_file* x, int d) { return r(x).xShmUnmap(real(x), d); };
+    }
+    if (m.iVersion >= 3 && m.xFetch) {
+      m.xFetch = [](sqlite3_file* x, sqlite3_int64 o, int n, void** p) { return r(x).xFetch(real(x), o, n, p); };
+      m.xUnfetch = [](sqlite3_file* x, sqlite3_int64 o, void* p) { return r(x).xUnfetch(real(x), o, p); };
+    }
+    f->base.pMethods = &m;
+    return SQLITE_OK;
+  }
+
+  static inline Fault fault_ = Fault::None;
+  static inline sqlite3_vfs* real_ = nullptr;
+  sqlite3_vfs vfs_{};
+};
+
+// Only a file proven damaged or not ours is set aside. A full or failing disk, or a file
+// that can't be opened, leaves the save as it is and the game plays on from memory; once
+// the fault is gone every value is there again.
+TEST_F(SqliteStoreFile, DiskFaultsLeaveAHealthySaveAlone) {
+  struct Case {
+    const char* what;
+    FaultyDisk::Fault fault;
+  };
+  const Case cases[] = {
+      {"disk full (shared memory cannot grow)", FaultyDisk::Fault::SharedMemory},
+      {"disk full (writes fail)", FaultyDisk::Fault::Write},
+      {"read error", FaultyDisk::Fault::Read},
+      {"cannot open (no rights)", FaultyDisk::Fault::Open},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ScratchDir dir;
+    file_ = dir / "progress.db";
+    writeProgress();
+    const std::string saved = readFile(file_);
+    {
+      FaultyDisk disk(c.fault);
+      LogCapture log;
+      SqliteOpenReport report;
+      auto s = SqliteStore::open(file_, &report);
+      // A write fault may let the open through; then the writes fail and are logged.
+      if (c.fault == FaultyDisk::Fault::Write && s) {
+        EXPECT_EQ(s->getInt("TotalCoins"), 990);
+        s->setInt("TotalCoins", 5);
+        EXPECT_TRUE(log.contains("error", "TotalCoins"));
+      } else {
+        EXPECT_EQ(s, nullptr);
+        EXPECT_EQ(report.outcome, Outcome::Unavailable) << report.problem;
+        auto fallback = openSqliteStore(file_);
+        ASSERT_TRUE(fallback);
+        fallback->setInt("TotalCoins", 5);
+        EXPECT_TRUE(log.contains("warning", "memory"));
+      }
+    }
+    bool aside = false;
+    for (const auto& e : fs::directory_iterator(dir.path())) aside |= e.path().string().find(".broken-") != std::string::npos;
+    EXPECT_FALSE(aside);
+    EXPECT_TRUE(readFile(file_) == saved) << "the save was changed";
+    auto again = open(Outcome::Opened);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getInt("Level_Number"), 4);
+    EXPECT_EQ(again->getInt("TotalCoins"), 990);
+    EXPECT_EQ(again->getString("UnlockGuns"), "03");
+  }
+}
+
+TEST_F(SqliteStoreFile, AnUnreadableFileIsLeftAlone) {
+  if (geteuid() == 0) GTEST_SKIP() << "file modes do not stop root";
+  writeProgress();
+  fs::permissions(file_, fs::perms::none);
+  EXPECT_EQ(SqliteStore::open(file_), nullptr);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_TRUE(setAsideFiles().empty());
+  auto again = open(Outcome::Opened);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getInt("TotalCoins"), 990);
+}
+
+// A second game on the same data directory is told one is running; it starts from the
+// saved progress but writes nothing, so neither overwrites the other's progress.
+TEST_F(SqliteStoreFile, ASecondInstancePlaysOnACopyInMemory) {
+  auto first = openSqliteStore(file_);
+  first->setInt("TotalCoins", 990);
+  LogCapture log;
+  auto second = openSqliteStore(file_);
+  ASSERT_TRUE(second);
+  EXPECT_EQ(dynamic_cast<SqliteStore*>(second.get()), nullptr);
+  EXPECT_TRUE(log.contains("warning", "already running")) << ::testing::PrintToString(log.lines());
+  EXPECT_EQ(second->getInt("TotalCoins"), 990);
+  second->setInt("TotalCoins", 1);
+  first->setInt("Level_Number", 2);
+  second.reset();
+  first.reset();
+  auto third = openSqliteStore(file_);
+  EXPECT_NE(dynamic_cast<SqliteStore*>(third.get()), nullptr) << "the lock outlived the first game";
+  EXPECT_EQ(third->getInt("TotalCoins"), 990);
+  EXPECT_EQ(third->getInt("Level_Number"), 2);
+}
+
+}  // namespace
+}  // namespace ws

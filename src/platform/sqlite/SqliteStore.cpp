@@ -1,12 +1,18 @@
 #include "platform/sqlite/SqliteStore.h"
 
+#include <fcntl.h>
 #include <spdlog/spdlog.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <limits>
+#include <thread>
 #include <utility>
 
 #include "platform/store/WrittenKeys.h"
@@ -19,8 +25,11 @@ namespace {
 // Marks a file as ours ("WSPR") so a stranger's database is not mistaken for progress.
 constexpr int32_t kApplicationId = 0x57535052;
 constexpr int32_t kSchemaVersion = 1;
-// Long enough to ride out another instance's commit, short enough not to stall the game.
-constexpr int kBusyTimeoutMs = 1000;
+// How long a write waits for another connection's lock. SQLite's waits back off up to
+// 100 ms, so under steady writes from others a second was not always enough; only a
+// second process on the file (a tool, a game started on a copy) ever makes it wait.
+constexpr int kBusyTimeoutMs = 5000;
+constexpr auto kOpenRetryTime = std::chrono::milliseconds(2000);
 
 constexpr const char* kCreateSchema =
     "CREATE TABLE ints(key TEXT PRIMARY KEY NOT NULL, value INTEGER NOT NULL) WITHOUT ROWID;"
@@ -36,24 +45,25 @@ constexpr const char* kPutString =
 
 enum class Verdict { Ok, Damaged, Unavailable };
 
-// What to do about a failed open: set the file aside only when the file itself
-// is at fault. Locks, rights, a full disk or no memory leave it alone.
-Verdict classify(int rc, bool fileExisted) {
+// What to do about a failed open: set the file aside only when it is proven
+// damaged or not ours. Anything else (a lock, no rights, a full disk, an I/O
+// error, no memory, a code we don't know) leaves the file as it is.
+Verdict classify(int rc) {
   switch (rc & 0xff) {
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-    case SQLITE_READONLY:
-    case SQLITE_PERM:
-    case SQLITE_AUTH:
-    case SQLITE_NOMEM:
-    case SQLITE_FULL:
-      return Verdict::Unavailable;
-    case SQLITE_CANTOPEN:
-      return fileExisted ? Verdict::Damaged : Verdict::Unavailable;
-    default:
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_FORMAT:
+    case SQLITE_SCHEMA:
+    case SQLITE_MISMATCH:
+    case SQLITE_CONSTRAINT:
+    case SQLITE_ERROR:  // SQL that fits our schema failing: tables missing or changed
       return Verdict::Damaged;
+    default:
+      return Verdict::Unavailable;
   }
 }
+
+bool isBusy(int rc) { return (rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED; }
 
 struct Statement {
   sqlite3_stmt* stmt = nullptr;
@@ -118,6 +128,8 @@ class Opener {
 
   OpenedFile take() { return std::exchange(out_, OpenedFile{}); }
   const std::string& problem() const { return problem_; }
+  // The open failed on another connection's lock (worth trying again).
+  bool busy() const { return busy_; }
 
  private:
   bool hasSqliteHeader() const {
@@ -134,7 +146,8 @@ class Opener {
 
   Verdict fail(int rc, const std::string& step) {
     problem_ = step + ": " + (out_.db ? sqlite3_errmsg(out_.db) : sqlite3_errstr(rc));
-    return classify(rc, existed_);
+    busy_ = isBusy(rc);
+    return classify(rc);
   }
   Verdict damaged(std::string why) {
     problem_ = std::move(why);
@@ -163,18 +176,6 @@ class Opener {
     return rc == SQLITE_DONE ? SQLITE_OK : rc;
   }
 
-  int queryInt(const char* sql, int64_t& out) {
-    Statement s;
-    int rc = sqlite3_prepare_v2(out_.db, sql, -1, &s.stmt, nullptr);
-    if (rc != SQLITE_OK) return rc;
-    rc = sqlite3_step(s.stmt);
-    if (rc == SQLITE_ROW) {
-      out = sqlite3_column_int64(s.stmt, 0);
-      return SQLITE_OK;
-    }
-    return rc == SQLITE_DONE ? SQLITE_OK : rc;
-  }
-
   Verdict ensureSchema() {
     // One transaction, so a process killed while creating the schema leaves
     // either an empty file or a complete one.
@@ -192,11 +193,18 @@ class Opener {
 
   // Ours, or empty (sets *fresh), or somebody else's (damaged).
   Verdict checkOwner(bool* fresh) {
-    int64_t appId = 0, version = 0, objects = 0;
-    int rc = queryInt("PRAGMA application_id", appId);
-    if (rc == SQLITE_OK) rc = queryInt("PRAGMA user_version", version);
-    if (rc == SQLITE_OK) rc = queryInt("SELECT count(*) FROM sqlite_schema", objects);
-    if (rc != SQLITE_OK) return fail(rc, "read schema");
+    // One statement, so one snapshot: read one by one, the three could straddle another
+    // instance creating the schema and make a new file look like a stranger's.
+    Statement st;
+    int rc = sqlite3_prepare_v2(out_.db,
+                                "SELECT (SELECT application_id FROM pragma_application_id()), "
+                                "(SELECT user_version FROM pragma_user_version()), (SELECT count(*) FROM sqlite_schema)",
+                                -1, &st.stmt, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_step(st.stmt);
+    if (rc != SQLITE_ROW) return fail(rc == SQLITE_DONE ? SQLITE_ERROR : rc, "read schema");
+    const int64_t appId = sqlite3_column_int64(st.stmt, 0);
+    const int64_t version = sqlite3_column_int64(st.stmt, 1);
+    const int64_t objects = sqlite3_column_int64(st.stmt, 2);
     if (fresh) *fresh = appId == 0 && version == 0 && objects == 0;
     if (appId == kApplicationId && version == kSchemaVersion) return Verdict::Ok;
     if (appId == 0 && version == 0 && objects == 0) return Verdict::Ok;
@@ -241,6 +249,7 @@ class Opener {
 
   fs::path file_;
   bool existed_ = false;
+  bool busy_ = false;
   OpenedFile out_;
   std::string problem_;
 };
@@ -282,6 +291,33 @@ bool moveAside(const fs::path& file, fs::path& movedTo, std::string& problem) {
   return true;
 }
 
+// An exclusive lock on "<file>.lock" while a connection is being opened; waits up to a
+// few seconds for it, then goes ahead without (the store still copes, only slower).
+class OpenTurn {
+ public:
+  explicit OpenTurn(const fs::path& file) {
+    fd_ = ::open(withSuffix(file, ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) return;
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (flock(fd_, LOCK_EX | LOCK_NB) != 0) {
+      if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() > giveUp) {
+        close(fd_);
+        fd_ = -1;
+        return;
+      }
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+  }
+  ~OpenTurn() {
+    if (fd_ >= 0) close(fd_);
+  }
+  OpenTurn(const OpenTurn&) = delete;
+  OpenTurn& operator=(const OpenTurn&) = delete;
+
+ private:
+  int fd_ = -1;
+};
+
 }  // namespace
 
 std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenReport* report) {
@@ -311,15 +347,26 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenR
     return s;
   };
 
-  {
+  // Two connections opening one new file at once can deadlock on SQLite's locks while it
+  // is switched to WAL (each waits for the other until its time-out); opens take turns.
+  OpenTurn turn(file);
+  // Another instance opening the same file at once holds locks the busy handler does not
+  // wait for (switching to WAL, recovering its log): try again for a while.
+  const auto giveUp = std::chrono::steady_clock::now() + kOpenRetryTime;
+  for (;;) {
     Opener first(file);
     Verdict v = first.run();
     if (v == Verdict::Ok) {
       r.outcome = SqliteOpenReport::Outcome::Opened;
       return make(first);
     }
+    if (v == Verdict::Unavailable && first.busy() && std::chrono::steady_clock::now() < giveUp) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+      continue;
+    }
     if (v == Verdict::Unavailable) return unavailable(first.problem());
     r.problem = first.problem();
+    break;
   }  // the connection must be closed before its file is renamed
 
   std::string moveProblem;
@@ -340,6 +387,7 @@ SqliteStore::~SqliteStore() {
   sqlite3_finalize(putInt_);
   sqlite3_finalize(putString_);
   sqlite3_close_v2(db_);
+  if (instanceLock_ >= 0) close(instanceLock_);
 }
 
 bool SqliteStore::runWrite(sqlite3_stmt* stmt, const std::string& key) {
@@ -423,8 +471,66 @@ std::vector<std::pair<std::string, StoredValue>> SqliteStore::writtenKeys() {
   return detail::mergeWrittenKeys(ints_, strings_);
 }
 
+namespace {
+
+// One game per data directory: the first holds an exclusive lock on the directory for
+// as long as its store is open (the system drops it when the process dies). Returns the
+// descriptor, or -1 with `taken` set when another process holds it; -1 alone when no
+// lock can be had there (the store then reports what is wrong with the place).
+int takeInstanceLock(const fs::path& file, bool& taken) {
+  taken = false;
+  std::error_code ec;
+  const fs::path dir = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  fs::create_directories(dir, ec);
+  const int fd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    taken = errno == EWOULDBLOCK;
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// What the running instance has saved, read without changing the file in any way.
+std::unique_ptr<Store> memoryCopyOf(const fs::path& file) {
+  auto copy = makeMemoryStore();
+  sqlite3* db = nullptr;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    Statement ints, strings;
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr) == SQLITE_OK)
+      while (sqlite3_step(ints.stmt) == SQLITE_ROW) {
+        const int64_t v = sqlite3_column_int64(ints.stmt, 1);
+        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
+          copy->setInt(columnText(ints.stmt, 0), static_cast<int32_t>(v));
+      }
+    if (sqlite3_prepare_v2(db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr) == SQLITE_OK)
+      while (sqlite3_step(strings.stmt) == SQLITE_ROW) copy->setString(columnText(strings.stmt, 0), columnText(strings.stmt, 1));
+  }
+  sqlite3_close_v2(db);
+  return copy;
+}
+
+}  // namespace
+
 std::unique_ptr<Store> openSqliteStore(const fs::path& file) {
-  if (auto s = SqliteStore::open(file)) return s;
+  bool taken = false;
+  const int lock = takeInstanceLock(file, taken);
+  if (taken) {
+    // Two games writing one file would overwrite each other's progress with what
+    // each remembers; the second one plays on a copy and saves nothing.
+    spdlog::warn(
+        "store: Wildscope is already running with the data in {}; this game starts from its saved progress but "
+        "keeps what changes in memory only",
+        file.parent_path().string());
+    return memoryCopyOf(file);
+  }
+  if (auto s = SqliteStore::open(file)) {
+    if (lock >= 0) s->holdLock(lock);
+    return s;
+  }
+  if (lock >= 0) close(lock);
   spdlog::warn("store: progress is kept in memory only for this run");
   return makeMemoryStore();
 }

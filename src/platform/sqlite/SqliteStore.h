@@ -50,6 +50,8 @@ class SqliteStore final : public Store {
   std::vector<std::pair<std::string, StoredValue>> writtenKeys() override;
 
   const std::filesystem::path& file() const { return file_; }
+  // Keeps an open file descriptor (the instance lock) until the store closes.
+  void holdLock(int fd) { instanceLock_ = fd; }
 
  private:
   SqliteStore(std::filesystem::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString);
@@ -64,6 +66,7 @@ class SqliteStore final : public Store {
   std::map<std::string, int32_t> ints_;
   std::map<std::string, std::string> strings_;
   bool writeFailing_ = false;
+  int instanceLock_ = -1;
   std::mutex mutex_;
 };
 
