@@ -136,11 +136,13 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
         check(world.ui().focused() == nullptr, "return ends the edit");
         check(!SDL_IsTextInputActive(), "text input is off again");
         pushKey(SDL_KEYDOWN, SDLK_SPACE);
+        pushKey(SDL_KEYDOWN, SDLK_LSHIFT);
         pushMouse(SDL_MOUSEBUTTONDOWN, Vec2(320, 150), SDL_BUTTON_RIGHT);
         break;
       case 17:
         check(world.input().getButton("Fire1"), "space holds Fire1");
-        check(world.input().getButton("Fire2"), "the right mouse button holds Fire2");
+        check(world.input().getButton("Aim"), "the right mouse button holds Aim");
+        check(world.input().getButton("Fire2"), "shift holds Fire2 (run)");
         pushKey(SDL_KEYUP, SDLK_SPACE);
         pushKey(SDL_KEYDOWN, SDLK_ESCAPE);
         break;

@@ -20,6 +20,7 @@
 #include "level/Ladder.h"
 #include "level/Level1_Handler.h"
 #include "level/LevelEndCues.h"
+#include "level/PauseKey.h"
 #include "level/PlayerLeveler.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
@@ -106,6 +107,17 @@ void buildHuntingScene(World& w, Scene& s) {
   buildLevelFailed(scene);
   buildLoading(scene);
   buildIntro(scene);
+
+  // Escape pauses and resumes on a keyboard, through the two buttons.
+  PauseKey* key = managerObj->addComponent<PauseKey>();
+  auto button = [](const Handle<GameObject>& under, const char* name) -> Button* {
+    if (GameObject* go = under.get())
+      for (Button* b : go->getComponentsInChildren<Button>(true))
+        if (b->gameObject()->name == name) return b;
+    return nullptr;
+  };
+  key->pauseButton = button(gm->HUD_Canvas, "PauseButton");
+  key->resumeButton = button(gm->Pause_Menu, "ResumeButton");
 }
 
 }  // namespace

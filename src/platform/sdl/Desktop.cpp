@@ -88,7 +88,8 @@ struct EventPump {
       case SDLK_LCTRL:
         if (!typing || !down) in.setButton("Fire1", down);
         break;
-      case SDLK_z:
+      case SDLK_LSHIFT:
+      case SDLK_RSHIFT:
         if (!typing || !down) in.setButton("Fire2", down);
         break;
       case SDLK_r:
@@ -130,7 +131,7 @@ struct EventPump {
             if (!down && leftHeld) in.touchUp(0, p);
             leftHeld = down;
           } else if (e.button.button == SDL_BUTTON_RIGHT) {
-            in.setButton("Fire2", down);
+            in.setButton("Aim", down);
           }
           break;
         }
