@@ -282,6 +282,22 @@ static void registerBuiltins() {
     a.runFrames(1);
     return {};
   });
+  Automation::addStep("slide", [](Automation& a, const Json& s) -> std::string {
+    if (!s["slide"].is_string()) return "\"slide\" needs a slider name or path";
+    if (!s.contains("to") || !s["to"].is_number()) return "\"slide\" needs \"to\": a value";
+    std::string n = s["slide"];
+    Slider* found = nullptr;
+    a.world().forEachObject([&](GameObject* go) {
+      if (found || go->isDestroyed() || !go->activeInHierarchy()) return;
+      if (go->name != n && go->path() != n) return;
+      if (Slider* sl = go->getComponent<Slider>(); sl && sl->enabled()) found = sl;
+    });
+    if (!found) return "no active slider \"" + n + "\"";
+    if (!found->isInteractable()) return "slider \"" + n + "\" is not interactable";
+    found->setValue(s["to"].get<float>());
+    a.runFrames(1);
+    return {};
+  });
   Automation::addStep("invoke", [](Automation& a, const Json& s) -> std::string {
     StepFields f(s);
     const std::string op = f.text("invoke");
@@ -464,6 +480,8 @@ Json Automation::snapshot(const std::string& label) {
     e["text"] = uiTextOf(go);
     Selectable* sel = go->getComponent<Selectable>();
     e["interactable"] = sel ? sel->isInteractable() : false;
+    if (Toggle* t = go->getComponent<Toggle>()) e["on"] = t->isOn();
+    if (Slider* sl = go->getComponent<Slider>()) e["value"] = sl->value();
     ui.push_back(e);
   });
   j["ui"] = ui;

@@ -32,12 +32,13 @@ void Game::start() {
 void registerScenes(World& w) {
   // Build index order: the start-up scene is 0 and the main menu 1.
   w.registerScene(Game::kStartScene, scenes::buildStart);
-  w.registerScene("MainMenu 1", scenes::buildMainMenu);
+  scenes::registerMainMenu(w);
   scenes::registerFowlField(w);
   scenes::registerSceneries(w);
   w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
   // The renderer's showcase, for looking at the engine on its own.
   w.registerScene("RenderDemo", buildRenderDemo);
+  if (!w.hasScene("Fowlfieldwinter")) w.registerScene("Fowlfieldwinter", scenes::buildFowlfieldwinter);
 }
 
 }  // namespace ws

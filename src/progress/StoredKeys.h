@@ -53,6 +53,16 @@ inline constexpr const char* kWinterPannelOpen7 = "WinterPannelOpen7";
 inline constexpr std::array<const char*, 4> kWinterPannelOpen = {kWinterPannelOpen4, kWinterPannelOpen5, kWinterPannelOpen6,
                                                                  kWinterPannelOpen7};
 
+// The player's choices on the settings panel (keys of our own). Flags and texts are chosen
+// so that a never-written key means the default: music and sound on, full volume, look
+// settings from the settings file.
+inline constexpr const char* kMusicOff = "MusicOff";                // int: 1 = music switched off
+inline constexpr const char* kSoundOff = "SoundOff";                // int: 1 = sounds switched off
+inline constexpr const char* kMusicVolume = "MusicVolume";          // string: "0".."1", "" = 1
+inline constexpr const char* kSoundVolume = "SoundVolume";          // string: "0".."1", "" = 1
+inline constexpr const char* kLookSensitivity = "LookSensitivity";  // string: factor, "" = not chosen
+inline constexpr const char* kLookInvertY = "LookInvertY";          // int: 0 not chosen, 1 on, 2 off
+
 // Online login.
 inline constexpr const char* kUserId = "UserId";  // string
 
@@ -80,22 +90,44 @@ struct KeyInfo {
 // Every fixed key with its type (the gunOwnedKey() family excluded), for
 // state dumps and tooling.
 inline constexpr auto kFixedKeys = std::to_array<KeyInfo>({
-    {kLevelNumber, KeyType::Int},       {kLevelUnlock, KeyType::Int},
-    {kCurrentLevel, KeyType::Int},      {kWinterLevelNumber, KeyType::Int},
-    {kWinterLevelUnlock, KeyType::Int}, {kWinterCurrentLevel, KeyType::Int},
-    {kTotalCoins, KeyType::Int},        {kUnlockGuns, KeyType::String},
-    {kPlayerGunIndex, KeyType::Int},    {kGun0, KeyType::Int},
-    {kIsFirst, KeyType::Int},           {kIsFirstTime, KeyType::Int},
-    {kBuynewGun, KeyType::Int},         {kFirstTymeScope, KeyType::Int},
-    {kIsFirstScope, KeyType::Int},      {kPopUpisFirst, KeyType::Int},
-    {kPopUpisFirst1, KeyType::Int},     {kWinterPannelOpen4, KeyType::Int},
-    {kWinterPannelOpen5, KeyType::Int}, {kWinterPannelOpen6, KeyType::Int},
-    {kWinterPannelOpen7, KeyType::Int}, {kUserId, KeyType::String},
-    {kGunSelected2, KeyType::Int},      {kGunName, KeyType::String},
-    {kLockedGuns, KeyType::String},     {kMissionSelected, KeyType::Int},
-    {kLevelscleared, KeyType::Int},     {kMainMenu, KeyType::Int},
-    {kBirdSelected, KeyType::Int},      {kDogSelected, KeyType::Int},
-    {kBirdName, KeyType::String},       {kDogName, KeyType::String},
+    {kLevelNumber, KeyType::Int},
+    {kLevelUnlock, KeyType::Int},
+    {kCurrentLevel, KeyType::Int},
+    {kWinterLevelNumber, KeyType::Int},
+    {kWinterLevelUnlock, KeyType::Int},
+    {kWinterCurrentLevel, KeyType::Int},
+    {kTotalCoins, KeyType::Int},
+    {kUnlockGuns, KeyType::String},
+    {kPlayerGunIndex, KeyType::Int},
+    {kGun0, KeyType::Int},
+    {kIsFirst, KeyType::Int},
+    {kIsFirstTime, KeyType::Int},
+    {kBuynewGun, KeyType::Int},
+    {kFirstTymeScope, KeyType::Int},
+    {kIsFirstScope, KeyType::Int},
+    {kPopUpisFirst, KeyType::Int},
+    {kPopUpisFirst1, KeyType::Int},
+    {kWinterPannelOpen4, KeyType::Int},
+    {kWinterPannelOpen5, KeyType::Int},
+    {kWinterPannelOpen6, KeyType::Int},
+    {kWinterPannelOpen7, KeyType::Int},
+    {kUserId, KeyType::String},
+    {kGunSelected2, KeyType::Int},
+    {kGunName, KeyType::String},
+    {kLockedGuns, KeyType::String},
+    {kMissionSelected, KeyType::Int},
+    {kLevelscleared, KeyType::Int},
+    {kMainMenu, KeyType::Int},
+    {kBirdSelected, KeyType::Int},
+    {kDogSelected, KeyType::Int},
+    {kBirdName, KeyType::String},
+    {kDogName, KeyType::String},
+    {kMusicOff, KeyType::Int},
+    {kSoundOff, KeyType::Int},
+    {kMusicVolume, KeyType::String},
+    {kSoundVolume, KeyType::String},
+    {kLookSensitivity, KeyType::String},
+    {kLookInvertY, KeyType::Int},
 });
 
 }  // namespace ws::keys

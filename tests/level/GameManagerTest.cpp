@@ -288,7 +288,7 @@ TEST_F(LevelTest, TheLoadingScreenStaysFiveRealSecondsWhileTimeStands) {
   EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
   EXPECT_GE(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds);
   EXPECT_LT(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds + 0.1);
-  EXPECT_EQ(w().time().timeScale, 0.0f);
+  EXPECT_EQ(w().time().timeScale, 1.0f);  // the menu starts time again
 }
 
 TEST_F(LevelTest, TheLevelFailedScreenStopsTimeThreeSecondsLater) {

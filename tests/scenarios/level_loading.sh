@@ -20,7 +20,7 @@ for x in (asked, still):
 assert still["real_time"] - asked["real_time"] >= 4.7
 assert menu["scene"] == "MainMenu 1" and menu["scenes"] == ["MainMenu 1"], menu["scenes"]
 assert menu["real_time"] - asked["real_time"] >= 5.0
-assert menu["time_scale"] == 0.0
+assert menu["time_scale"] == 1.0  # the menu starts time again
 assert "tally" not in menu and "level" not in menu
 P
 echo "level_loading ok"

@@ -10,6 +10,7 @@
 #include "app/scenes/Scenes.h"
 #include "content/Assets.h"
 #include "content/prefabs/LayerTable.h"
+#include "frontend/PlayerChoices.h"
 #include "online/OnlineSettings.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/app/Settings.h"
@@ -196,6 +197,8 @@ void installEngine(World& w, bool headless) {
   content::registerAssets();
   // Shots, walls and the ground animals' footing all need physics, in both runtimes.
   installPhysics(w);
+  // The player's volumes and look choices from the last run.
+  PlayerChoices::load().apply(w);
   // With no platform configured the game runs its own on loopback, so it
   // plays with no network at all.
   std::unique_ptr<AdPlatformStandin> standin;

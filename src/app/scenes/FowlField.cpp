@@ -75,6 +75,7 @@ void buildHuntingScene(World& w, Scene& s) {
   music->loop = true;
   music->playOnAwake = true;
   music->volume = 0.6f;
+  music->channel = AudioChannel::Music;
   gm->BG_Music = music;
 
   GameObject* spawnerObj = w.createObject("BirdSpawner");

@@ -9,7 +9,12 @@ namespace scenes {
 void installEngine(World& w, bool headless);
 
 void buildStart(World& w, Scene& s);
+// The main menu; registerMainMenu registers "MainMenu 1" and the menu's automation
+// snapshot section.
 void buildMainMenu(World& w, Scene& s);
+void registerMainMenu(World& w);
+// A stand-in for the winter ladder's scene "Fowlfieldwinter" until it is built.
+void buildFowlfieldwinter(World& w, Scene& s);
 
 // The hunting scenes of the main ladder; registerFowlField registers "FowlField" and the
 // level's automation snapshot sections.

@@ -1,5 +1,4 @@
 #include "app/scenes/Scenes.h"
-#include "app/scenes/ShopScreens.h"
 #include "frontend/LoadScene.h"
 #include "level/LevelScenery.h"
 #include "online/AdAutoLoad.h"
@@ -159,56 +158,6 @@ void buildStart(World& w, Scene&) {
   login->Loading = loading;
   login->LoadingText = status;
   consent->Loading = loading;
-}
-
-// A plain menu until the real one lands: continue the ladder at the stored level.
-void buildMainMenu(World& w, Scene&) {
-  GameObject* c = uib::canvas(w, "Canvas");
-  uib::panel(c, "Background", Vec4(0.1f, 0.16f, 0.24f, 1));
-  uib::text(c, {.name = "Title",
-                .pos = {0, 260},
-                .size = {1400, 160},
-                .text = "野境狩猎 Wildscope",
-                .fontSize = 110,
-                .color = Vec4(1, 0.86f, 0.4f, 1)});
-  AudioSource* music = w.createObject("Music")->addComponent<AudioSource>();
-  music->clip = AudioClips::get("music_menu");
-  music->loop = true;
-  music->volume = 0.7f;
-  music->playOnAwake = true;
-  const int level = store().getInt(keys::kLevelNumber);
-  uib::text(c, {.name = "LevelText",
-                .pos = {0, 90},
-                .size = {1000, 80},
-                .text = "第" + std::to_string(level + 1) + "关  Level " + std::to_string(level + 1),
-                .fontSize = 56});
-  uib::text(c, {.name = "CoinsText",
-                .pos = {0, 10},
-                .size = {1000, 70},
-                .text = "金币 Coins: " + std::to_string(store().getInt(keys::kTotalCoins)),
-                .fontSize = 44,
-                .color = Vec4(1, 0.9f, 0.5f, 1)});
-  uib::button(c, {.name = "Play",
-                  .pos = {0, -170},
-                  .size = {520, 160},
-                  .label = "开始 PLAY",
-                  .fontSize = 64,
-                  .sprite = "ButtonGreen",
-                  .onClick = [&w, level] {
-                    w.setTimeScale(1);
-                    w.loadScene(scenery::huntingSceneFor(level));
-                  }});
-  GameObject* shop = buildMainMenuShop(w, c);
-  uib::button(c, {.name = "Shop",
-                  .pos = {0, -360},
-                  .size = {420, 130},
-                  .label = "商店 SHOP",
-                  .fontSize = 54,
-                  .sprite = "ButtonYellow",
-                  .onClick = [shop, c] {
-                    shop->setActive(true);
-                    c->setActive(false);
-                  }});
 }
 
 }  // namespace ws::scenes

@@ -1,5 +1,8 @@
 #include "platform/audio/Audio.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/core/World.h"
 
 namespace ws {
@@ -63,11 +66,30 @@ void AudioSource::onDestroy() { world().audio().stopAllOf(this), mainVoice_ = 0;
 
 // ---- AudioSystem ----
 
+void AudioSystem::setChannelGain(AudioChannel c, float gain) {
+  const float g = std::isfinite(gain) ? std::clamp(gain, 0.0f, 1.0f) : 1.0f;
+  if (c == AudioChannel::Music) musicGain_ = g;
+  if (c == AudioChannel::Sound) soundGain_ = g;
+}
+
+float AudioSystem::channelGain(AudioChannel c) const {
+  return c == AudioChannel::Music ? musicGain_ : c == AudioChannel::Sound ? soundGain_ : 1.0f;
+}
+
+float AudioSystem::gainFor(const AudioSource* src) const { return masterVolume * (src ? channelGain(src->channel) : 1.0f); }
+
+float AudioSystem::deviceVolume(const AudioSource* src) const {
+  if (!src) return 0.0f;
+  auto it = voices_.find(src->mainVoice_);
+  return it == voices_.end() ? 0.0f : it->second.volume * gainFor(src);
+}
+
 uint64_t AudioSystem::startVoice(AudioSource* src, const AudioClipRef& clip, bool loop, float volume, float pitch) {
   uint64_t id = next_++;
-  voices_[id] = Voice{Handle<AudioSource>(src), clip, loop, volume, pitch};
+  Voice& v = voices_[id] = Voice{Handle<AudioSource>(src), clip, loop, volume, pitch};
+  v.sent = volume * gainFor(src);
   started_.push_back(clip->name);
-  if (backend_) backend_->startVoice(id, *clip, loop, volume * masterVolume, pitch);
+  if (backend_) backend_->startVoice(id, *clip, loop, v.sent, pitch);
   return id;
 }
 
@@ -116,11 +138,16 @@ void AudioSystem::advance(float dt) {
       ++it;
       continue;
     }
+    bool changed = false;
     if (s->mainVoice_ == it->first && (s->lastVolume_ != s->volume || s->lastPitch_ != s->pitch)) {
       v.volume = s->mute ? 0.0f : s->volume;
       v.pitch = s->pitch;
       s->lastVolume_ = s->volume, s->lastPitch_ = s->pitch;
-      if (backend_) backend_->setVoiceParams(it->first, v.volume * masterVolume, v.pitch);
+      changed = true;
+    }
+    if (const float dv = v.volume * gainFor(s); changed || dv != v.sent) {
+      v.sent = dv;
+      if (backend_) backend_->setVoiceParams(it->first, dv, v.pitch);
     }
     v.position += dt * std::max(0.01f, std::abs(v.pitch));
     float len = v.clip->length();

@@ -29,6 +29,10 @@ class AudioClips {
 
 class AudioSource;
 
+// Which of the player's volume choices a source follows: music, sounds (the default), or
+// none (a source whose volume the game sets itself, such as the settings panel's own).
+enum class AudioChannel { Sound, Music, Direct };
+
 // What a sound device does with the model's voices.
 class AudioBackend {
  public:
@@ -51,6 +55,7 @@ class AudioSource : public Component {
   bool mute = false;
   float volume = 1.0f;
   float pitch = 1.0f;
+  AudioChannel channel = AudioChannel::Sound;
 
   void play();
   void playOneShot(const AudioClipRef& clip, float volumeScale = 1.0f);
@@ -79,6 +84,11 @@ class AudioSystem {
   void setPaused(bool p);
   bool paused() const { return paused_; }
   float masterVolume = 1.0f;
+  // The player's music and sound volumes (0..1), applied to every voice of that channel.
+  void setChannelGain(AudioChannel c, float gain);
+  float channelGain(AudioChannel c) const;
+  // What the device is told for a source's main voice: its volume times the gains.
+  float deviceVolume(const AudioSource* src) const;
 
   uint64_t startVoice(AudioSource* src, const AudioClipRef& clip, bool loop, float volume, float pitch);
   void stopVoice(uint64_t id);
@@ -97,10 +107,13 @@ class AudioSystem {
     bool loop;
     float volume, pitch;
     double position = 0;
+    float sent = -1;  // device volume last given to the backend
   };
   std::map<uint64_t, Voice> voices_;
   uint64_t next_ = 1;
   bool paused_ = false;
+  float musicGain_ = 1.0f, soundGain_ = 1.0f;
+  float gainFor(const AudioSource* src) const;
   std::unique_ptr<AudioBackend> backend_;
   std::vector<std::string> started_;
 };

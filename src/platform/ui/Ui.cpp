@@ -215,6 +215,54 @@ void UiSystem::setFocused(InputField* f) {
   if (f) f->focused_ = true;
 }
 
+// ---------------------------------------------------------------- Toggle, Slider
+
+Toggle::Toggle() {
+  // Captures this toggle only; the action dies with it.
+  onClick.push_back([this] { setIsOn(!on_); });
+}
+
+void Toggle::setIsOn(bool on) {
+  if (on == on_) return;
+  on_ = on;
+  for (auto& f : std::vector(onValueChanged)) f(on_);
+}
+
+void Slider::setValueWithoutNotify(float v) {
+  const float lo = std::min(minValue, maxValue), hi = std::max(minValue, maxValue);
+  value_ = std::isfinite(v) ? math::clamp(v, lo, hi) : lo;
+  refresh();
+}
+
+void Slider::setValue(float v) {
+  const float old = value_;
+  setValueWithoutNotify(v);
+  if (value_ != old)
+    for (auto& f : std::vector(onValueChanged)) f(value_);
+}
+
+float Slider::normalizedValue() const { return maxValue == minValue ? 0.0f : (value_ - minValue) / (maxValue - minValue); }
+
+void Slider::setFromScreen(Vec2 p) {
+  if (!isInteractable()) return;
+  RectTransform* rt = getComponent<RectTransform>();
+  if (!rt) return;
+  const Rect r = rt->screenRect();
+  const float w = r.size().x;
+  const float t = w > 0 ? math::clamp((p.x - r.min.x) / w, 0.0f, 1.0f) : 0.0f;
+  setValue(minValue + t * (maxValue - minValue));
+}
+
+void Slider::refresh() {
+  const float t = normalizedValue();
+  if (Image* f = fill.get()) f->setFillAmount(t);
+  if (RectTransform* h = handle.get()) {
+    h->anchorMin = Vec2(t, 0.5f);
+    h->anchorMax = Vec2(t, 0.5f);
+    h->setAnchoredPosition(Vec2(0));
+  }
+}
+
 // ---------------------------------------------------------------- ScrollView, on-screen controls
 
 void ScrollView::pointerDrag(Vec2, Vec2 delta) {

@@ -187,6 +187,47 @@ class InputField : public Selectable {
   bool focused_ = false;
 };
 
+// A switch: a tap (or click()) flips it and onValueChanged hears the new state. It is a
+// button, so anything that clicks buttons can flip it.
+class Toggle : public Button {
+  WS_COMPONENT(Toggle)
+ public:
+  Toggle();
+  std::vector<std::function<void(bool)>> onValueChanged;
+  bool isOn() const { return on_; }
+  // Notifies the listeners when the state changes.
+  void setIsOn(bool on);
+  void setIsOnWithoutNotify(bool on) { on_ = on; }
+
+ private:
+  bool on_ = true;
+};
+
+// A horizontal slider: pressing or dragging along it sets the value from the finger's
+// position. The fill image's fill amount and the handle's place follow the value.
+class Slider : public Selectable {
+  WS_COMPONENT(Slider)
+ public:
+  float minValue = 0.0f, maxValue = 1.0f;
+  Handle<Image> fill;
+  Handle<RectTransform> handle;
+  std::vector<std::function<void(float)>> onValueChanged;
+
+  float value() const { return value_; }
+  // Clamped to [minValue, maxValue]; notifies the listeners when the value changes.
+  void setValue(float v);
+  void setValueWithoutNotify(float v);
+  // 0 at the left end, 1 at the right.
+  float normalizedValue() const;
+  void pointerDown(Vec2 p) override { setFromScreen(p); }
+  void pointerDrag(Vec2 p, Vec2) override { setFromScreen(p); }
+
+ private:
+  void setFromScreen(Vec2 p);
+  void refresh();
+  float value_ = 1.0f;
+};
+
 class ScrollView : public Selectable {
   WS_COMPONENT(ScrollView)
  public:

@@ -1,0 +1,108 @@
+#pragma once
+// The menu scenes' widgets in the game's skin: labels, skinned buttons bound to operations,
+// headers, back and close buttons, the coin box, switches and sliders, and the small clips
+// that animate menu panels. Sizes are reference units of the 1920x1080 canvas.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/anim/Animation.h"
+#include "platform/ui/UiBuilder.h"
+
+namespace ws {
+class MenuManager;
+}
+
+namespace ws::scenes::menuui {
+
+using uib::kBottom;
+using uib::kBottomLeft;
+using uib::kBottomRight;
+using uib::kCenter;
+using uib::kLeft;
+using uib::kRight;
+using uib::kTop;
+using uib::kTopLeft;
+using uib::kTopRight;
+
+inline const Vec4 kInk{0.16f, 0.12f, 0.08f, 1};  // text on the cream cards
+inline const Vec4 kWhite{1, 1, 1, 1};
+inline const Vec4 kGold{1.0f, 0.86f, 0.35f, 1};
+inline const Vec4 kDim{0.02f, 0.03f, 0.05f, 0.72f};  // behind modal panels
+
+Image* sliced(Image* img);
+
+// A label; white and gold text gets a dark outline, so it reads over the sky.
+struct Label {
+  std::string name = "Text";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{400, 80};
+  std::string text;
+  float fontSize = 40;
+  Vec4 color = kInk;
+  TextAnchor align = TextAnchor::MiddleCenter;
+};
+Text* label(GameObject* parent, const Label& def);
+
+// A skinned, nine-sliced button bound to an operation of a component (none without a target).
+struct Action {
+  std::string name = "Button";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  Vec2 size{360, 130};
+  std::string text;
+  Component* target = nullptr;
+  std::string operation;
+  Args args;
+  std::string sprite = "ButtonGreen";
+  float fontSize = 44;
+};
+Button* action(GameObject* parent, const Action& def);
+
+// A round button with an icon.
+struct RoundAction {
+  std::string name = "Button";
+  Vec2 anchor = kCenter;
+  Vec2 pos{0};
+  float size = 120;
+  std::string icon;
+  Component* target = nullptr;
+  std::string operation;
+  Args args;
+  std::string sprite = "RoundButtonDark";
+};
+Button* roundAction(GameObject* parent, const RoundAction& def);
+
+// A plain button: a nine-sliced face and no label, for cards and tiles that carry their own.
+Button* face(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& sprite);
+
+// The ribbon with a panel's title along its top.
+GameObject* header(GameObject* parent, const std::string& title, float width);
+// Top left of a full-screen panel: back to the main panel.
+Button* backButton(GameObject* panel, MenuManager* mm);
+// Top right of a card: back to the main panel.
+Button* closeButton(GameObject* card, MenuManager* mm);
+// The coin total, top right beside the settings button; its label joins `labels`.
+GameObject* coinBox(GameObject* parent, std::vector<Handle<Text>>& labels);
+
+// A switch with its on and off dots; flipping it calls `op` of `target` with the new state.
+struct SwitchRow {
+  Toggle* toggle;
+  GameObject* onDot;
+  GameObject* offDot;
+};
+SwitchRow switchRow(GameObject* card, const std::string& name, const std::string& caption, float y, Component* target,
+                    const std::string& op);
+// A volume slider to the right of a switch row; moving it calls `op` with the value.
+Slider* sliderRow(GameObject* card, const std::string& name, float y, Component* target, const std::string& op);
+Slider* plainSlider(GameObject* parent, const std::string& name, Vec2 pos, Vec2 size);
+
+// A card scaling in from nothing ("Open", 0.3 s) or resting closed ("Closed").
+AnimClipRef popClip(const std::string& name, const std::string& path, bool open);
+// "PlayLoading": the modes banner pops in, and at its end the menu shows the modes.
+AnimClipRef modesIntroClip(const std::string& path);
+// Enables a component (a grid when its panel opens).
+std::function<void()> enabler(Component* c);
+
+}  // namespace ws::scenes::menuui

@@ -1,0 +1,26 @@
+#pragma once
+// The jungle level grid: buttons up to the highest unlocked level open and lose their lock,
+// refreshed every frame so a level unlocked while the panel is up opens at once. The grid
+// only ever opens buttons.
+#include <vector>
+
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class Button;
+class Image;
+class Text;
+
+class LevelSelection : public Component {
+  WS_COMPONENT(LevelSelection)
+ public:
+  std::vector<Handle<Button>> level;
+  std::vector<Handle<Image>> lockimage;
+  std::vector<Handle<Text>> CoinZshow;
+
+  void start() override;
+  void update() override;
+};
+
+}  // namespace ws

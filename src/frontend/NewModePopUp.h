@@ -1,0 +1,16 @@
+#pragma once
+// Announces the winter mode once: the first time it starts while the stored level is 4.
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class NewModePopUp : public Component {
+  WS_COMPONENT(NewModePopUp)
+ public:
+  static constexpr int kLevel = 4;
+  Handle<GameObject> NewModePopUp_Panel;
+
+  void start() override;
+};
+
+}  // namespace ws
