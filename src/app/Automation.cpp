@@ -283,9 +283,10 @@ static void registerBuiltins() {
     return {};
   });
   Automation::addStep("slide", [](Automation& a, const Json& s) -> std::string {
-    if (!s["slide"].is_string()) return "\"slide\" needs a slider name or path";
-    if (!s.contains("to") || !s["to"].is_number()) return "\"slide\" needs \"to\": a value";
-    std::string n = s["slide"];
+    StepFields f(s);
+    const std::string n = f.text("slide");
+    const double to = f.number("to", -1e6, 1e6);
+    if (!f.ok()) return f.error();
     Slider* found = nullptr;
     a.world().forEachObject([&](GameObject* go) {
       if (found || go->isDestroyed() || !go->activeInHierarchy()) return;
@@ -294,7 +295,7 @@ static void registerBuiltins() {
     });
     if (!found) return "no active slider \"" + n + "\"";
     if (!found->isInteractable()) return "slider \"" + n + "\" is not interactable";
-    found->setValue(s["to"].get<float>());
+    found->setValue(static_cast<float>(to));
     a.runFrames(1);
     return {};
   });
