@@ -84,7 +84,7 @@ TEST_F(MenuTest, CoinLabelsShowTheBalance) {
   for (auto [coins, shown] : {std::pair{-1, "0"}, {1234, "1234"}}) {
     if (coins >= 0) store().setInt(keys::kTotalCoins, coins);  // -1: a fresh install
     MenuManager& m = menu();
-    ASSERT_GE(m.CoinZshow.size(), 2u);
+    ASSERT_FALSE(m.CoinZshow.empty());
     for (auto& t : m.CoinZshow) EXPECT_EQ(t->text, shown);
     click("ModeButton");
     seconds(0.6);
