@@ -119,7 +119,7 @@ void AdAutoLoad::onAdLoad(ads::RewardedVideoService&, const ads::AdEvent& e) {
 
 void AdAutoLoad::onAdLoadFail(ads::RewardedVideoService&, const ads::AdEvent& e) {
   spdlog::info("Developer callback onAdLoadFail :{} code {} message {}", online::maskedId(e.placementId), e.errorCode,
-               e.errorMessage);
+               online::logSafe(e.errorMessage));
 }
 
 void AdAutoLoad::onAdVideoStartEvent(ads::RewardedVideoService&, const ads::AdEvent& e) {
@@ -131,7 +131,7 @@ void AdAutoLoad::onAdVideoEndEvent(ads::RewardedVideoService&, const ads::AdEven
 }
 
 void AdAutoLoad::onAdVideoPlayFail(ads::RewardedVideoService&, const ads::AdEvent& e) {
-  spdlog::info("Developer callback onAdVideoPlayFail :{}", e.errorMessage);
+  spdlog::info("Developer callback onAdVideoPlayFail :{}", online::logSafe(e.errorMessage));
 }
 
 void AdAutoLoad::onAdClick(ads::RewardedVideoService&, const ads::AdEvent& e) {
@@ -177,7 +177,7 @@ Routine AdAutoLoad::sendReport(std::string address) {
   // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
   WaitUntil finished{[req] { return req->done(); }};
   co_await finished;
-  spdlog::info("Error {}", req->error());
+  spdlog::info("Error {}", online::logSafe(req->error()));
   if (!req->ok()) {
     // The reward is already paid; a lost report changes nothing for the player.
     spdlog::info("Opps Something went wrong");

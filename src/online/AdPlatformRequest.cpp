@@ -1,6 +1,7 @@
 #include "online/AdPlatformRequest.h"
 
 #include <charconv>
+#include <cmath>
 #include <ctime>
 #include <limits>
 #include <nlohmann/json.hpp>
@@ -123,14 +124,20 @@ std::int32_t readInt(const json& object, const char* name) {
     return v > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max()) ? -1 : static_cast<std::int32_t>(v);
   }
   if (it->is_number_integer()) return clampInt(it->get<std::int64_t>());
+  if (it->is_number_float()) {
+    const double d = it->get<double>();
+    const bool whole =
+        std::floor(d) == d && d >= std::numeric_limits<std::int32_t>::min() && d <= std::numeric_limits<std::int32_t>::max();
+    return whole ? static_cast<std::int32_t>(d) : -1;
+  }
   if (it->is_string()) {
     const auto& s = it->get_ref<const std::string&>();
     std::int64_t v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (ec == std::errc() && end == s.data() + s.size() && !s.empty()) return clampInt(v);
-    if (ec == std::errc::result_out_of_range) return -1;
   }
-  return 0;
+  // Present but not a number (an object, true, "yes"): neither yes nor no.
+  return -1;
 }
 
 const json& member(const json& object, const char* name) {

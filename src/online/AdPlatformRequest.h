@@ -88,7 +88,8 @@ struct JsonController {
 
 // Read an answer body. nullopt when the body is not a JSON object. Numbers
 // given as decimal strings and strings given as numbers are both accepted;
-// an integer outside 32 bits reads as -1 (neither yes nor no).
+// an integer outside 32 bits, or a value of another kind, reads as -1 (neither
+// yes nor no). A text member of another kind (an object, an array) reads as "".
 std::optional<JsonClassData> readLoginAnswer(std::string_view body);
 std::optional<JsonController> readControllerAnswer(std::string_view body);
 

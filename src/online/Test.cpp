@@ -30,6 +30,7 @@ Test::Test() {
   publish("UserId", &Test::UserId);
   publish("Id_Card", &Test::Id_Card);
   publish("login", &Test::login);
+  publish("Retry", &Test::Retry);
 }
 
 void Test::awake() {
@@ -47,6 +48,12 @@ void Test::EnterGame() {
   show(Loading, true);
   url = std::string(adplatform::kLoginPath);
   get(userId);
+}
+
+void Test::Retry() {
+  show(RetryButton, false);
+  setText(LoadingText, "");
+  EnterGame();
 }
 
 void Test::UserId() {
@@ -106,9 +113,10 @@ Routine Test::send(std::string address, bool setIdCardAnswer) {
   // A named awaiter: GCC 12 destroys a temporary one holding captures twice.
   WaitUntil finished{[req] { return req->done(); }};
   co_await finished;
-  spdlog::info("Error {}", req->error());
+  // Error texts can carry the server's status line: filtered like everything from outside.
+  spdlog::info("Error {}", online::logSafe(req->error()));
   if (!req->ok()) {
-    failed();
+    failed(setIdCardAnswer);
     co_return;
   }
   spdlog::info("Data:    {}", online::logSafe(req->body()));
@@ -118,9 +126,25 @@ Routine Test::send(std::string address, bool setIdCardAnswer) {
     ProcessJsonData(req->body());
 }
 
-void Test::failed() {
+void Test::failed(bool setIdCardAnswer) {
   spdlog::info("Opps Something went wrong");
   setText(LoadingText, kFailureText);
+  if (setIdCardAnswer) {
+    // "loading..." would otherwise stay on the form as if the submit still ran.
+    if (Text* m = Message.get()) m->text.clear();
+  } else {
+    show(RetryButton, true);
+  }
+}
+
+void Test::serviceError(const std::string& msg, bool setIdCardAnswer) {
+  if (msg.empty()) return failed(setIdCardAnswer);
+  setText(LoadingText, msg);
+  if (setIdCardAnswer) {
+    if (Text* m = Message.get()) m->text.clear();
+  } else {
+    show(RetryButton, true);
+  }
 }
 
 void Test::enter() {
@@ -128,19 +152,22 @@ void Test::enter() {
   world().loadScene(kMenuScene);
 }
 
+// Only the answers the game knows lead anywhere; anything else is a failure the player
+// sees (and can retry), never a screen that waits for ever.
 void Test::ProcessJsonData(const std::string& body) {
   const auto answer = adplatform::readLoginAnswer(body);
   // Not an answer of the platform at all: the same as a failed request.
-  if (!answer) return failed();
-  spdlog::info("error no:    {}", answer->errno_);
+  if (!answer) return failed(false);
+  spdlog::info("error no:    {}", online::logSafe(answer->errno_));
   spdlog::info("need_real_name:    {}", answer->data.need_real_name);
-  spdlog::info("user_id:    {}", answer->data.user_id);
-  spdlog::info("t:    {}", answer->data.t);
-  spdlog::info("msg:     {}", answer->msg);
-  if (answer->errno_ != "1") {
-    setText(LoadingText, answer->msg);
-    return;
-  }
+  spdlog::info("user_id:    {}", online::logSafe(answer->data.user_id));
+  spdlog::info("t:    {}", online::logSafe(answer->data.t));
+  spdlog::info("msg:     {}", online::logSafe(answer->msg));
+  // An error code that is neither text nor a number (or none at all) is no answer.
+  if (answer->errno_.empty()) return failed(false);
+  if (answer->errno_ != "1") return serviceError(answer->msg, false);
+  // Without an id every later request would go out as a new player's.
+  if (answer->data.user_id.empty()) return failed(false);
   userId = answer->data.user_id;
   store().setString(keys::kUserId, userId);
   if (answer->data.need_real_name == 1) {
@@ -148,27 +175,28 @@ void Test::ProcessJsonData(const std::string& body) {
     show(Verify, true);
   } else if (answer->data.need_real_name == 0) {
     enter();
+  } else {
+    failed(false);
   }
 }
 
 void Test::ProcessJsonData2(const std::string& body) {
   const auto answer = adplatform::readControllerAnswer(body);
-  if (!answer) return failed();
+  if (!answer) return failed(true);
   spdlog::info("error no:    {}", answer->errno_);
   spdlog::info("Can_enter_name:    {}", answer->data.can_entry_game);
-  spdlog::info("Data.msg:    {}", answer->data.msg);
-  spdlog::info("msg:     {}", answer->msg);
-  if (answer->errno_ != 1) {
-    setText(LoadingText, answer->msg);
-    return;
-  }
+  spdlog::info("Data.msg:    {}", online::logSafe(answer->data.msg));
+  spdlog::info("msg:     {}", online::logSafe(answer->msg));
+  if (answer->errno_ != 1) return serviceError(answer->msg, true);
   if (answer->data.can_entry_game == 0) {
     if (Text* m = Message.get()) {
       m->color = kRed;
-      m->text = answer->data.msg;
+      m->text = answer->data.msg.empty() ? std::string(kFailureText) : answer->data.msg;
     }
   } else if (answer->data.can_entry_game == 1) {
     enter();
+  } else {
+    failed(true);
   }
 }
 

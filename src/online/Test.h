@@ -27,6 +27,8 @@ class Test : public Component {
   Handle<GameObject> Loading;
   Handle<Text> Message;
   Handle<Text> LoadingText;
+  // "重试 Retry" on the loading panel: shown after a failed login, runs it again.
+  Handle<GameObject> RetryButton;
 
   std::string userId;
   // Address of the last request built.
@@ -37,6 +39,7 @@ class Test : public Component {
   void start() override;
 
   void EnterGame();
+  void Retry();
   void UserId();
   void Id_Card();
   void login();
@@ -55,7 +58,10 @@ class Test : public Component {
 
  private:
   Routine send(std::string address, bool setIdCardAnswer);
-  void failed();
+  // The failure text, and on the login the retry button; a submit keeps its form.
+  void failed(bool setIdCardAnswer);
+  // The service's error text, or the failure text when it sent none.
+  void serviceError(const std::string& msg, bool setIdCardAnswer);
   void enter();
 
   std::string true_name;

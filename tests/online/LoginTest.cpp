@@ -124,7 +124,7 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
     EXPECT_LT(slowestFrame, 0.5);  // a blocking request would hold a frame for the 0.7 s time-out
     if (c.endpoint == StandinEndpoint::SetIdCard) {
       EXPECT_TRUE(active("Verify")) << "the form stays for another submit";
-      EXPECT_EQ(text("Message"), "loading...");
+      EXPECT_EQ(text("Message"), "") << "no \"loading...\" once the submit has failed";
     } else {
       EXPECT_TRUE(active("Loading"));
       EXPECT_EQ(store().getString(keys::kUserId), "");
@@ -203,12 +203,12 @@ TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
   const Case cases[] = {
       {"numeric login errno 1", false, R"({"errno":1,"data":{"need_real_name":0,"user_id":"u1"}})", true, false, "", ""},
       {"need 1", false, R"({"errno":"1","data":{"need_real_name":1,"user_id":"u1"}})", false, true, "", ""},
-      {"need 2", false, R"({"errno":"1","data":{"need_real_name":2,"user_id":"u1"}})", false, false, "", ""},
+      {"need 2", false, R"({"errno":"1","data":{"need_real_name":2,"user_id":"u1"}})", false, false, "哦，出错了", ""},
       {"login errno 2", false, R"({"errno":"2","msg":"签名错误","data":{"user_id":"u9"}})", false, false, "签名错误", ""},
       {"login not an object", false, R"(["errno","1"])", false, false, "哦，出错了", ""},
       {"submit errno text 1", true, R"({"errno":"1","data":{"can_entry_game":1}})", true, true, "", ""},
       {"submit refused", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})", false, true, "", "未成年"},
-      {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true, "", ""},
+      {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true, "哦，出错了", ""},
       {"submit errno 0", true, R"({"errno":0,"msg":"用户不存在"})", false, true, "用户不存在", ""},
       {"submit garbage", true, "<html>", false, true, "哦，出错了", ""},
   };

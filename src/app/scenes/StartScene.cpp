@@ -118,7 +118,7 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   return p;
 }
 
-GameObject* loadingPanel(GameObject* canvas) {
+GameObject* loadingPanel(GameObject* canvas, Test* login) {
   GameObject* p = uib::panel(canvas, "Loading", Vec4(0.02f, 0.05f, 0.03f, 1));
   uib::text(p, {.name = "LoadingCaption",
                 .pos = {0, 40},
@@ -126,6 +126,17 @@ GameObject* loadingPanel(GameObject* canvas) {
                 .text = "正在连接…  Connecting...",
                 .fontSize = 60,
                 .color = kGold});
+  // Shown once a login has failed, so the player need not restart the game.
+  Button* retry = uib::button(p, {.name = "Retry",
+                                  .pos = {0, -150},
+                                  .size = {440, 120},
+                                  .label = "重试 Retry",
+                                  .fontSize = 44,
+                                  .sprite = "ButtonGreen",
+                                  .target = login,
+                                  .operation = "Retry"});
+  retry->gameObject()->setActive(false);
+  login->RetryButton = retry->gameObject();
   p->setActive(false);
   return p;
 }
@@ -150,7 +161,7 @@ void buildStart(World& w, Scene&) {
                 .color = kGold});
   consentPanel(c, consent);
   verifyPanel(c, login);
-  GameObject* loading = loadingPanel(c);
+  GameObject* loading = loadingPanel(c, login);
   // Above the form and the loading panel, so a failure shows on either.
   Text* status = uib::text(
       c, {.name = "LoadingText", .anchor = uib::kBottom, .pos = {0, 150}, .size = {1600, 80}, .color = Vec4(1, 0.85f, 0.4f, 1)});
