@@ -4,6 +4,8 @@
 #include "WildlifeFixture.h"
 #include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
+#include "platform/headless/NullRenderer.h"
+#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "wildlife/BirdsMoving.h"
 #include "wildlife/EaglesMoving.h"
@@ -110,6 +112,37 @@ TEST_F(FlyingBirds, ADeadBirdFallsAndCannotBeHitAgain) {
   EXPECT_TRUE(bird->getComponent<AudioSource>()->isPlaying());
   EXPECT_FALSE(bird->getComponentInChildren<Outline>(true)->enabled());
   EXPECT_TRUE(w().find("Feathers(Clone)"));
+}
+
+// Each bird is drawn as one mesh (plus its outline) whose wings, head and tail follow their
+// own animated parts.
+TEST_F(FlyingBirds, ABirdIsOneMeshWhosePartsFollowTheClip) {
+  for (const PrefabRef& p : {duck(), eagle()}) {
+    place(p, Vec3(0, 2, 12), Vec3(0, 180, 0));
+    GameObject* cam = w().createObject("Cam");
+    cam->tag = "MainCamera";
+    cam->addComponent<Camera>();
+    frames(1);
+    std::vector<MeshRenderer*> meshes = bird->getComponentsInChildren<MeshRenderer>();
+    ASSERT_EQ(meshes.size(), 1u);
+    MeshRenderer* r = meshes[0];
+    EXPECT_EQ(r->mesh->parts.size(), r->mesh->positions.size());
+    EXPECT_GE(r->partCount(), 3u);
+    NullRenderer headless;
+    EXPECT_EQ(headless.render(w(), 1280, 720).drawCalls, 2 + 1) << "mesh, outline and the sky";
+    // Mid wing beat the wing parts have moved from rest; the body's own part has not.
+    seconds(0.13);
+    auto offRest = [](const Mat4& m) {
+      float d = 0;
+      for (int c = 0; c < 4; ++c)
+        for (int i = 0; i < 4; ++i) d = std::max(d, std::fabs(m[c][i] - (c == i ? 1.0f : 0.0f)));
+      return d;
+    };
+    EXPECT_LT(offRest(r->partMatrix(0)), 1e-4f);
+    bool moved = false;
+    for (size_t k = 1; k < r->partCount(); ++k) moved = moved || offRest(r->partMatrix(k)) > 1e-2f;
+    EXPECT_TRUE(moved);
+  }
 }
 
 struct BulletCase {

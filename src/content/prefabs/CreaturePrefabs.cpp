@@ -235,6 +235,27 @@ const std::vector<AnimClipRef>& clipsOf(Creature c) {
 
 GameObject* child(GameObject& parent, const std::string& name) { return parent.world().createObject(name, &parent.transform()); }
 
+// A flying bird's body with its wings in one mesh, in the hull's space at rest: part 0 the
+// body, then each part hung on the body (the wings) in model order.
+MeshPtr flyingBirdMesh(Creature c) {
+  static std::mutex lock;
+  static std::map<Creature, MeshPtr> made;
+  std::lock_guard<std::mutex> hold(lock);
+  if (auto it = made.find(c); it != made.end()) return it->second;
+  const CreatureModel& m = cache::creature(c);
+  MeshData merged;
+  uint8_t part = 0;
+  for (size_t i = 0; i < m.parts.size(); ++i) {
+    const bool body = m.parts[i].name == "Body";
+    if (!body && m.parts[i].parent != "Body") continue;
+    const glm::mat4 at = body ? glm::mat4(1.0f) : glm::translate(glm::mat4(1.0f), m.localPivot(i));
+    merged.append(*cache::partMesh(c, i), at);
+    merged.parts.resize(merged.positions.size(), part++);
+  }
+  merged.name = std::string(cache::partMesh(c, 0)->name) + "_Merged";
+  return made.emplace(c, std::make_shared<const MeshData>(std::move(merged))).first->second;
+}
+
 // The model's parts as child objects of "Model", the two named points, the clip player.
 // With `hull`, the body's mesh sits on a child "Hull" of the Body part, which carries the
 // outline (so the beating wings, its siblings, are drawn once each).
@@ -253,11 +274,18 @@ void buildBody(GameObject& root, Creature c, float scale, int layer, bool hull =
     if (hull && p.name == "Body") {
       GameObject* h = child(*go, "Hull");
       h->layer = layer;
-      h->addComponent<MeshRenderer>(cache::partMesh(c, i), cache::creatures());
-    } else {
+      h->addComponent<MeshRenderer>(flyingBirdMesh(c), cache::creatures());
+    } else if (!(hull && p.parent == "Body")) {
       go->addComponent<MeshRenderer>(cache::partMesh(c, i), cache::creatures());
     }
     made[p.name] = go;
+  }
+  if (hull) {
+    // One draw a bird: the hull's mesh carries the wings, which follow their own parts.
+    MeshRenderer* r = made["Body"]->transform().find("Hull")->gameObject()->getComponent<MeshRenderer>();
+    r->addPart(&r->transform());
+    for (size_t i = 0; i < m.parts.size(); ++i)
+      if (m.parts[i].parent == "Body") r->addPart(&made[m.parts[i].name]->transform());
   }
   child(root, "BulletTargetPos")->transform().localPosition = m.bulletTargetPos * scale;
   child(root, "ParticlePos")->transform().localPosition = m.particlePos * scale;

@@ -223,13 +223,14 @@ struct GlRenderer::Impl {
 
   void upload(const MeshData& md, GpuMesh& g) {
     scratch.clear();
-    scratch.reserve(md.positions.size() * 12);
+    scratch.reserve(md.positions.size() * 13);
     for (size_t i = 0; i < md.positions.size(); ++i) {
       const glm::vec3& p = md.positions[i];
       glm::vec3 n = i < md.normals.size() ? md.normals[i] : glm::vec3(0, 1, 0);
       glm::vec4 c = i < md.colors.size() ? md.colors[i] : glm::vec4(1);
       glm::vec2 uv = i < md.uvs.size() ? md.uvs[i] : glm::vec2(0);
-      scratch.insert(scratch.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y});
+      const float part = i < md.parts.size() ? float(md.parts[i]) : 0.0f;
+      scratch.insert(scratch.end(), {p.x, p.y, p.z, n.x, n.y, n.z, c.r, c.g, c.b, c.a, uv.x, uv.y, part});
     }
     glGenVertexArrays(1, &g.vao);
     glBindVertexArray(g.vao);
@@ -239,7 +240,7 @@ struct GlRenderer::Impl {
     glGenBuffers(1, &g.ibo);
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(md.indices.size() * sizeof(uint32_t)), md.indices.data(), GL_STATIC_DRAW);
-    const GLsizei stride = 12 * sizeof(float);
+    const GLsizei stride = 13 * sizeof(float);
     glEnableVertexAttribArray(0);
     glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(0));
     glEnableVertexAttribArray(1);
@@ -248,6 +249,8 @@ struct GlRenderer::Impl {
     glVertexAttribPointer(2, 4, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(6 * sizeof(float)));
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 2, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(10 * sizeof(float)));
+    glEnableVertexAttribArray(4);
+    glVertexAttribPointer(4, 1, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<void*>(12 * sizeof(float)));
     glBindVertexArray(0);
     g.count = GLsizei(md.indices.size());
   }
@@ -329,6 +332,16 @@ struct GlRenderer::Impl {
     if (GLint l = p.loc("ws_viewport"); l >= 0) glUniform2f(l, float(pass.width), float(pass.height));
   }
 
+  // The renderer's moving parts, or none.
+  void partUniforms(Program& p, const MeshRenderer* r) {
+    const int n = r ? int(r->partCount()) : 0;
+    if (GLint l = p.loc("ws_partCount"); l >= 0) glUniform1i(l, n);
+    if (n == 0) return;
+    Mat4 m[MeshRenderer::kMaxParts];
+    for (int k = 0; k < n; ++k) m[k] = r->partMatrix(size_t(k));
+    if (GLint l = p.loc("ws_parts[0]"); l >= 0) glUniformMatrix4fv(l, n, GL_FALSE, &m[0][0][0]);
+  }
+
   void drawMesh(const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
     const Material& m = *d.material;
     Program* p = sceneProgram(m);
@@ -336,6 +349,7 @@ struct GlRenderer::Impl {
     glUseProgram(p->id);
     passUniforms(*p, plan, pass);
     glUniformMatrix4fv(p->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+    partUniforms(*p, d.renderer);
     glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
     glUniformMatrix3fv(p->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
     Vec4 c = m.color();
@@ -356,6 +370,7 @@ struct GlRenderer::Impl {
       glUseProgram(o->id);
       passUniforms(*o, plan, pass);
       glUniformMatrix4fv(o->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+      partUniforms(*o, d.renderer);
       glUniformMatrix3fv(o->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
       Vec4 oc = d.outline->color;
       glUniform4f(o->loc("ws_color"), oc.r, oc.g, oc.b, oc.a);

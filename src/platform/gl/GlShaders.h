@@ -14,10 +14,14 @@ layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
+layout(location = 4) in float a_part;
 uniform mat4 ws_model;
 uniform mat4 ws_viewProj;
 uniform mat3 ws_normalMat;
 uniform float ws_time;
+// Rigid moving parts of one mesh: each vertex follows the part a_part names.
+uniform mat4 ws_parts[6];
+uniform int ws_partCount;
 #ifdef VEGETATION
 uniform float AGW_WindToggle;
 uniform vec4 AGW_WindDirection;
@@ -38,7 +42,9 @@ out vec3 v_normal;
 out vec4 v_color;
 out vec2 v_uv;
 void main() {
-  vec4 wp = ws_model * vec4(a_pos, 1.0);
+  mat4 part = mat4(1.0);
+  if (ws_partCount > 0) part = ws_parts[int(clamp(a_part, 0.0, 5.0))];
+  vec4 wp = ws_model * (part * vec4(a_pos, 1.0));
 #ifdef VEGETATION
 #ifdef GRASS
   float amp = AGW_WindGrassAmplitude * 0.4;
@@ -63,7 +69,7 @@ void main() {
   wp.xyz += (dir * gust + side * flutter * 0.25) * amp * w * AGW_WindToggle;
 #endif
   v_worldPos = wp.xyz;
-  v_normal = ws_normalMat * a_normal;
+  v_normal = ws_normalMat * (mat3(part) * a_normal);
   v_color = a_color;
   v_uv = a_uv;
   gl_Position = ws_viewProj * wp;
@@ -183,14 +189,19 @@ void main() {
 inline constexpr const char* kOutlineVertex = R"(
 layout(location = 0) in vec3 a_pos;
 layout(location = 1) in vec3 a_normal;
+layout(location = 4) in float a_part;
 uniform mat4 ws_model;
 uniform mat4 ws_viewProj;
 uniform mat3 ws_normalMat;
 uniform vec2 ws_viewport;
 uniform float ws_width;
+uniform mat4 ws_parts[6];
+uniform int ws_partCount;
 void main() {
-  vec4 clip = ws_viewProj * (ws_model * vec4(a_pos, 1.0));
-  vec3 wn = normalize(ws_normalMat * a_normal);
+  mat4 part = mat4(1.0);
+  if (ws_partCount > 0) part = ws_parts[int(clamp(a_part, 0.0, 5.0))];
+  vec4 clip = ws_viewProj * (ws_model * (part * vec4(a_pos, 1.0)));
+  vec3 wn = normalize(ws_normalMat * (mat3(part) * a_normal));
   vec2 cn = (ws_viewProj * vec4(wn, 0.0)).xy;
   float l = length(cn);
   if (l > 0.00001) clip.xy += cn / l * ws_width * 2.0 / ws_viewport * clip.w;

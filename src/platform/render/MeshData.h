@@ -15,6 +15,9 @@ struct MeshData {
   std::vector<glm::vec4> colors;  // per-vertex colour, multiplied with the material colour
   std::vector<glm::vec2> uvs;
   std::vector<uint32_t> indices;  // triangles, clockwise seen from outside (left-handed, y up)
+  // Rigid parts: which of the renderer's moving parts each vertex follows (0..5); empty, or
+  // all 0, is the renderer's own frame. See MeshRenderer::parts.
+  std::vector<uint8_t> parts;
 
   size_t vertexCount() const { return positions.size(); }
   size_t triangleCount() const { return indices.size() / 3; }

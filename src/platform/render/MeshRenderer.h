@@ -20,10 +20,24 @@ class MeshRenderer : public Component {
   MeshPtr mesh;
   Material material;
   bool castShadows = false;  // kept for scenes that set it; no shadows are drawn
+  // Moving parts of one mesh, so an animated model made of a few rigid pieces is one draw:
+  // vertex part k (MeshData::parts) follows parts[k] as it moves from where it stood when
+  // the part was added. The mesh is written in this renderer's space at that rest pose, so
+  // its bounds hold while the parts move a little. At most kMaxParts.
+  static constexpr int kMaxParts = 6;
+  void addPart(Transform* part);
+  size_t partCount() const { return parts_.size(); }
+  // Part k's movement since rest, in this renderer's space.
+  Mat4 partMatrix(size_t k) const;
   // Mesh bounds in the object's own space (cached per mesh).
   const Bounds& localBounds() const;
 
  private:
+  struct Part {
+    Handle<Transform> transform;
+    Mat4 restInverse{1.0f};  // renderer-from-part at rest, inverted
+  };
+  std::vector<Part> parts_;
   mutable std::weak_ptr<const MeshData> boundsOf_;
   mutable bool hasBounds_ = false;
   mutable Bounds bounds_;
