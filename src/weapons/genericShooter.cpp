@@ -127,7 +127,9 @@ void genericShooter::update() {
   if (raycastfire* rf = weaponfirer_.get()) rf->inaccuracy = inaccuracy_;
 
   const float fovStep = math::clamp(2.0f * dt, 0.0f, 1.0f);
-  if (Camera* main = Camera::main(w)) main->fieldOfView = math::lerp(main->fieldOfView, nextField_, fovStep);
+  // The rig's own camera: while a scope camera stands in as the main camera it keeps its zoom.
+  if (GameObject* rc = recoilCamera.get())
+    if (Camera* main = rc->getComponent<Camera>()) main->fieldOfView = math::lerp(main->fieldOfView, nextField_, fovStep);
   if (Camera* gunCam = weaponcamera.get()) gunCam->fieldOfView = math::lerp(gunCam->fieldOfView, weaponnextfield_, fovStep);
 
   if (inv) inv->setMagazine(currentammo);

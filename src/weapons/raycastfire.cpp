@@ -13,6 +13,7 @@
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
 #include "weapons/CameraShake2.h"
+#include "weapons/Carbine_ScopeOnOff.h"
 #include "weapons/Destroy_Bullet.h"
 #include "weapons/GunManager.h"
 #include "weapons/PlayerBullet.h"
@@ -206,6 +207,9 @@ void raycastfire::probeCrosshair() {
   }
   setImageColor(aimSprite, animal ? kGreen : kRed);
   setImageColor(scopeSprite, animal ? kGreen : kRed);
+  if (carbineActive())
+    if (Carbine_ScopeOnOff* c = Carbine_ScopeOnOff::instance.get())
+      if (Image* dot = c->DotImage.get()) dot->color = animal ? kGreen : kRed;
 }
 
 void raycastfire::fire() {

@@ -4,6 +4,7 @@
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
+#include "app/scenes/ScopeScreens.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "level/Ladder.h"
@@ -69,6 +70,7 @@ void buildHud(HuntingScene& s) {
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
   scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
+  buildScopeHud(s, controls);
 
   gm->RadarPanel =
       sliced(uib::image(canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/HuntingScene.h"
+#include "app/scenes/ScopeScreens.h"
 #include "content/Guns.h"
 #include "content/Sounds.h"
 #include "content/prefabs/EffectPrefabs.h"
@@ -158,6 +159,7 @@ PrefabRef levelPlayer() {
       const content::GunRigParts& p = rig.guns[static_cast<size_t>(i)];
       guns->playerGuns.push_back(Handle<GameObject>(p.gun));
       wireGun(*p.gun->addComponent<genericShooter>(), i, rig);
+      addScopeSwitch(*p.gun, i, rig);
     }
   });
   return prefab;

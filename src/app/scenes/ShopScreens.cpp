@@ -68,17 +68,24 @@ class StageCamera : public Component {
   }
 };
 
-// The level's aim cursor sits mid-screen, over the stage's film; it waits for play.
+// The level's aim cursor sits mid-screen, over the stage's film; it is see-through until play
+// begins. Only its canvas's alpha is touched: the weapon and the scopes find the cursor by
+// name and show and hide it themselves.
 class CursorUntilPlay : public Component {
   WS_COMPONENT(CursorUntilPlay)
  public:
-  Handle<GameObject> cursor;
-  void start() override { cursor = world().find("CursorCanvas/Cursor"); }
+  Handle<CanvasGroup> group;
+  void start() override {
+    if (GameObject* c = world().find("CursorCanvas")) {
+      CanvasGroup* g = c->getComponent<CanvasGroup>();
+      group = g ? g : c->addComponent<CanvasGroup>();
+    }
+  }
   void update() override {
-    GameObject* c = cursor.get();
+    CanvasGroup* g = group.get();
     GamePlayController* gpc = GamePlayController::instance.get();
-    if (!c || !gpc) return;
-    c->setActive(gpc->isStart);
+    if (!g || !gpc) return;
+    g->alpha = gpc->isStart ? 1.0f : 0.0f;
     if (gpc->isStart) setEnabled(false);
   }
 };

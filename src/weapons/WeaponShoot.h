@@ -1,0 +1,17 @@
+#pragma once
+// A crosshair colouring probe: green while its ray rests on a bird, red on anything else; a
+// ray that hits nothing leaves the colour.
+#include "platform/core/Object.h"
+
+namespace ws {
+
+class WeaponShoot : public Component {
+  WS_COMPONENT(WeaponShoot)
+ public:
+  Handle<GameObject> aimSprite;
+  float RayRange = 300.0f;
+
+  void update() override;
+};
+
+}  // namespace ws
