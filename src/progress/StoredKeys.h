@@ -37,6 +37,10 @@ std::string gunOwnedKey(int gunIndex);
 // (0..19) holds the most stars (0..3) earned in a won run of that level.
 inline constexpr const char* kLevelStars = "Level_Stars";
 std::string levelStarsKey(int level);
+// Our own key too: "Level_BestPoints" followed by the level number holds the most points
+// scored in a won run of that level.
+inline constexpr const char* kLevelBestPoints = "Level_BestPoints";
+std::string levelBestPointsKey(int level);
 
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
 inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed

@@ -108,6 +108,7 @@ void buildHuntingScene(World& w, Scene& s) {
   buildLevelFailed(scene);
   buildLoading(scene);
   buildIntro(scene);
+  buildLevelCaption(scene);
 
   // Escape pauses and resumes on a keyboard, through the two buttons.
   PauseKey* key = managerObj->addComponent<PauseKey>();

@@ -40,6 +40,9 @@ void buildLevelFailed(HuntingScene& s);
 void buildLoading(HuntingScene& s);
 // The intro camera, the fade canvas and the radar; after the HUD and the gun selection.
 void buildIntro(HuntingScene& s);
+// The level caption and spoken number the intro's hand-over starts, and the level's records
+// for the level grid.
+void buildLevelCaption(HuntingScene& s);
 
 // The player rig with the level's behaviours on it; the spawner places it when play begins.
 PrefabRef levelPlayer();

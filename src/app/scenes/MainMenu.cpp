@@ -3,6 +3,7 @@
 // turning gun and ducks flying over. Laid out for a landscape phone at the 1920x1080
 // reference; everything hangs from the screen's edges or centre, so it fits 16:9 and 19.5:9.
 #include <algorithm>
+#include <array>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -411,10 +412,10 @@ Tile levelTile(GameObject* grid, const std::string& name, Vec2 pos, Vec2 size, i
   Button* b = face(grid, name, kCenter, pos, size, "LevelTile");
   b->interactable = false;  // the grids only open buttons
   label(b->gameObject(), {.name = "Number",
-                          .pos = {0, 14},
+                          .pos = {0, 28},
                           .size = {size.x, size.y * 0.6f},
                           .text = std::to_string(number),
-                          .fontSize = 64,
+                          .fontSize = 58,
                           .color = kWhite});
   Image* lock = uib::image(b->gameObject(), "Lock", kCenter, Vec2(0), size, "LevelTileLocked");
   lock->raycastTarget = false;
@@ -429,8 +430,20 @@ GameObject* jungleGrid(GameObject* canvas, MenuManager* mm, LevelSelection* sel,
   GameObject* grid = uib::rect(p, "Grid", kCenter, Vec2(0, -40), Vec2(1300, 700));
   for (int i = 0; i < catalogue::kLevelCount; ++i) {
     const int col = i % 5, row = i / 5;
-    Tile t = levelTile(grid, "Level" + std::to_string(i + 1), Vec2(-520.0f + 260.0f * col, 255.0f - 170.0f * row), Vec2(220, 150),
+    Tile t = levelTile(grid, "Level" + std::to_string(i + 1), Vec2(-520.0f + 260.0f * col, 262.0f - 175.0f * row), Vec2(220, 160),
                        i + 1);
+    // The level's records under its number, behind the lock cover.
+    std::array<Handle<Image>, 3> stars;
+    for (int k = 0; k < 3; ++k) {
+      Image* star =
+          uib::image(t.root, "Star" + std::to_string(k + 1), kBottom, Vec2(-46.0f + 46.0f * k, 48), Vec2(42), "StarEmpty");
+      star->raycastTarget = false;
+      stars[static_cast<size_t>(k)] = star;
+    }
+    sel->recordStars.push_back(stars);
+    sel->recordPoints.push_back(label(
+        t.root, {.name = "BestPoints", .anchor = kBottom, .pos = {0, 16}, .size = {200, 32}, .fontSize = 28, .color = kWhite}));
+    t.lock->gameObject()->transform().setAsLastSibling();
     uib::bind(t.button, mm, "LevelControler", {double(i)});
     sel->level.push_back(t.button);
     sel->lockimage.push_back(t.lock);
