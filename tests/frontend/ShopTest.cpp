@@ -10,6 +10,7 @@
 #include "frontend/GunSelection.h"
 #include "frontend/ModelSpecs.h"
 #include "frontend/ShopManager.h"
+#include "level/Ladder.h"
 #include "online/AdAutoLoad.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
@@ -305,6 +306,41 @@ TEST_F(ShopTest, TheOlderSelectorNeedsMoreThanTheWorth) {
   EXPECT_EQ(store().getInt(keys::kGunSelected2), 1);
   sel->NameSelection("Magnum");
   EXPECT_EQ(store().getString(keys::kGunName), "Magnum");
+}
+
+}  // namespace
+
+namespace {
+
+// The prices against the ladder: a player who wins each level once with no stray shots, and
+// buys each gun when the in-level shop first shows it, can afford it there. (Guns 7 and 8
+// come by video.)
+TEST(GunEconomy, EachGunIsAffordableWhereTheLadderFirstOffersIt) {
+  auto points = [](Species s) {
+    switch (s) {
+      case Species::Duck:
+        return 30;
+      case Species::Eagle:
+        return 50;
+      case Species::Deer:
+        return 70;
+      case Species::Bear:
+        return 80;
+    }
+    return 0;
+  };
+  int32_t coins = 0;
+  for (int level = 0; level < 20; ++level) {
+    const int gun = guns::levelGun(level);
+    if (gun >= 1 && gun <= 6 && !guns::owned(gun)) {
+      SCOPED_TRACE("gun " + std::to_string(gun) + " at level " + std::to_string(level + 1));
+      EXPECT_GE(coins, guns::kGuns[static_cast<size_t>(gun)].price);
+      coins -= guns::kGuns[static_cast<size_t>(gun)].price;
+      store().setInt(keys::gunOwnedKey(gun), 1);
+    }
+    for (const catalogue::KillGoal& g : ws::ladder::kMain.entry(level)->goals) coins += g.count * points(g.species);
+  }
+  EXPECT_EQ(coins, 9230 - 4200);  // what the ladder banks, less guns 1 to 6
 }
 
 }  // namespace

@@ -5,8 +5,13 @@ import json, subprocess, sys, tempfile, os
 
 game, levels = sys.argv[1], [int(x) for x in sys.argv[2].split(",")]
 SNOW = {7, 8, 9, 13, 14, 15}  # played in the snow scene when reached by play
-# Every gun owned, so whichever gun a level's selection previews can be taken with Select.
-OWN_ALL = dict({"Gun0%d" % g: 1 for g in range(9)}, UnlockGuns="012345678")
+# The guns a player owns on reaching a level: each bought (guns 7 and 8 watched for) when
+# the in-level shop first shows it, at the level numbers below, so the gun the selection
+# previews can be taken with Select.
+FIRST_OFFERED = {1: 2, 2: 4, 3: 6, 4: 8, 5: 10, 6: 12, 7: 14, 8: 17}
+def owned_at(level):
+    guns = [0] + [g for g, at in sorted(FIRST_OFFERED.items(), key=lambda x: x[1]) if at <= level]
+    return dict({"Gun0%d" % g: 1 for g in guns}, UnlockGuns="".join(str(g) for g in guns), isFirst=1)
 ALLOWANCE = 58.0  # seconds: the shortest countdown of any level (the minutes clock at 1:00)
 
 steps = []
@@ -14,7 +19,7 @@ for L in levels:
     if L == 0:
         steps += [{"load": "FowlField"}]
     else:
-        steps += [{"set": dict(OWN_ALL, Level_Number=L, Level_Unlock=L)},
+        steps += [{"set": dict(owned_at(L), Level_Number=L, Level_Unlock=L)},
                   {"load": "Winter_Mode_Scripts" if L in SNOW else "FowlField"},
                   {"click": "SelectButton"}]
     steps += [{"dump": "start%d" % L}, {"play": 120}, {"dump": "end%d" % L}]
