@@ -86,6 +86,28 @@ GameObject* nearestTarget(World& w, const std::string& tag, std::string& why) {
   return best;
 }
 
+float aimRadius(GameObject& animal) {
+  for (Collider* c : animal.getComponentsInChildren<Collider>()) {
+    if (!c->enabled() || c->isTrigger()) continue;
+    const Vec3 sc = glm::abs(c->transform().lossyScale());
+    const float k = std::min(sc.x, std::min(sc.y, sc.z));
+    if (auto* cap = dynamic_cast<CapsuleCollider*>(c)) return cap->radius() * k;
+    if (auto* sph = dynamic_cast<SphereCollider*>(c)) return sph->radius() * k;
+    if (auto* box = dynamic_cast<BoxCollider*>(c))
+      return 0.5f * std::min(box->size().x, std::min(box->size().y, box->size().z)) * k;
+  }
+  return 0.25f;
+}
+
+bool rayPasses(World& w, const Vec3& point, float within) {
+  GameObject* from = firePosition(w);
+  if (!from) return false;
+  const Vec3 o = from->transform().position(), f = from->transform().forward();
+  const Vec3 d = point - o;
+  const float along = glm::dot(d, f);
+  return along > 0 && glm::length(d - f * along) < within;
+}
+
 bool onTarget(World& w, GameObject& animal) {
   GameObject* from = firePosition(w);
   if (!from) return false;
@@ -163,6 +185,8 @@ std::string aimAt(Automation& a, const std::string& tag, double timeout, Handle<
   const int frames = std::max(1, int(std::ceil(timeout / a.frameStep())));
   std::string why;
   float lastYaw = 1000, lastPitch = 1000;
+  const GameObject* lastTarget = nullptr;
+  Vec3 lastPoint(0);
   for (int i = 0; i < frames; ++i) {
     // Until the player's own camera films (the intro, a bullet-camera shot), hands off.
     Camera* main = Camera::main(w);
@@ -173,25 +197,33 @@ std::string aimAt(Automation& a, const std::string& tag, double timeout, Handle<
       continue;
     }
     if (!target || !target->activeInHierarchy()) target = aiming::nearestTarget(w, tag, why);
-    if (!target) return why;
+    if (!target) {
+      if (why.find("line of fire") == std::string::npos) return why;
+      // Behind a tree or a hill for now: wait for it to come out.
+      drag.lift();
+      a.runFrames(1);
+      continue;
+    }
+    // Where the animal will be when a shot pulled now leaves (the next frame), from how it
+    // moved since the last one; the drag leads it by the frames a shot takes to go.
+    const Vec3 p = aiming::aimPoint(*target);
+    const Vec3 v = target.get() == lastTarget ? p - lastPoint : Vec3(0);
+    lastTarget = target.get(), lastPoint = p;
     // The view still settling (a shot's kick eases in over a few frames) would carry the
     // crosshair off before the trigger is pulled.
     float yaw = 0, pitch = 0;
     aiming::viewAngles(w, yaw, pitch);
     const bool settled = std::abs(math::deltaAngle(lastYaw, yaw)) < 0.05f && std::abs(pitch - lastPitch) < 0.05f;
     lastYaw = yaw, lastPitch = pitch;
-    if (aiming::onTarget(w, *target)) {
-      if (!drag.down() && settled) return {};
-      if (!drag.down()) {
-        a.runFrames(1);
-        continue;
-      }
+    const float r = aiming::aimRadius(*target) * 0.6f;
+    if (!drag.down() && settled && aiming::onTarget(w, *target) && aiming::rayPasses(w, p + v, r)) return {};
+    if (aiming::rayPasses(w, p + v * 2.0f, r)) {
       // Let go first: the HUD blocks shooting while the view is dragged.
       drag.lift();
       a.runFrames(1);
       continue;
     }
-    drag.step(aiming::aimPoint(*target), kTurnPerFrame);
+    drag.step(p + v * 3.0f, kTurnPerFrame);
     a.runFrames(1);
   }
   if (!why.empty() && !target) return why;
@@ -213,23 +245,28 @@ std::string shootStep(Automation& a, const Json& s) {
   const double timeout = f.number("timeout", 0.1, kMaxStepSeconds, kDefaultTimeout);
   if (!f.ok()) return f.error();
   World& w = a.world();
-  const int frames = std::max(1, int(std::ceil(timeout / a.frameStep())));
+  const uint64_t frames = static_cast<uint64_t>(std::max(1.0, std::ceil(timeout / a.frameStep())));
+  const uint64_t end = w.time().frameCount + frames;
   Handle<GameObject> target;
-  for (int i = 0; i < frames; ++i) {
-    std::string why = aimAt(a, tag, timeout, target);
+  while (w.time().frameCount < end) {
+    std::string why = aimAt(a, tag, double(end - w.time().frameCount) * a.frameStep(), target);
     if (!why.empty()) return why;
     genericShooter* gun = genericShooter::instance.get();
     if (!gun || !gun->gameObject()->activeInHierarchy()) return "no gun in hand";
     const ClipPlayer* clips = gun->getComponent<ClipPlayer>();
-    const bool busy = gun->isReloading() || !gun->canShoot || (clips && clips->isPlaying());
+    const bool busy = gun->currentammo <= 0 || gun->isReloading() || !gun->canShoot || (clips && clips->isPlaying());
     if (!busy && target && aiming::onTarget(w, *target)) {
       const int before = gun->currentammo;
       w.input().pressButton("Fire1");
       a.runFrames(1);
       gun = genericShooter::instance.get();
-      if (gun && gun->currentammo == before) return "the gun did not fire";
-      a.runFrames(1);
-      return {};
+      if (!gun) return "no gun in hand";
+      // Fired, unless something held the trigger back this frame (then try again).
+      if (gun->currentammo != before) {
+        a.runFrames(1);
+        return {};
+      }
+      continue;
     }
     if (gun->ammo <= 0 && gun->currentammo <= 0) return "the gun is out of ammunition";
     a.runFrames(1);

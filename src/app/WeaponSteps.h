@@ -21,6 +21,10 @@ Vec3 aimPoint(GameObject& animal);
 // The nearest live, active animal with the tag that the shot ray can reach unblocked, or
 // nullptr with the reason ("no live Duck", "no live Duck in the line of fire").
 GameObject* nearestTarget(World& w, const std::string& tag, std::string& why);
+// Half the thickness of the animal's body: how far off its middle a shot may pass and hit.
+float aimRadius(GameObject& animal);
+// The shot ray passes within `within` of the point.
+bool rayPasses(World& w, const Vec3& point, float within);
 // The shot ray (from "FirePosition" along its forward) rests on the animal now.
 bool onTarget(World& w, GameObject& animal);
 // The player camera's yaw (0 along +z, clockwise seen from above) and pitch (up positive).

@@ -130,19 +130,6 @@ raycastfire::raycastfire() {
   publish("firebullet", &raycastfire::firebullet);
   publish("CurrentText1Updater", &raycastfire::CurrentText1Updater);
   publish("CurrentText2Updater", &raycastfire::CurrentText2Updater);
-  publish("DebugKill", &raycastfire::DebugKill);
-}
-
-void raycastfire::DebugKill(std::string species) {
-  std::optional<Species> s = speciesFromTag(species);
-  if (!s) {
-    spdlog::warn("raycastfire.DebugKill: no species called '{}'", species);
-    return;
-  }
-  countKill(*s);
-  refreshBoardFor(*this, *s, store().getInt(keys::kLevelNumber));
-  award(*s);
-  if (TotalCoins* tc = TotalCoins::instance.get()) tc->UpdateCoins(totalhitPoints);
 }
 
 void raycastfire::awake() { instance = this; }

@@ -59,11 +59,6 @@ class raycastfire : public Component, public KillTally {
   void CurrentText1Updater();
   void CurrentText2Updater();
 
-  // A plain kill of one animal of the named species ("Duck", "Eagle", "Deer", "Bear"), as a
-  // landed shot would count it: counter, board count, points, coins and the points display.
-  // For tests and scenarios of levels that have no animals to shoot yet.
-  void DebugKill(std::string species);
-
   int lastCoins() const { return randomCoins_; }
   // Whether a hit on an animal now would be the level's final kill (the counters as they stand).
   static bool isFinalKill(int level);

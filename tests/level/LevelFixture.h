@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Game.h"
@@ -11,6 +12,7 @@
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "level/LevelCatalogue.h"
+#include "level/TotalCoins.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
@@ -52,8 +54,20 @@ class LevelTest : public ::testing::Test {
     ws::GamePlayShopManager::instance->Select();
     frames(2);
   }
+  // n plain kills of a species counted as a landed shot counts them (counter, points, coins,
+  // the points display and the board), without aiming: the level's own tests need the tally,
+  // not the shot (the shot has its tests with the weapons).
   void kill(const char* species, int n) {
-    for (int i = 0; i < n; ++i) ws::raycastfire::instance->DebugKill(species);
+    const std::optional<ws::Species> s = ws::speciesFromTag(species);
+    ws::raycastfire* rf = ws::raycastfire::instance.get();
+    ASSERT_TRUE(s && rf) << species;
+    for (int i = 0; i < n; ++i) {
+      ws::KillTally::countKill(*s);
+      rf->award(*s);
+    }
+    if (ws::TotalCoins* tc = ws::TotalCoins::instance.get()) tc->UpdateCoins(rf->totalhitPoints);
+    rf->CurrentText1Updater();
+    rf->CurrentText2Updater();
   }
   static bool shown(const ws::Handle<ws::GameObject>& h) { return h && h->activeInHierarchy(); }
   std::string pendingOrActive() const { return world->activeSceneName(); }
