@@ -6,15 +6,17 @@
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
+#include "weapons/GunManager.h"
 #include "weapons/KillTally.h"
 #include "weapons/RotateWithMouse.h"
 #include "weapons/WeaponSwitching.h"
+#include "weapons/genericShooter.h"
 
 namespace ws {
 
 namespace {
-// The weapon cycle and the scopes are reached by their published operations, so the HUD
-// works (and does nothing there) in a scene that has no such gun.
+// The scopes are reached by their published operations, so a scope button does nothing in a
+// scene without that gun's scope.
 void call(World& w, const char* op) { w.invokeOperation(op, {}); }
 }  // namespace
 
@@ -61,12 +63,27 @@ void GamePlayController::update() {
 }
 
 void GamePlayController::burstStep() {
-  // Filled in with the weapon cycle and the roster.
+  if (!isBrustMode || isSingleMode) return;
+  genericShooter* gun = genericShooter::instance.get();
+  GunManager* roster = GunManager::_instance.get();
+  if (!gun || !roster) return;
+  // Only the automatic guns fire in bursts; the weapon cycle keeps its own rate.
+  const int active = roster->activeGun();
+  if (active == 2 || active == 3 || active == 5 || active == 6 || active == 7 || active == 8) gun->fire();
+  if (gun->currentammo <= 0) {
+    // Back to single shots; the switch keeps showing burst.
+    isBrustMode = false;
+    isSingleMode = true;
+  }
 }
 
 void GamePlayController::setSwitchIcon(int index) {
-  if (Button* b = Single_Brust_Btn.get())
-    if (Image* img = b->gameObject()->getComponent<Image>()) img->sprite = FireSwitch[size_t(index)];
+  Button* b = Single_Brust_Btn.get();
+  if (!b) return;
+  // The icon on a round HUD button is its "Icon" child; a plain button shows it itself.
+  Transform* icon = b->transform().find("Icon");
+  Image* img = icon ? icon->gameObject()->getComponent<Image>() : b->gameObject()->getComponent<Image>();
+  if (img) img->sprite = FireSwitch[size_t(index)];
 }
 
 void GamePlayController::InstanstiateLevels() {
@@ -109,21 +126,27 @@ void GamePlayController::UpdateInfo(int birdHunted2, int pointsScored2) {
 }
 
 void GamePlayController::Shoot() {
-  call(world(), "genericShooter.fire");
+  if (genericShooter* gun = genericShooter::instance.get()) gun->fire();
   bool firstDuck = store().getInt(keys::kLevelNumber) == 0 && KillTally::DuckkillCounter == 1;
   bool firstEagle = KillTally::EaglekillCounter == 1 && isScopeTut && store().getInt(keys::kFirstTymeScope) == 0;
   if (firstDuck || firstEagle) invoke([this] { ScopeTutEnable(); }, 1.0f);
 }
 
-void GamePlayController::NotShoot() { call(world(), "genericShooter.AllowShooting"); }
+namespace {
+void allowShooting(bool on) {
+  if (genericShooter* gun = genericShooter::instance.get()) gun->canShoot = on;
+}
+}  // namespace
+
+void GamePlayController::NotShoot() { allowShooting(true); }
 
 void GamePlayController::StartRotateCam() {
-  call(world(), "genericShooter.BlockShooting");
+  allowShooting(false);
   if (RotateWithMouse* r = RotateWithMouse::instance.get()) r->canRot = true;
 }
 
 void GamePlayController::StopRotateCam() {
-  call(world(), "genericShooter.AllowShooting");
+  allowShooting(true);
   if (RotateWithMouse* r = RotateWithMouse::instance.get()) r->canRot = false;
 }
 

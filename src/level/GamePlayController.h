@@ -47,7 +47,7 @@ class GamePlayController : public Component {
   bool isBrustMode = false;
   bool isSingleMode = true;
   // Sprite names of the fire switch: single, burst.
-  std::array<std::string, 2> FireSwitch{"IconSingleFire", "IconBurstFire"};
+  std::array<std::string, 2> FireSwitch{"IconSingle", "IconBurst"};
 
   GamePlayController();
   void awake() override;

@@ -10,6 +10,7 @@
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
 #include "level/Ladder.h"
+#include "platform/anim/Animation.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -17,6 +18,7 @@
 #include "wildlife/BirdsMoving.h"
 #include "wildlife/DeerController.h"
 #include "wildlife/EaglesMoving.h"
+#include "wildlife/EatAnimDuck.h"
 
 namespace ws::scenes {
 
@@ -132,6 +134,11 @@ void firstLevelBirds(World& w, GameObject* parent) {
       {3, {300, 38, 430}, 100}, {3, {390, 42, 395}, -80}, {3, {350, 45, 455}, 110},
   };
   for (const Bird& b : birds) w.instantiate(t[size_t(b.templ)], b.at, math::euler(0, b.turn, 0), &parent->transform());
+  // A duck grazing on the grass by the stand: scenery that eats.
+  const Vec2 graze(352, 332);
+  GameObject* eater = w.instantiate(content::groundDuckPrefab(), Vec3(graze.x, groundAt(graze.x, graze.y), graze.y),
+                                    math::euler(0, 200, 0), &parent->transform());
+  eater->addComponent<EatAnimDuck>()->anim = eater->getComponent<Animator>();
 }
 
 }  // namespace

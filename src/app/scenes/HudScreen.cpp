@@ -57,7 +57,39 @@ void buildHud(HuntingScene& s) {
   // The drag look reads the finger itself (RotateWithMouse); the pad feeding the look axes
   // as well would turn the view twice.
   pad->addComponent<OnScreenPad>()->sensitivity = 0.0f;
-  holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
+  GameObject* fire = holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
+  // Holding the fire button runs the burst while the switch is on burst.
+  GamePlayController* gpc = s.hud;
+  OnScreenButton* fireControl = fire->getComponent<OnScreenButton>();
+  fireControl->onPress.push_back([gpc] { gpc->Start_Brust_Mode(); });
+  fireControl->onRelease.push_back([gpc] {
+    gpc->Stop_Brust_Mode();
+    gpc->NotShoot();
+  });
+  Button* fireSwitch = roundAction(controls, {.name = "Single_Brust_Btn",
+                                              .anchor = kBottomRight,
+                                              .pos = {-410, 150},
+                                              .size = 120,
+                                              .icon = "IconSingle",
+                                              .target = gpc,
+                                              .operation = "single_Brust_Mode"});
+  gpc->Single_Brust_Btn = fireSwitch;
+  GameObject* ammo = uib::rect(controls, "Ammo", kBottomRight, Vec2(-200, 55), Vec2(300, 60));
+  gpc->Current_Ammo_Text = label(ammo, {.name = "Current_Ammo_Text",
+                                        .pos = {-60, 0},
+                                        .size = {100, 60},
+                                        .text = "",
+                                        .fontSize = 44,
+                                        .color = kWhite,
+                                        .align = TextAnchor::MiddleRight});
+  label(ammo, {.name = "Slash", .pos = {2, 0}, .size = {24, 60}, .text = "/", .fontSize = 34, .color = kGold});
+  gpc->Total_Ammo_Text = label(ammo, {.name = "Total_Ammo_Text",
+                                      .pos = {75, 0},
+                                      .size = {120, 60},
+                                      .text = "",
+                                      .fontSize = 34,
+                                      .color = kGold,
+                                      .align = TextAnchor::MiddleLeft});
   s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
   GameObject* gunSwitch =
       roundAction(controls,
@@ -78,6 +110,17 @@ void buildHud(HuntingScene& s) {
       sliced(uib::image(canvas, "TutAimPanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
   label(tutAim, {.name = "Hint", .size = {860, 100}, .text = "拖动屏幕瞄准  DRAG TO AIM", .fontSize = 44, .color = kWhite});
   s.hud->TutAimPanel = tutAim;
+  GameObject* tutFire =
+      sliced(uib::image(canvas, "TutFirePanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
+  label(tutFire, {.name = "Hint", .size = {860, 100}, .text = "按下开火  PRESS FIRE", .fontSize = 44, .color = kWhite});
+  tutFire->setActive(false);
+  s.hud->TutFirePanel = tutFire;
+  // The animals hunted so far, under the points.
+  GameObject* kills =
+      sliced(uib::image(canvas, "KillsBox", kTopRight, Vec2(-380, -205), Vec2(320, 90), "PanelDark"))->gameObject();
+  label(kills, {.name = "Caption", .pos = {-60, 0}, .size = {180, 70}, .text = "猎物 KILLS", .fontSize = 30, .color = kWhite});
+  s.hud->killCounterText =
+      label(kills, {.name = "killCounterText", .pos = {90, 0}, .size = {100, 70}, .text = "0", .fontSize = 44, .color = kGold});
 }
 
 }  // namespace ws::scenes::hunting
