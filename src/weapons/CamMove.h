@@ -8,9 +8,10 @@ namespace ws {
 class CamMove : public Component {
   WS_COMPONENT(CamMove)
  public:
-  // Close enough to the mid pose to head for the end pose: 5 cm. The approach closes 1.5 x
-  // frame time of the gap each frame, so it never lands exactly within a 6-second shot.
-  static constexpr float kArrivedSq = 0.0025f;
+  // Close enough to the mid pose to head for the end pose: a quarter unit. The approach
+  // closes 1.5 x frame time of the gap each frame, so it never lands exactly, and within a
+  // quarter unit it gets about 2 seconds into a shot, leaving time for the swing to the end.
+  static constexpr float kArrivedSq = 0.0625f;
 
   Handle<Transform> EndPos;
   Handle<Transform> MidPos;

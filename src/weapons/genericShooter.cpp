@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "level/Clock.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "platform/anim/Animation.h"
@@ -187,7 +188,8 @@ void genericShooter::update() {
     // Once: the fail sequence schedules its own steps, and asking every frame would pile
     // them up while the game stands still.
     failed_ = true;
-    w.invokeOperation("Clock.GameOverSound", {});
+    if (Clock* clock = Clock::Instance.get())
+      if (AudioSource* a = clock->GameOverSound.get()) a->play();
     if (GameManager* gm = GameManager::instance.get()) gm->LevelFailPanel();
   }
   writeAmmoTexts();

@@ -7,6 +7,7 @@
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "weapons/CamMove.h"
 #include "weapons/CameraShake2.h"
 #include "weapons/Destroy_Bullet.h"
 #include "weapons/PlayerBullet.h"
@@ -139,9 +140,14 @@ TEST_F(ShotTest, TheFinalKillTestIsTheSameWhicheverSpeciesIsHit) {
   ASSERT_NE(bullet(), nullptr);
   EXPECT_EQ(bullet()->speed(), 30.0f);
   // 2.5 real seconds later time runs at 1 and the bullet speeds up.
+  ws::CamMove* cam = bullet()->gameObject()->getComponentInChildren<ws::CamMove>();
+  ASSERT_NE(cam, nullptr);
+  EXPECT_TRUE(cam->posCheck);
   frames(145);  // real time: 150 frames of 1/60 s
   ASSERT_NE(bullet(), nullptr);
   EXPECT_EQ(w().time().timeScale, 0.6f);
+  // The camera has swung to the bullet's side and heads for the end pose ahead of it.
+  EXPECT_FALSE(cam->posCheck);
   frames(6);
   EXPECT_EQ(w().time().timeScale, 1.0f);
   ASSERT_NE(bullet(), nullptr);
