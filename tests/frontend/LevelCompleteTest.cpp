@@ -95,6 +95,25 @@ TEST_F(LevelCompleteTest, TheCoinShowerStartsTheCountAndLandsOnTheCounter) {
   EXPECT_TRUE(count.endedAnimation);
 }
 
+TEST_F(LevelCompleteTest, AZeroPointLevelEndsTheCountAtOnceAndTheCoinsStillFly) {
+  store().setInt(keys::kIsFirst, 1);
+  loadLevel(0);
+  kill("Duck", 2);
+  kill("Eagle", 2);
+  raycastfire::instance->totalhitPoints = 0;  // what the panel takes as its goal
+  frames(1);
+  while (!w().findObjectOfType<LevelComplete>() || !w().findObjectOfType<LevelComplete>()->hasStarted()) frames(1);
+  CoinsManager& cm = *w().findObjectOfType<LevelComplete>()->coinManager_Script;
+  CountUpText& count = *cm.coinCount_Script;
+  EXPECT_EQ(count.text->text, "0");
+  while (!count.actNow) frames(1);
+  frames(1);
+  EXPECT_TRUE(count.endedAnimation);
+  EXPECT_EQ(count.text->text, "0");
+  seconds(1.2);
+  for (const Handle<GameObject>& c : cm.coinsImg) EXPECT_LT(dist(c, cm.TargetPos), 1.0f);
+}
+
 TEST_F(LevelCompleteTest, ADoublingAfterThePanelLeavesTheCountsGoal) {
   LevelComplete& lc = shown();
   gm().RewardDoubled();
