@@ -39,6 +39,7 @@ void registerScenes(World& w) {
   // The renderer's showcase, for looking at the engine on its own.
   w.registerScene("RenderDemo", buildRenderDemo);
   if (!w.hasScene("Fowlfieldwinter")) w.registerScene("Fowlfieldwinter", scenes::buildFowlfieldwinter);
+  scenes::registerTutorial(w);
 }
 
 }  // namespace ws

@@ -1,7 +1,6 @@
 #include "level/PanelManager.h"
 
-#include <spdlog/spdlog.h>
-
+#include "platform/app/SceneLoading.h"
 #include "platform/core/World.h"
 
 namespace ws {
@@ -52,10 +51,8 @@ void PanelManager::Restart() {
 void PanelManager::Next() {
   Scene* s = world().activeScene();
   std::string name = "Level" + std::to_string((s ? s->buildIndex() : 0) + 1);
-  if (world().hasScene(name))
-    world().loadScene(name);
-  else
-    spdlog::error("PanelManager.Next: there is no scene '{}'", name);
+  // Behind the scene-loading service's own screen; it says so when there is no such scene.
+  sceneloading::load(world(), name);
   world().setTimeScale(1);
 }
 

@@ -30,6 +30,8 @@ class MenuTest : public ::testing::Test {
     ws::content::registerAssets();  // the menu's music and clicks
     world = std::make_unique<ws::World>(5);
     ws::registerScenes(*world);
+    // Past the first visit's tutorial, which holds the level selection shut until its turn.
+    ws::store().setInt(ws::keys::kIsFirstTime, 1);
   }
   void TearDown() override {
     world.reset();

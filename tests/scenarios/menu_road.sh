@@ -19,6 +19,7 @@ m = s["menu"]
 assert m["scene"] == "MainMenu 1" and m["menu"]["panel"] == 0, m.get("menu")
 assert [u["text"] for u in ui(m, "Coins")] == ["0"], "a fresh install shows 0 coins"
 assert m["time_scale"] == 1.0
+assert ui(m, "TutorailPanel0"), "a fresh install's first visit starts the tutorial"
 assert s["loading"]["menu"]["panel"] == 2 and s["loading"]["menu"]["loading_scene"] == "FowlField"
 assert s["still"]["scene"] == "MainMenu 1", "the loading panel stays 5 s"
 assert s["level0"]["scene"] == "FowlField"
@@ -31,6 +32,7 @@ g = s["grid"]
 assert g["menu"]["panel"] == 3
 tiles = {u["name"]: u["interactable"] for u in g["ui"] if u["path"].startswith("MainMenuCanvas/LevelSelectionPanel/Grid/Level")}
 assert tiles["Level1"] and tiles["Level2"] and not tiles["Level3"] and not tiles["Level20"], tiles
+assert key(g, "isFirstTime") == 1 and not [u for u in g["ui"] if u["name"].startswith("TutorailPanel")]
 assert s["shop"]["menu"]["panel"] == 5 and ui(s["shop"], "GunTile0") and not ui(s["shop"], "Play")
 assert s["shopClosed"]["menu"]["panel"] == 0 and not ui(s["shopClosed"], "GunTile0")
 st = s["settings"]

@@ -16,7 +16,9 @@
 #include "content/Guns.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/CreaturePrefabs.h"
+#include "frontend/BuyNewGunTutorial.h"
 #include "frontend/LevelSelection.h"
+#include "frontend/MainMenuTutorial.h"
 #include "frontend/Menu1.h"
 #include "frontend/MenuManager.h"
 #include "frontend/NewModePopUp.h"
@@ -29,6 +31,7 @@
 #include "level/PlayerLeveler.h"
 #include "platform/anim/Animation.h"
 #include "platform/app/AppServices.h"
+#include "platform/app/SceneLoading.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -698,6 +701,78 @@ Json menuSection(World&) {
   return j;
 }
 
+// A hint card of the menu tutorials: it lets touches through to the buttons it points at.
+GameObject* tutorialHint(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& text) {
+  const Vec2 size(760, 150);
+  Image* card = sliced(uib::image(parent, name, anchor, pos, size, "PanelDark"));
+  card->raycastTarget = false;
+  label(card->gameObject(), {.name = "Text", .size = size - Vec2(40, 20), .text = text, .fontSize = 40, .color = kGold});
+  card->world()
+      .tweens()
+      .scale(card->transform(), Vec3(1.04f), 0.6f)
+      .setEase(Ease::InOutSine)
+      .setLoops(-1, LoopType::Yoyo)
+      .setIgnoreTimeScale();
+  return card->gameObject();
+}
+
+// The first visit's walk (and the new-gun walk): shop, a gun, back, modes, jungle, levels.
+// The new-gun walk starts after the first visit's, so a pending walk's locks hold.
+void buildMenuTutorials(World& w, const MenuRefs& refs) {
+  GameObject* canvas = uib::canvas(w, "TutorialCanvas", 40);
+  std::vector<Button*> guns;
+  for (int i = 0; i < content::kGunCount; ++i)
+    if (Transform* t = refs.shopCanvas->transform().find("ShopPanel/GunTile" + std::to_string(i)))
+      guns.push_back(t->gameObject()->getComponent<Button>());
+  Button* closeShop = nullptr;
+  if (Transform* t = refs.shopCanvas->transform().find("ShopPanel/CloseShop"))
+    closeShop = t->gameObject()->getComponent<Button>();
+
+  MainMenuTutorial* first = w.createObject("MainMenuTutorial")->addComponent<MainMenuTutorial>();
+  BuyNewGunTutorial* newGun = w.createObject("BuyNewGunTutorial")->addComponent<BuyNewGunTutorial>();
+  struct Hint {
+    Vec2 anchor, pos;
+    const char* text;
+  };
+  const Hint hints[MainMenuTutorial::kPanels] = {
+      {kRight, {-470, -300}, "欢迎，猎人！先挑一把枪：点击「枪店」\nWELCOME! PICK A GUN: TAP SHOP"},
+      {kBottom, {0, 250}, "点一把枪看看\nTAP A GUN TO LOOK AT IT"},
+      {kTopLeft, {560, -90}, "满意就关闭枪店，带上它\nCLOSE THE SHOP AND TAKE IT ALONG"},
+      {kTop, {0, -230}, "枪已就绪！\nYOUR GUN IS READY!"},
+      {kRight, {-470, -300}, "点击「模式」选择玩法\nTAP MODES TO CHOOSE HOW TO PLAY"},
+      {kCenter, {-380, -440}, "选择丛林狩猎\nPICK THE JUNGLE HUNT"},
+      {kCenter, {-380, -440}, "点击「选关」挑一关开始\nTAP LEVELS AND PICK A LEVEL"},
+  };
+  for (int i = 0; i < MainMenuTutorial::kPanels; ++i)
+    first->TutorailPanel.push_back(
+        tutorialHint(canvas, "TutorailPanel" + std::to_string(i), hints[i].anchor, hints[i].pos, hints[i].text));
+  const Hint newGunHints[3] = {
+      {kRight, {-470, -300}, "新枪到了！点击「枪店」\nA NEW GUN! TAP SHOP"},
+      {kBottom, {0, 250}, "点这把新枪\nTAP THE NEW GUN"},
+      {kTopLeft, {560, -90}, "关闭枪店，带上新枪\nCLOSE THE SHOP WITH YOUR NEW GUN"},
+  };
+  for (int i = 0; i < 3; ++i)
+    newGun->Panels.push_back(
+        tutorialHint(canvas, "NewGunPanel" + std::to_string(i), newGunHints[i].anchor, newGunHints[i].pos, newGunHints[i].text));
+  for (Button* g : guns) {
+    first->GunsButton.push_back(g);
+    newGun->Guns.push_back(g);
+    uib::bind(g, first, "GunButton");
+    uib::bind(g, newGun, "GunButton");
+  }
+  first->LevelSlectButton = refs.levelSelect;
+  refs.levelSelect->interactable = false;  // the tutorial's start opens it when it is done
+  uib::bind(refs.shopButton, first, "MainButton");
+  uib::bind(refs.shopButton, newGun, "MainButton");
+  if (closeShop) {
+    uib::bind(closeShop, first, "GunSelectButton");
+    uib::bind(closeShop, newGun, "GunSelectButton");
+  }
+  uib::bind(refs.modeButton, first, "ModeButton");
+  uib::bind(refs.jungleMode, first, "LevelButton");
+  uib::bind(refs.levelSelect, first, "LevelSelectButton");
+}
+
 }  // namespace
 
 void buildMainMenu(World& w, Scene& s) {
@@ -750,6 +825,8 @@ void buildMainMenu(World& w, Scene& s) {
     if (ClipPlayer* c = hc.get()) c->rewindAndPlay("PlayLoading");
   });
   newModePopUp(w);
+  buildMenuTutorials(w, refs);
+  uib::bind(refs.tutorialButton, mm, "Loadbar", {std::string("Level1")});
 }
 
 // Stands in for the winter ladder's scene until it is built: the chosen winter level and the
@@ -780,6 +857,14 @@ void buildFowlfieldwinter(World& w, Scene&) {
 
 void registerMainMenu(World& w) {
   w.registerScene("MainMenu 1", buildMainMenu);
+  // What the scene-loading service's own screen shows.
+  sceneloading::setScreen([](World&, GameObject* canvas) {
+    uib::panel(canvas, "Backdrop", Vec4(0.05f, 0.09f, 0.07f, 1));
+    label(canvas,
+          {.name = "Title", .pos = {0, 120}, .size = {1200, 140}, .text = "野境狩猎  WILDSCOPE", .fontSize = 96, .color = kGold});
+    label(canvas,
+          {.name = "Loading", .pos = {0, -20}, .size = {900, 80}, .text = "加载中…  LOADING", .fontSize = 50, .color = kWhite});
+  });
   Automation::addSnapshotSection("menu", menuSection);
 }
 

@@ -1,0 +1,193 @@
+#include <string>
+#include <vector>
+
+#include "MenuFixture.h"
+#include "frontend/TutorialLevel.h"
+#include "level/GameManager.h"
+#include "platform/app/SceneLoading.h"
+#include "platform/input/Input.h"
+#include "weapons/raycastfire.h"
+
+using namespace ws;
+using namespace wstest;
+
+namespace {
+
+class TutorialTest : public MenuTest {
+ protected:
+  // Names of the visible tutorial hints.
+  std::vector<std::string> hints() {
+    std::vector<std::string> r;
+    if (GameObject* c = w().find("TutorialCanvas"))
+      for (Transform* t : c->transform().children())
+        if (t->gameObject()->activeSelf()) r.push_back(t->gameObject()->name);
+    return r;
+  }
+  std::vector<int> clickableGuns() {
+    std::vector<int> r;
+    for (int i = 0; i < 9; ++i)
+      if (Button* b = find<Button>("ShopPanel/GunTile" + std::to_string(i)); b && b->interactable) r.push_back(i);
+    return r;
+  }
+  Button* levelSelect() {
+    // The modes panel is shut in the main panel; look under it whatever its state.
+    Transform* t = MenuManager::Instance->UiPanels[9]->transform().find("JungleMode/LevelSlectButton");
+    return t ? t->gameObject()->getComponent<Button>() : nullptr;
+  }
+  // Real time passes by the frame step in the headless world.
+  void realSeconds(double s) { seconds(s); }
+};
+
+}  // namespace
+
+TEST_F(TutorialTest, FirstVisitWalksFromTheGunListToTheLevelSelection) {
+  store().setInt(keys::kIsFirstTime, 0);  // a fresh install
+  menu();
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel0"});
+  EXPECT_FALSE(levelSelect()->interactable);
+
+  click("ShopButton");
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel1"});
+  EXPECT_EQ(clickableGuns(), std::vector<int>{0});
+  click("ShopPanel/GunTile0");
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel2"});
+  click("CloseShop");
+  EXPECT_EQ(hints(), (std::vector<std::string>{"TutorailPanel3", "TutorailPanel4"}));
+  click("ModeButton");
+  seconds(0.6);
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel5"});
+  EXPECT_FALSE(levelSelect()->isInteractable());
+  click("JungleMode");
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel6"});
+  click("LevelSlectButton");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(store().getInt(keys::kIsFirstTime), 1);
+
+  // Never again: no hint, every gun and the level selection open.
+  menu();
+  EXPECT_TRUE(hints().empty());
+  EXPECT_TRUE(levelSelect()->interactable);
+  click("ShopButton");
+  EXPECT_EQ(clickableGuns(), (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7, 8}));
+  EXPECT_TRUE(hints().empty());
+}
+
+TEST_F(TutorialTest, QuittingHalfwayStartsAgainAndAStepOutOfTurnLeavesNoHintBehind) {
+  store().setInt(keys::kIsFirstTime, 0);
+  menu();
+  click("ShopButton");
+  click("ShopPanel/GunTile0");
+  menu();  // left and came back
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel0"});
+  EXPECT_EQ(store().getInt(keys::kIsFirstTime), 0);
+  // Straight to the modes, past the shop steps.
+  click("ModeButton");
+  seconds(0.6);
+  click("JungleMode");
+  click("LevelSlectButton");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(store().getInt(keys::kIsFirstTime), 1);
+}
+
+TEST_F(TutorialTest, NewGunWalkRunsOnlyWhileItsFlagHoldsOne) {
+  store().setInt(keys::kBuynewGun, 1);
+  menu();
+  EXPECT_EQ(hints(), std::vector<std::string>{"NewGunPanel0"});
+  click("ShopButton");
+  EXPECT_EQ(hints(), std::vector<std::string>{"NewGunPanel1"});
+  EXPECT_EQ(clickableGuns(), std::vector<int>{1});
+  click("ShopPanel/GunTile1");
+  EXPECT_EQ(hints(), std::vector<std::string>{"NewGunPanel2"});
+  click("CloseShop");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
+  click("ShopButton");
+  EXPECT_EQ(clickableGuns().size(), 9u);
+  EXPECT_TRUE(hints().empty());
+}
+
+TEST_F(TutorialTest, TheTutorialLevelIsReachedFromSettings) {
+  menu();
+  click("SettingsButton");
+  frames(2);
+  click("TutorialButton");
+  EXPECT_EQ(MenuManager::Instance->operation->sceneName, "Level1");
+  seconds(5.1);
+  EXPECT_EQ(w().activeSceneName(), "Level1");
+  ASSERT_TRUE(TutorialLevel::instance);
+}
+
+TEST_F(TutorialTest, LevelPanelsMoveOnByThemselvesThenWait) {
+  w().loadScene("Level1");
+  frames(1);  // the first panel shows as the scene starts
+  TutorialLevel& t = *TutorialLevel::instance;
+  struct Expect {
+    double at;  // real seconds since the first panel
+    int panel;  // -1: none
+    float scale;
+  };
+  // Panel 0 for 1 s at double speed, 1.5 s at normal speed, panel 1 for 1 s, 1.5 s again,
+  // then panel 2 stays up at double speed.
+  const Expect table[] = {{0.5, 0, 2.0f},  {1.3, -1, 1.0f}, {2.3, -1, 1.0f}, {2.8, 1, 2.0f},
+                          {3.8, -1, 1.0f}, {5.3, 2, 2.0f},  {9.0, 2, 2.0f}};
+  double now = 0;
+  for (const Expect& e : table) {
+    seconds(e.at - now);
+    now = e.at;
+    EXPECT_EQ(t.shownPanel(), e.panel) << e.at;
+    EXPECT_EQ(w().time().timeScale, e.scale) << e.at;
+  }
+  // Seven or more: the sequence is over; nothing changes.
+  for (int p : {7, 12}) {
+    t.PanelSelect(p, true);
+    frames(1);
+    EXPECT_EQ(t.shownPanel(), 2) << p;
+    EXPECT_EQ(w().time().timeScale, 2.0f) << p;
+  }
+}
+
+TEST_F(TutorialTest, FirstReloadBringsTheNextPanelAndThreeDucksEndIt) {
+  w().loadScene("Level1");
+  seconds(6);  // panel 2 is up: fire, then reload
+  TutorialLevel& t = *TutorialLevel::instance;
+  ASSERT_EQ(t.shownPanel(), 2);
+  EXPECT_TRUE(active("FireControls/ReloadButton"));
+  w().input().setButton("Reload", true);
+  frames(2);
+  w().input().setButton("Reload", false);
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  seconds(1.6);
+  EXPECT_EQ(t.shownPanel(), 3);
+  EXPECT_EQ(w().time().timeScale, 2.0f);
+  click("TutPanel3/OkButton");
+  seconds(1.6);
+  EXPECT_EQ(t.shownPanel(), 4);
+
+  ASSERT_TRUE(raycastfire::instance);
+  for (int i = 0; i < 3; ++i) raycastfire::instance->DebugKill("Duck");
+  frames(2);
+  EXPECT_EQ(t.shownPanel(), 6);
+
+  // On into the ladder through the scene-loading service's own screen.
+  const std::string next = "Level" + std::to_string(w().activeScene()->buildIndex() + 1);
+  click("TutPanel6/Card/NextButton");
+  EXPECT_TRUE(active("SceneLoadingScreen"));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  seconds(1.2);
+  EXPECT_EQ(w().activeSceneName(), next);
+  frames(2);
+  EXPECT_TRUE(GameManager::instance);
+  EXPECT_FALSE(active("SceneLoadingScreen"));
+}
+
+TEST_F(TutorialTest, SceneLoadingServiceRefusesUnknownScenesAndASecondLoad) {
+  menu();
+  EXPECT_FALSE(sceneloading::load(w(), "NoSuchScene"));
+  EXPECT_EQ(sceneloading::current(w()), nullptr);
+  EXPECT_TRUE(sceneloading::load(w(), "Level1"));
+  EXPECT_FALSE(sceneloading::load(w(), "FowlField"));
+  seconds(0.9);
+  EXPECT_EQ(w().activeSceneName(), "MainMenu 1");  // the screen stays a second at least
+  seconds(0.3);
+  EXPECT_EQ(w().activeSceneName(), "Level1");
+}
