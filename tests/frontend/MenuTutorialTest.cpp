@@ -164,7 +164,7 @@ TEST_F(TutorialTest, FirstReloadBringsTheNextPanelAndThreeDucksEndIt) {
   EXPECT_EQ(t.shownPanel(), 4);
 
   ASSERT_TRUE(raycastfire::instance);
-  for (int i = 0; i < 3; ++i) raycastfire::instance->DebugKill("Duck");
+  for (int i = 0; i < 3; ++i) KillTally::countKill(Species::Duck);  // as three shots would
   frames(2);
   EXPECT_EQ(t.shownPanel(), 6);
 
