@@ -203,8 +203,9 @@ TEST_F(ContentShots, TheSkinSpritesAllDraw) {
   uib::panel(canvas, "Backdrop", Vec4(0.22f, 0.42f, 0.30f, 1));
   const auto& names = skinSpriteNames();
   const int cols = 9;
+  const float rowPitch = 175;  // six rows of sprites and their labels fit the 1080 lines
   for (size_t i = 0; i < names.size(); ++i) {
-    const float x = 110 + float(i % cols) * 212, y = -80 - float(i / cols) * 205;
+    const float x = 110 + float(i % cols) * 212, y = -80 - float(i / cols) * rowPitch;
     Image* img = uib::image(canvas, names[i], uib::kTopLeft, Vec2(x, y), Vec2(180, 140), names[i]);
     if (skinSliceBorder(names[i]) > 0) img->type = ImageType::Sliced;
     uib::text(canvas, {.name = names[i] + "_Label",
@@ -218,10 +219,12 @@ TEST_F(ContentShots, TheSkinSpritesAllDraw) {
   const ImageData img = renderToImage(w(), 1920, 1080);
   ASSERT_GT(img.width, 0);
   save(img, "skin_sheet");
-  // Each sprite puts something on the backdrop at its place.
+  // Each sprite puts something on the backdrop at its place; the samples must stay on the image.
+  ASSERT_LT(int(80 + float((names.size() - 1) / cols) * rowPitch) + 50, img.height)
+      << names.size() << " sprites overflow the sheet";
   int blank = 0;
   for (size_t i = 0; i < names.size(); ++i) {
-    const int cx = int(110 + float(i % cols) * 212), cy = int(80 + float(i / cols) * 205);
+    const int cx = int(110 + float(i % cols) * 212), cy = int(80 + float(i / cols) * rowPitch);
     int differ = 0;
     for (int dy = -50; dy <= 50; dy += 5)
       for (int dx = -70; dx <= 70; dx += 5) {
