@@ -12,6 +12,7 @@
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/Math.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
@@ -27,8 +28,6 @@ namespace {
 void show(const Handle<GameObject>& h, bool on) {
   if (GameObject* go = h.get()) go->setActive(on);
 }
-
-int32_t wrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 // Store pages are settings; a missing one is logged and the button does nothing.
 void openStoreLink(const char* settingKey) {
@@ -261,7 +260,7 @@ void GameManager::RewardDoubled() {
   raycastfire* rf = raycastfire::instance.get();
   int32_t points = rf ? rf->doublePoints() : 0;
   // The doubled total is credited, not only the increase.
-  store().setInt(keys::kTotalCoins, wrappingAdd(store().getInt(keys::kTotalCoins), points));
+  store().setInt(keys::kTotalCoins, math::saturatingAdd(store().getInt(keys::kTotalCoins), points));
   if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
   AdAutoLoad::unsubscribe(this, "RewardDoubled");
   if (isRewarded >= 2)

@@ -1,5 +1,6 @@
 #include "level/Ladder.h"
 
+#include "platform/core/Math.h"
 #include "platform/store/Store.h"
 
 namespace ws::ladder {
@@ -10,7 +11,7 @@ int Ladder::storedCurrent() const { return store().getInt(keys.currentLevel); }
 
 void Ladder::recordWin(int level) const {
   const int unlock = storedUnlock();
-  if (level == unlock) store().setInt(keys.levelUnlock, unlock + 1);
+  if (level == unlock) store().setInt(keys.levelUnlock, math::saturatingAdd(unlock, 1));
 }
 
 void Ladder::keepUnlockAsCurrent() const { store().setInt(keys.currentLevel, storedUnlock()); }

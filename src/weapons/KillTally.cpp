@@ -1,5 +1,6 @@
 #include "weapons/KillTally.h"
 
+#include "platform/core/Math.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
 
@@ -8,7 +9,6 @@ namespace {
 
 // Wraps on overflow the way the game's integers always have, without
 // undefined behaviour.
-int32_t wrappingAdd(int32_t a, int32_t b) { return static_cast<int32_t>(static_cast<uint32_t>(a) + static_cast<uint32_t>(b)); }
 
 int32_t& counterOf(Species species) {
   switch (species) {
@@ -55,26 +55,26 @@ void KillTally::reset() {
 
 void KillTally::countKill(Species species) {
   int32_t& c = counterOf(species);
-  c = wrappingAdd(c, 1);
+  c = math::saturatingAdd(c, 1);
 }
 
 int32_t KillTally::kills(Species species) { return counterOf(species); }
 
 int32_t KillTally::totalKills() {
-  return wrappingAdd(wrappingAdd(DuckkillCounter, EaglekillCounter), wrappingAdd(DeerkillCounter, BearkillCounter));
+  return math::saturatingAdd(math::saturatingAdd(DuckkillCounter, EaglekillCounter), math::saturatingAdd(DeerkillCounter, BearkillCounter));
 }
 
 int32_t KillTally::award(Species species, Store& store) {
   const int32_t points = pointsFor(species);
-  totalhitPoints = wrappingAdd(totalhitPoints, points);
-  store.setInt(keys::kTotalCoins, wrappingAdd(store.getInt(keys::kTotalCoins), points));
+  totalhitPoints = math::saturatingAdd(totalhitPoints, points);
+  store.setInt(keys::kTotalCoins, math::saturatingAdd(store.getInt(keys::kTotalCoins), points));
   return points;
 }
 
 int32_t KillTally::award(Species species) { return award(species, ws::store()); }
 
 int32_t KillTally::doublePoints() {
-  totalhitPoints = static_cast<int32_t>(static_cast<uint32_t>(totalhitPoints) << 1);
+  totalhitPoints = math::saturatingAdd(totalhitPoints, totalhitPoints);
   ++doublings;
   return totalhitPoints;
 }

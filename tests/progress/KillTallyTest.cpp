@@ -112,15 +112,16 @@ TEST_F(KillTallyTest, DoublingTwiceQuadruplesPointsAndLeavesCoinsToTheCaller) {
   EXPECT_EQ(store_->getInt(keys::kTotalCoins), 110);
 }
 
-TEST_F(KillTallyTest, HugeTotalsWrapInsteadOfOverflowing) {
+// Coins at the limit plus a win stay at the limit: a wrap would turn them negative.
+TEST_F(KillTallyTest, HugeTotalsSaturateInsteadOfWrapping) {
   KillTally level;
   level.totalhitPoints = INT32_MAX - 10;
   store_->setInt(keys::kTotalCoins, INT32_MAX);
   level.award(Species::Duck, *store_);
-  EXPECT_EQ(level.totalhitPoints, INT32_MIN + 19);
-  EXPECT_EQ(store_->getInt(keys::kTotalCoins), INT32_MIN + 29);
+  EXPECT_EQ(level.totalhitPoints, INT32_MAX);
+  EXPECT_EQ(store_->getInt(keys::kTotalCoins), INT32_MAX);
   level.totalhitPoints = 0x40000000;
-  EXPECT_EQ(level.doublePoints(), INT32_MIN);
+  EXPECT_EQ(level.doublePoints(), INT32_MAX);
 }
 
 }  // namespace

@@ -841,7 +841,7 @@ void buildFowlfieldwinter(World& w, Scene&) {
   label(c, {.name = "LevelText",
             .pos = {0, 60},
             .size = {1200, 80},
-            .text = "冬季第" + std::to_string(n + 1) + "关  WINTER LEVEL " + std::to_string(n + 1),
+            .text = "冬季第" + std::to_string(int64_t{n} + 1) + "关  WINTER LEVEL " + std::to_string(int64_t{n} + 1),
             .fontSize = 52,
             .color = kWhite});
   label(c, {.name = "Message",

@@ -1,6 +1,7 @@
 #pragma once
 // Space conventions: left-handed, +x right, +y up, +z forward, angles in degrees.
 // Euler (x, y, z) rotates about z, then x, then y (fixed parent axes): q = Qy * Qx * Qz.
+#include <cstdint>
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
@@ -43,6 +44,8 @@ float angle(const Quat& a, const Quat& b);  // degrees between two rotations
 float clamp(float v, float lo, float hi);
 float clamp01(float v);
 int clampInt(int v, int lo, int hi);
+// a + b held at the 32-bit limits instead of wrapping (stored counters: coins, levels).
+int32_t saturatingAdd(int32_t a, int32_t b);
 float lerp(float a, float b, float t);
 Vec3 lerp(const Vec3& a, const Vec3& b, float t);
 Vec3 moveTowards(const Vec3& current, const Vec3& target, float maxStep);
