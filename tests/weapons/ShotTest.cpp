@@ -323,3 +323,33 @@ TEST_F(ShotTest, AGunWithNothingLeftFailsTheLevelOnce) {
 
 }  // namespace
 }  // namespace wstest
+
+namespace wstest {
+namespace {
+
+TEST_F(ShotTest, TheCrosshairTurnsGreenOnAnAnimalAndTheFirstLevelsFireHintShowsOnce) {
+  play(0);
+  ws::GamePlayController& h = hud();
+  ASSERT_TRUE(h.TutFirePanel);
+  h.TutFirePanel->setActive(false);
+  w().find("ViewRig")->transform().setLocalEulerAngles(Vec3(-80, 0, 0));  // the empty sky
+  frames(2);
+  ws::Image* aim = raycastfire::aimSprite->getComponent<ws::Image>();
+  EXPECT_EQ(aim->color, ws::Vec4(1, 0, 0, 1));
+  ws::GameObject* duck = target("Duck", 10.0f);
+  frames(1);
+  EXPECT_EQ(aim->color, ws::Vec4(0, 1, 0, 1));
+  EXPECT_TRUE(shown(h.TutFirePanel));
+  h.TutFirePanel->setActive(false);
+  w().destroy(duck);
+  frames(1);
+  target("Eagle", 10.0f);
+  frames(1);
+  EXPECT_FALSE(shown(h.TutFirePanel));
+  target("wood", 5.0f);
+  frames(1);
+  EXPECT_EQ(aim->color, ws::Vec4(1, 0, 0, 1));
+}
+
+}  // namespace
+}  // namespace wstest
