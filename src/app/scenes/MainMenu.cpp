@@ -122,9 +122,6 @@ GameObject* buildBackdrop(World& w, Scene& s) {
   c->fieldOfView = 50;
   c->nearClip = 0.1f;
   c->farClip = 2000;
-  SceneLighting* lighting = w.createObject("MenuLight")->addComponent<SceneLighting>();
-  lighting->settings.ambientLight = Vec4(0.75f, 0.72f, 0.62f, 1.0f);
-  lighting->settings.skybox = content::skyMaterial(content::Look::Jungle);
   GameObject* sun = w.createObject("Sun");
   sun->transform().setEulerAngles(Vec3(40, 30, 0));
   sun->addComponent<Light>();
@@ -467,9 +464,8 @@ GameObject* winterGrid(GameObject* canvas, MenuManager* mm, WinterLevelSelection
     Tile t =
         levelTile(grid, "WinterLevel" + std::to_string(i + 1), Vec2(-630.0f + 210.0f * col, 255.0f - 165.0f * row), size, i + 1);
     // Highlight frame behind the tile's face, new and cleared marks on it.
-    Image* frame = uib::image(t.root, "Selector", kCenter, Vec2(0), size + Vec2(22), "PanelHeader", kGold);
+    Image* frame = uib::image(t.root, "Selector", kCenter, Vec2(0), size + Vec2(24), "", kGold);
     frame->raycastTarget = false;
-    frame->type = ImageType::Sliced;
     frame->gameObject()->transform().setAsFirstSibling();
     frame->gameObject()->setActive(false);
     Image* fresh = uib::image(t.root, "New", kTopRight, Vec2(-28, -20), Vec2(86, 40), "ButtonRed");
@@ -702,11 +698,12 @@ Json menuSection(World&) {
 }
 
 // A hint card of the menu tutorials: it lets touches through to the buttons it points at.
-GameObject* tutorialHint(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, const std::string& text) {
-  const Vec2 size(760, 150);
+GameObject* tutorialHint(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float width,
+                         const std::string& text) {
+  const Vec2 size(width, 140);
   Image* card = sliced(uib::image(parent, name, anchor, pos, size, "PanelDark"));
   card->raycastTarget = false;
-  label(card->gameObject(), {.name = "Text", .size = size - Vec2(40, 20), .text = text, .fontSize = 40, .color = kGold});
+  label(card->gameObject(), {.name = "Text", .size = size - Vec2(40, 20), .text = text, .fontSize = 36, .color = kGold});
   card->world()
       .tweens()
       .scale(card->transform(), Vec3(1.04f), 0.6f)
@@ -732,28 +729,29 @@ void buildMenuTutorials(World& w, const MenuRefs& refs) {
   BuyNewGunTutorial* newGun = w.createObject("BuyNewGunTutorial")->addComponent<BuyNewGunTutorial>();
   struct Hint {
     Vec2 anchor, pos;
+    float width;
     const char* text;
   };
   const Hint hints[MainMenuTutorial::kPanels] = {
-      {kRight, {-470, -300}, "欢迎，猎人！先挑一把枪：点击「枪店」\nWELCOME! PICK A GUN: TAP SHOP"},
-      {kBottom, {0, 250}, "点一把枪看看\nTAP A GUN TO LOOK AT IT"},
-      {kTopLeft, {560, -90}, "满意就关闭枪店，带上它\nCLOSE THE SHOP AND TAKE IT ALONG"},
-      {kTop, {0, -230}, "枪已就绪！\nYOUR GUN IS READY!"},
-      {kRight, {-470, -300}, "点击「模式」选择玩法\nTAP MODES TO CHOOSE HOW TO PLAY"},
-      {kCenter, {-380, -440}, "选择丛林狩猎\nPICK THE JUNGLE HUNT"},
-      {kCenter, {-380, -440}, "点击「选关」挑一关开始\nTAP LEVELS AND PICK A LEVEL"},
+      {kRight, {-470, -300}, 900, "欢迎，猎人！先挑一把枪：点击「枪店」\nWELCOME! PICK A GUN: TAP SHOP"},
+      {kCenter, {560, 150}, 700, "点下面的一把枪看看\nTAP A GUN BELOW TO LOOK AT IT"},
+      {kCenter, {560, 150}, 700, "满意就关闭枪店（左上角）\nCLOSE THE SHOP, TOP LEFT"},
+      {kTop, {0, -230}, 900, "枪已就绪！\nYOUR GUN IS READY!"},
+      {kRight, {-470, -300}, 900, "点击「模式」选择玩法\nTAP MODES TO CHOOSE HOW TO PLAY"},
+      {kCenter, {-380, -400}, 900, "选择丛林狩猎\nPICK THE JUNGLE HUNT"},
+      {kCenter, {-380, -400}, 900, "点击「选关」挑一关开始\nTAP LEVELS AND PICK A LEVEL"},
   };
   for (int i = 0; i < MainMenuTutorial::kPanels; ++i)
     first->TutorailPanel.push_back(
-        tutorialHint(canvas, "TutorailPanel" + std::to_string(i), hints[i].anchor, hints[i].pos, hints[i].text));
+        tutorialHint(canvas, "TutorailPanel" + std::to_string(i), hints[i].anchor, hints[i].pos, hints[i].width, hints[i].text));
   const Hint newGunHints[3] = {
-      {kRight, {-470, -300}, "新枪到了！点击「枪店」\nA NEW GUN! TAP SHOP"},
-      {kBottom, {0, 250}, "点这把新枪\nTAP THE NEW GUN"},
-      {kTopLeft, {560, -90}, "关闭枪店，带上新枪\nCLOSE THE SHOP WITH YOUR NEW GUN"},
+      {kRight, {-470, -300}, 900, "新枪到了！点击「枪店」\nA NEW GUN! TAP SHOP"},
+      {kCenter, {560, 150}, 700, "点下面的新枪\nTAP THE NEW GUN BELOW"},
+      {kCenter, {560, 150}, 700, "关闭枪店（左上角）带上新枪\nCLOSE THE SHOP, TOP LEFT"},
   };
   for (int i = 0; i < 3; ++i)
-    newGun->Panels.push_back(
-        tutorialHint(canvas, "NewGunPanel" + std::to_string(i), newGunHints[i].anchor, newGunHints[i].pos, newGunHints[i].text));
+    newGun->Panels.push_back(tutorialHint(canvas, "NewGunPanel" + std::to_string(i), newGunHints[i].anchor, newGunHints[i].pos,
+                                          newGunHints[i].width, newGunHints[i].text));
   for (Button* g : guns) {
     first->GunsButton.push_back(g);
     newGun->Guns.push_back(g);
@@ -826,6 +824,10 @@ void buildMainMenu(World& w, Scene& s) {
   });
   newModePopUp(w);
   buildMenuTutorials(w, refs);
+  // Last, so the menu's sky and light hold over those the shop's stage brings.
+  SceneLighting* lighting = w.createObject("MenuLight")->addComponent<SceneLighting>();
+  lighting->settings.ambientLight = Vec4(0.75f, 0.72f, 0.62f, 1.0f);
+  lighting->settings.skybox = content::skyMaterial(content::Look::Jungle);
   uib::bind(refs.tutorialButton, mm, "Loadbar", {std::string("Level1")});
 }
 
