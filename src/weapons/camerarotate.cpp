@@ -22,7 +22,9 @@ camerarotate::camerarotate() { publish("dorecoil", &camerarotate::dorecoil); }
 
 void camerarotate::start() { originalRotation_ = transform().localRotation; }
 
-void camerarotate::dorecoil(float recoil) { rotationY_ += world().time().deltaTime * recoil * 20.0f; }
+// The kick of one frame at 60 frames a second, whatever the frame rate: taken from the frame
+// time, a slow device would throw the view up by several times as much per shot.
+void camerarotate::dorecoil(float recoil) { rotationY_ += kKickFrame * recoil * 20.0f; }
 
 void camerarotate::update() {
   if (!isRotate) return;

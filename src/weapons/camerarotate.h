@@ -27,7 +27,8 @@ class camerarotate : public Component {
   void start() override;
   void update() override;
 
-  // Kicks the view upwards by frame time x recoil x 20 degrees.
+  static constexpr float kKickFrame = 1.0f / 60.0f;
+  // Kicks the view upwards by recoil x 20 degrees per 60th of a second.
   void dorecoil(float recoil);
 
   float pitch() const { return rotationY_; }

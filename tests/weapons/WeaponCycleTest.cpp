@@ -133,13 +133,18 @@ TEST_F(WeaponCycleTest, RunningBlocksTheFireButtonButNotADirectShot) {
   EXPECT_EQ(gun->currentammo, 9);
 }
 
-TEST_F(WeaponCycleTest, AShotKicksTheViewUp) {
-  build({0.1f, 1.0f, 0.1f});
-  frames(10);
-  const float before = pitch->pitch();
-  gun->fire();
-  // recoil 5 in the hip pose: frame time x 5 x 20 degrees.
-  EXPECT_NEAR(pitch->pitch() - before, 5.0f * 20.0f / 60.0f, 0.01f);
+TEST_F(WeaponCycleTest, AShotKicksTheViewUpAsMuchAtAnyFrameRate) {
+  for (double step : {1.0 / 60, 1.0 / 10}) {
+    SCOPED_TRACE("frame of " + std::to_string(step) + " s");
+    SetUp();
+    build({0.1f, 1.0f, 0.1f});
+    for (int i = 0; i < 10; ++i) world->frame(step);
+    const float before = pitch->pitch();
+    gun->fire();
+    // recoil 5 in the hip pose: 5 x 20 degrees a second over a 60th of a second.
+    EXPECT_NEAR(pitch->pitch() - before, 5.0f * 20.0f / 60.0f, 0.01f);
+    TearDown();
+  }
 }
 
 TEST_F(WeaponCycleTest, WithNeitherMagazineNorReserveTheTriggerOnlyClicks) {
