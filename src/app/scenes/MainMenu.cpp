@@ -16,6 +16,7 @@
 #include "content/Guns.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/CreaturePrefabs.h"
+#include "content/prefabs/LayerTable.h"
 #include "frontend/BuyNewGunTutorial.h"
 #include "frontend/LevelSelection.h"
 #include "frontend/MainMenuTutorial.h"
@@ -34,6 +35,7 @@
 #include "platform/app/SceneLoading.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
+#include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/RenderSettings.h"
@@ -41,6 +43,7 @@
 #include "platform/tween/Tween.h"
 #include "platform/ui/UiBuilder.h"
 #include "progress/StoredKeys.h"
+#include "wildlife/MainMenuBirdMove.h"
 
 namespace ws::scenes {
 
@@ -66,27 +69,6 @@ struct MenuRefs {
 };
 
 // ------------------------------------------------------------------ scene glue
-
-// Ducks crossing the sky behind the menu, each on its own height, speed and lane, coming
-// round again from the other side.
-class MenuBirdFlight : public Component {
-  WS_COMPONENT(MenuBirdFlight)
- public:
-  Vec3 from{0}, to{0};
-  float seconds = 20;
-  float phase = 0;  // 0..1 along the lane at start
-  void update() override {
-    t_ += world().time().deltaTime / seconds;
-    const float u = std::fmod(phase + t_, 1.0f);
-    Vec3 p = from + (to - from) * u;
-    p.y += std::sin(u * 12.0f + phase * 6.0f) * 1.5f;  // a gentle rise and fall
-    transform().localPosition = p;
-    transform().setForward(to - from);
-  }
-
- private:
-  float t_ = 0;
-};
 
 // The loading bar fills over the loading panel's five seconds each time it shows.
 class LoadingBarFill : public Component {
@@ -151,17 +133,20 @@ GameObject* buildBackdrop(World& w, Scene& s) {
     turn->setActive(i == current);
   }
 
-  // Ducks over the jungle.
+  // Ducks over the jungle, crossing the view and turning back at a wall on each side.
+  for (float side : {-1.0f, 1.0f}) {
+    GameObject* wall = w.createObject(side < 0 ? "MenuWall_West" : "MenuWall_East");
+    wall->tag = "Wall";
+    wall->layer = content::layers::kWall;
+    wall->transform().localPosition = stand + Vec3(side * 70.0f, 15.0f, 60.0f);
+    wall->addComponent<BoxCollider>(Vec3(4, 60, 160))->setTrigger(true);
+  }
   const content::DuckVariant kinds[] = {content::DuckVariant::Mallard, content::DuckVariant::Brown, content::DuckVariant::White};
   for (int i = 0; i < 5; ++i) {
-    GameObject* bird = w.instantiate(content::menuBirdPrefab(kinds[i % 3]), Vec3(0), Quat(1, 0, 0, 0));
-    MenuBirdFlight* f = bird->addComponent<MenuBirdFlight>();
-    const float z = 28.0f + 12.0f * i, y = 6.0f + 3.0f * (i % 3);
-    const bool leftward = i % 2 == 1;
-    f->from = stand + Vec3(leftward ? 60.0f : -60.0f, y, z);
-    f->to = stand + Vec3(leftward ? -60.0f : 60.0f, y + 3.0f, z + 8.0f);
-    f->seconds = 11.0f + 2.5f * i;
-    f->phase = 0.2f * i;
+    const float z = 28.0f + 12.0f * i, y = 6.0f + 3.0f * (i % 3), x = -50.0f + 24.0f * i;
+    const float heading = i % 2 == 1 ? -90.0f : 90.0f;
+    GameObject* bird = w.instantiate(content::menuBirdPrefab(kinds[i % 3]), stand + Vec3(x, y, z), math::euler(0, heading, 0));
+    bird->addComponent<MainMenuBirdMove>()->speed = 7.0f + 1.5f * i;
   }
   return guns;
 }
