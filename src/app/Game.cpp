@@ -34,6 +34,7 @@ void registerScenes(World& w) {
   w.registerScene(Game::kStartScene, scenes::buildStart);
   scenes::registerMainMenu(w);
   scenes::registerFowlField(w);
+  scenes::registerWinterField(w);
   scenes::registerSceneries(w);
   w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
   // The renderer's showcase, for looking at the engine on its own.

@@ -19,6 +19,10 @@
 #include "weapons/KillTally.h"
 #include "weapons/LookSettings.h"
 #include "weapons/RotateWithMouse.h"
+#include "winter/WinterGameManager.h"
+#include "winter/WinterGamePlayController.h"
+#include "winter/WinterLevels.h"
+#include "winter/WinterRaycastfire.h"
 
 namespace ws {
 
@@ -44,15 +48,44 @@ GameObject* rootOf(const RaycastHit& hit) {
   return t ? t->gameObject() : nullptr;
 }
 
-// The species the objective still needs, with how many more.
-std::vector<Species> needed(int level) {
-  std::vector<Species> out;
+// The tags of the animals the objective still needs.
+std::vector<std::string> neededMain(int level) {
+  std::vector<std::string> out;
   const catalogue::LevelEntry* e = ladder::kMain.entry(level);
   if (!e) return out;
   for (const catalogue::KillGoal& g : e->goals)
-    if (g.count > 0 && KillTally::kills(g.species) < g.count) out.push_back(g.species);
+    if (g.count > 0 && KillTally::kills(g.species) < g.count) out.push_back(speciesName(g.species));
   return out;
 }
+
+std::vector<std::string> neededWinter(int level) {
+  const winter::LevelRow* r = winter::row(level);
+  const WinterRaycastfire* rf = WinterRaycastfire::instance.get();
+  if (!r || !rf || rf->killCounter >= r->ducks) return {};
+  return {WinterRaycastfire::kBirdTag};
+}
+
+// The level in play, main or winter: whether it is still on and what it wants shot.
+struct LevelInPlay {
+  bool on = false;
+  std::vector<std::string> wanted;
+
+  static LevelInPlay now() {
+    LevelInPlay l;
+    if (GamePlayController* gpc = GamePlayController::instance.get())
+      if (GameManager* gm = GameManager::instance.get()) {
+        l.on = gpc->CompPanelOpen && !shown(gm->GameOver_Menu) && !shown(gm->Levelclear_menu);
+        l.wanted = neededMain(ladder::kMain.storedLevel());
+        return l;
+      }
+    if (WinterGamePlayController* gpc = WinterGamePlayController::instance.get())
+      if (WinterGameManager* gm = WinterGameManager::instance.get()) {
+        l.on = gpc->CompPanelOpen && !shown(gm->GameOver_Menu) && !shown(gm->Levelclear_menu);
+        l.wanted = neededWinter(ladder::kWinter.storedLevel());
+      }
+    return l;
+  }
+};
 
 float yawOf(const Vec3& d) { return std::atan2(d.x, d.z) * 57.2957795f; }
 float pitchOf(const Vec3& d) { return std::asin(math::clamp(glm::normalize(d).y, -1.0f, 1.0f)) * 57.2957795f; }
@@ -116,11 +149,7 @@ class Bot {
 
  private:
   bool over() {
-    GamePlayController* gpc = GamePlayController::instance.get();
-    GameManager* gm = GameManager::instance.get();
-    if (!gpc || !gm) return true;
-    if (!gpc->CompPanelOpen) return true;
-    if (shown(gm->GameOver_Menu) || shown(gm->Levelclear_menu)) return true;
+    if (!LevelInPlay::now().on) return true;
     // Time stopped for good (a lost level's screens stop it) also ends play.
     stopped_ = w_.time().timeScale <= 0.0f ? stopped_ + 1 : 0;
     return stopped_ > 120;
@@ -150,11 +179,11 @@ class Bot {
   // Keeps the current target while it is alive and wanted; otherwise the wanted animal on
   // screen nearest the crosshair, else the nearest by turn (a person looks round for it).
   GameObject* choose(const Camera& cam) {
-    const std::vector<Species> want = needed(ladder::kMain.storedLevel());
+    const std::vector<std::string> want = LevelInPlay::now().wanted;
     auto wanted = [&](GameObject* go) {
       if (!go || !hitVolume(go)) return false;
-      for (Species s : want)
-        if (go->compareTag(speciesName(s))) return true;
+      for (const std::string& tag : want)
+        if (go->compareTag(tag)) return true;
       return false;
     };
     // The current target is kept while it is in view; one out of view gives way to any
@@ -164,8 +193,8 @@ class Bot {
     const Vec3 eye = cam.transform().position(), fwd = cam.transform().forward();
     GameObject* best = nullptr;
     float bestScore = 1e9f;
-    for (Species s : want)
-      for (GameObject* go : w_.findGameObjectsWithTag(speciesName(s))) {
+    for (const std::string& tag : want)
+      for (GameObject* go : w_.findGameObjectsWithTag(tag)) {
         if (!wanted(go)) continue;
         const Vec3 d = aimPoint(go, hitVolume(go)) - eye;
         float angle = std::acos(math::clamp(glm::dot(glm::normalize(d), fwd), -1.0f, 1.0f)) * 57.2957795f;

@@ -16,8 +16,9 @@ struct Kind {
   const char* sprite;
   Vec4 color;
 };
-constexpr std::array<Kind, 4> kKinds = {{
+constexpr std::array<Kind, 5> kKinds = {{
     {"Duck", "RadarDuck", {1.0f, 0.88f, 0.2f, 1}},
+    {"Bird", "RadarDuck", {1.0f, 0.88f, 0.2f, 1}},  // the winter ducks
     {"Eagle", "RadarEagle", {1.0f, 0.42f, 0.25f, 1}},
     {"Deer", "RadarDeer", {0.45f, 0.85f, 1.0f, 1}},
     {"Bear", "RadarBear", {0.9f, 0.55f, 1.0f, 1}},

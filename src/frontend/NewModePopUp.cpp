@@ -5,10 +5,12 @@
 
 namespace ws {
 
-void NewModePopUp::start() {
-  const bool show = store().getInt(keys::kLevelNumber) == kLevel && store().getInt(keys::kPopUpisFirst) == 0;
-  if (show) store().setInt(keys::kPopUpisFirst, 1);
-  if (GameObject* p = NewModePopUp_Panel.get()) p->setActive(show);
+void NewModePopUp::start() { showOnce(NewModePopUp_Panel, kLevel, keys::kPopUpisFirst); }
+
+void NewModePopUp::showOnce(const Handle<GameObject>& panel, int level, const char* shownKey) {
+  const bool show = store().getInt(keys::kLevelNumber) == level && store().getInt(shownKey) == 0;
+  if (show) store().setInt(shownKey, 1);
+  if (GameObject* p = panel.get()) p->setActive(show);
 }
 
 }  // namespace ws

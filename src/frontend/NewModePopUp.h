@@ -11,6 +11,10 @@ class NewModePopUp : public Component {
   Handle<GameObject> NewModePopUp_Panel;
 
   void start() override;
+
+  // A mode's announcement, shown once: the first time while the stored main level is
+  // `level`, remembered under `shownKey`.
+  static void showOnce(const Handle<GameObject>& panel, int level, const char* shownKey);
 };
 
 }  // namespace ws

@@ -6,11 +6,10 @@
 namespace ws {
 
 namespace {
-using S = BirdSpawner::Spawn;
-using Row = BirdSpawner::LevelRow;
-constexpr Row once(int n, S a, S b) { return Row{n, 2, {a, b}, -1}; }
-constexpr Row once(int n, S a) { return Row{n, 1, {a, S{}}, -1}; }
-constexpr Row streamed(int wave) { return Row{0, 0, {}, wave}; }
+using S = spawn::Spawn;
+using Row = spawn::LevelRow;
+using spawn::once;
+using spawn::streamed;
 }  // namespace
 
 const std::array<BirdSpawner::LevelRow, ladder::kMain.levelCount()> BirdSpawner::kLevels = {{
@@ -52,22 +51,8 @@ BirdSpawner::BirdSpawner() {
   publish("Level_18", &BirdSpawner::Level_18);
 }
 
-GameObject* BirdSpawner::spawn(const Spawn& s) {
-  Random& r = world().random();
-  // Drawn in the order the row gives them: x, z, then the turn.
-  float x = float(r.range(s.x0, s.x1));
-  float z = float(r.range(s.z0, s.z1));
-  float turn = float(r.range(s.turn0, s.turn1));
-  size_t t = static_cast<size_t>(s.templ);
-  if (t >= BirdtoSpawn.size() || !BirdtoSpawn[t]) return nullptr;
-  return world().instantiate(BirdtoSpawn[t], Vec3(x, s.y, z), math::euler(0, turn, 0));
-}
-
 void BirdSpawner::spawnWave(int wave) {
-  if (wave < 0 || wave >= int(kWaves.size())) return;
-  const Wave& w = kWaves[size_t(wave)];
-  for (int i = 0; i < w.count; ++i)
-    if (GameObject* go = spawn(w.spawns[size_t(i)])) world().destroy(go, kStreamedLifetime);
+  if (wave >= 0 && wave < int(kWaves.size())) spawn::spawnWave(world(), BirdtoSpawn, kWaves[size_t(wave)]);
 }
 
 void BirdSpawner::CheckLevels() {
@@ -75,16 +60,7 @@ void BirdSpawner::CheckLevels() {
   // kLevels has a row per main level; a number outside the ladder matches none.
   if (!ladder::kMain.contains(L) || L >= int(kLevels.size()) || populated_) return;
   populated_ = true;
-  size_t i = static_cast<size_t>(L);
-  const LevelRow& row = kLevels[i];
-  for (int n = 0; n < row.repeat; ++n)
-    for (int k = 0; k < row.count; ++k) spawn(row.spawns[size_t(k)]);
-  if (row.wave >= 0) {
-    int wave = row.wave;
-    invokeRepeating([this, wave] { spawnWave(wave); }, kWaveFirst, kWavePeriod);
-  }
-  if (Player && i < PlayerPos.size())
-    world().instantiate(Player, PlayerPos[i], math::euler(i < PlayerRot.size() ? PlayerRot[i] : Vec3(0)));
+  spawn::populate(*this, {BirdtoSpawn, Player, PlayerPos, PlayerRot}, kLevels[size_t(L)], kWaves, L);
 }
 
 }  // namespace ws

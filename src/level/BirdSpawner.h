@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "level/Ladder.h"
+#include "level/SpawnTable.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -21,32 +22,14 @@ class BirdSpawner : public Component {
   std::vector<Vec3> PlayerRot;         // Euler angles, by level number
   bool CamAnimDone = false;
 
-  // One object of a spawn: template, x drawn by R(x0, x1), the height, z by R(z0, z1), and a
-  // turn about the vertical by R(turn0, turn1) degrees.
-  struct Spawn {
-    int templ;
-    int x0, x1;
-    float y;
-    int z0, z1;
-    int turn0, turn1;
-  };
-  // A level's row: `repeat` times each of its spawns (at once), or a streamed wave.
-  struct LevelRow {
-    int repeat = 0;
-    int count = 0;  // spawns used
-    std::array<Spawn, 2> spawns{};
-    int wave = -1;  // index into kWaves for the streamed levels
-  };
+  using Spawn = spawn::Spawn;
+  using LevelRow = spawn::LevelRow;
+  using Wave = spawn::Wave;
   static const std::array<LevelRow, ladder::kMain.levelCount()> kLevels;
-  struct Wave {
-    const char* name;
-    int count;
-    std::array<Spawn, 2> spawns;
-  };
   static const std::array<Wave, 4> kWaves;
-  static constexpr float kWaveFirst = 1.0f;
-  static constexpr float kWavePeriod = 2.0f;
-  static constexpr float kStreamedLifetime = 10.0f;
+  static constexpr float kWaveFirst = spawn::kWaveFirst;
+  static constexpr float kWavePeriod = spawn::kWavePeriod;
+  static constexpr float kStreamedLifetime = spawn::kStreamedLifetime;
 
   BirdSpawner();
   void awake() override { instance = this; }
@@ -60,7 +43,6 @@ class BirdSpawner : public Component {
   bool populated() const { return populated_; }
 
  private:
-  GameObject* spawn(const Spawn& s);
   void spawnWave(int wave);
   bool populated_ = false;
 };

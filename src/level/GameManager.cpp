@@ -7,6 +7,7 @@
 #include "level/BirdSpawner.h"
 #include "level/GamePlayController.h"
 #include "level/Ladder.h"
+#include "level/LevelFlow.h"
 #include "level/PlayerLeveler.h"
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
@@ -25,19 +26,9 @@
 namespace ws {
 namespace {
 
-void show(const Handle<GameObject>& h, bool on) {
-  if (GameObject* go = h.get()) go->setActive(on);
-}
+using flow::openStoreLink;
+using flow::show;
 
-// Store pages are settings; a missing one is logged and the button does nothing.
-void openStoreLink(const char* settingKey) {
-  std::string url = settings().get(settingKey);
-  if (url.empty()) {
-    spdlog::warn("no store page set for {}", settingKey);
-    return;
-  }
-  appServices().openUrl(url);
-}
 
 }  // namespace
 
@@ -173,17 +164,10 @@ void GameManager::LevelFailPanel() {
 
 void GameManager::Next() {
   world().setTimeScale(1);
-  const ladder::Ladder& lad = ladder::kMain;
-  const int L = lad.storedLevel();
-  lad.keepUnlockAsCurrent();
-  if (lad.endsLadder(L)) {
-    // After the last level the ladder starts over, straight away and without the loading screen.
-    store().setInt(lad.keys.levelNumber, 0);
-    if (Scene* s = world().activeScene()) world().loadScene(s->buildIndex());
-    return;
-  }
+  const int L = ladder::kMain.storedLevel();
+  // After the last level the ladder starts over, straight away and without the loading screen.
+  if (flow::advance(world(), ladder::kMain)) return;
   const char* scene = scenery::huntingSceneFor(L + 1);
-  store().setInt(lad.keys.levelNumber, L + 1);
   show(Levelclear_menu, false);
   Loadbar(scene);
 }
@@ -227,15 +211,8 @@ void GameManager::Loadbar(std::string scenname) {
   show(Pause_Menu, false);
   show(Levelclear_menu, false);
   show(GameOver_Menu, false);
-  operation = world().loadSceneAsync(scenname);
-  operation->allowSceneActivation = false;
-  if (!operation->isDone) startRoutine(Delayloadingscreen(operation));
-}
-
-// Real time: Home and the level-complete screen leave the time scale at 0.
-Routine GameManager::Delayloadingscreen(AsyncLoadRef op) {
-  co_await WaitRealtime{kLoadingScreenSeconds};
-  op->allowSceneActivation = true;
+  // Real time: Home and the level-complete screen leave the time scale at 0.
+  operation = flow::loadBehindScreen(*this, scenname, kLoadingScreenSeconds);
 }
 
 void GameManager::DedicatedLevel() {
@@ -281,11 +258,8 @@ void GameManager::ContinueButton4() { closePopUp(NewGun4_PopUp); }
 
 // The pop-up guns are free: own it, list it, select it and show it in the shop.
 void GameManager::grantGun(int gunIndex, Handle<GameObject>& unlockedPanel) {
-  store().setInt(keys::gunOwnedKey(gunIndex), 1);
-  store().setString(keys::kUnlockGuns, store().getString(keys::kUnlockGuns) + std::to_string(gunIndex));
+  flow::grantFreeGun(gunIndex);
   show(unlockedPanel, true);
-  if (ShopManager* shop = ShopManager::instance.get()) shop->gunIndex = gunIndex;
-  GameConstant::playerGunIndex = gunIndex;
   if (ShopManager* shop = ShopManager::instance.get()) shop->GunPrewieu();
   world().setTimeScale(0);
 }
@@ -333,12 +307,9 @@ void GameManager::LevelClearBGInfo(int huntedBirds, int pointsScored, int totalS
 }
 
 void GameManager::GameOverBGInfo(int huntedBirds, int pointsScored) {
-  if (GameObject* go = gameOverText[0].get())
-    if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(huntedBirds);
-  if (GameObject* go = gameOverText[2].get())
-    if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(pointsScored);
+  flow::writeGameOverInfo(gameOverText, huntedBirds, pointsScored);
 }
 
-void GameManager::Load() { appServices().setBusyIndicator(true); }
+void GameManager::Load() { flow::busy(); }
 
 }  // namespace ws

@@ -107,7 +107,6 @@ class GameManager : public Component {
   const scenery::SceneryLook& look() const { return look_; }
 
  private:
-  Routine Delayloadingscreen(AsyncLoadRef op);
   void applyScenery(int level);
   void closePopUp(Handle<GameObject>& popUp);
   void grantGun(int gunIndex, Handle<GameObject>& unlockedPanel);

@@ -14,6 +14,11 @@ void Ladder::recordWin(int level) const {
   if (level == unlock) store().setInt(keys.levelUnlock, math::saturatingAdd(unlock, 1));
 }
 
+void Ladder::recordWinFromCurrent(int level) const {
+  const int unlock = storedUnlock();
+  if (storedCurrent() == unlock && level + 1 > unlock) store().setInt(keys.levelUnlock, level + 1);
+}
+
 void Ladder::keepUnlockAsCurrent() const { store().setInt(keys.currentLevel, storedUnlock()); }
 
 }  // namespace ws::ladder

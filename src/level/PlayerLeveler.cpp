@@ -11,21 +11,11 @@ PlayerLeveler::PlayerLeveler() {
   publish("FailLevel", &PlayerLeveler::FailLevel);
 }
 
-void PlayerLeveler::start() {
-  if (Instace && Instace.get() != this) {
-    world().destroy(gameObject());
-    return;
-  }
-  Instace = this;
-  world().dontDestroyOnLoad(gameObject());
-}
+void PlayerLeveler::start() { rank::keepOne(*this, Instace); }
 
 void PlayerLeveler::refresh() {
   level = ladder::kMain.storedCurrent();
-  // The level count (every level won) and anything else outside the titles keeps the title it had.
-  if (!ladder::kMain.contains(level) || static_cast<size_t>(level) >= Levels.size()) return;
-  currentLevel = Levels[static_cast<size_t>(level)];
-  Rank = currentLevel;
+  if (const std::string* title = rank::titleOf(ladder::kMain, Levels, level)) currentLevel = Rank = *title;
 }
 
 }  // namespace ws

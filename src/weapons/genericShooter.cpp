@@ -79,15 +79,7 @@ void genericShooter::onEnable() {
 void genericShooter::onstart() {
   if (AudioSource* a = myAudioSource.get()) a->stop();
   if (AudioSource* a = fireAudioSource.get()) a->stop();
-  if (!weaponfirer_)
-    if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<raycastfire>();
-  if (raycastfire* rf = weaponfirer_.get()) {
-    rf->range = range;
-    rf->force = force;
-    rf->damage = damage;
-    rf->projectilecount = projectilecount;
-    rf->inaccuracy = inaccuracy_;
-  }
+  copyToShotResolution();
   if (!inventory_) {
     if (GameObject* p = player.get()) inventory_ = p->getComponent<Inventory>();
     if (Inventory* inv = inventory_.get()) inv->setInitialReserve(ammo);
@@ -125,7 +117,7 @@ void genericShooter::update() {
     }
     if (currentammo != clipSize && ammo > 0) reload();
   }
-  if (raycastfire* rf = weaponfirer_.get()) rf->inaccuracy = inaccuracy_;
+  copyInaccuracy();
 
   const float fovStep = math::clamp(2.0f * dt, 0.0f, 1.0f);
   // The rig's own camera: while a scope camera stands in as the main camera it keeps its zoom.
@@ -184,14 +176,7 @@ void genericShooter::update() {
     inv->showCrosshair(false);
   }
 
-  if (ammo <= 0 && currentammo <= 0 && !failed_) {
-    // Once: the fail sequence schedules its own steps, and asking every frame would pile
-    // them up while the game stands still.
-    failed_ = true;
-    if (Clock* clock = Clock::Instance.get())
-      if (AudioSource* a = clock->GameOverSound.get()) a->play();
-    if (GameManager* gm = GameManager::instance.get()) gm->LevelFailPanel();
-  }
+  if (ammo <= 0 && currentammo <= 0) outOfAmmo();
   writeAmmoTexts();
 }
 
@@ -203,10 +188,7 @@ void genericShooter::fire() {
   transform().localPosition.z += w.random().range(-0.05f, -0.01f);
   if (camerarotate* cam = cameracontroller_.get()) cam->dorecoil(recoil_);
   startRoutine(flashthemuzzle());
-  if (raycastfire* rf = weaponfirer_.get()) {
-    Handle<genericShooter> self(this);
-    for (int i = 0; i < rf->projectilecount && self; ++i) rf->firebullet();
-  }
+  fireRays();
   if (AudioSource* a = fireAudioSource.get()) {
     if (fireSound) a->clip = fireSound;
     a->pitch = 0.9f + 0.1f * w.random().value();
@@ -244,6 +226,39 @@ void genericShooter::ScopeObjects() {
     if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
   if (Camera* c = weaponcamera.get()) c->setEnabled(true);
   if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+}
+
+void genericShooter::copyToShotResolution() {
+  if (!weaponfirer_)
+    if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<raycastfire>();
+  if (raycastfire* rf = weaponfirer_.get()) {
+    rf->range = range;
+    rf->force = force;
+    rf->damage = damage;
+    rf->projectilecount = projectilecount;
+    rf->inaccuracy = inaccuracy_;
+  }
+}
+
+void genericShooter::copyInaccuracy() {
+  if (raycastfire* rf = weaponfirer_.get()) rf->inaccuracy = inaccuracy_;
+}
+
+void genericShooter::fireRays() {
+  if (raycastfire* rf = weaponfirer_.get()) {
+    Handle<genericShooter> self(this);
+    for (int i = 0; i < rf->projectilecount && self; ++i) rf->firebullet();
+  }
+}
+
+void genericShooter::outOfAmmo() {
+  if (failed_) return;
+  // Once: the fail sequence schedules its own steps, and asking every frame would pile
+  // them up while the game stands still.
+  failed_ = true;
+  if (Clock* clock = Clock::Instance.get())
+    if (AudioSource* a = clock->GameOverSound.get()) a->play();
+  if (GameManager* gm = GameManager::instance.get()) gm->LevelFailPanel();
 }
 
 void genericShooter::writeAmmoTexts() {

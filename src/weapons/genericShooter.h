@@ -88,10 +88,19 @@ class genericShooter : public Component {
   // (a stopped clip would block the gun for good).
   float fireClipSpeed() const;
 
+ protected:
+  // What the winter twin does its own way: which shot resolution takes the rays and the
+  // gun's values, leaving the scope, the empty gun and the HUD's ammunition texts.
+  virtual void copyToShotResolution();
+  virtual void copyInaccuracy();
+  virtual void fireRays();
+  virtual void ScopeObjects();
+  virtual void outOfAmmo();
+  virtual void writeAmmoTexts();
+  float sceneWeaponFov() const { return sceneWeaponFov_; }
+
  private:
   void onstart();
-  void ScopeObjects();
-  void writeAmmoTexts();
   Routine setreload(float waitTime);
   Routine deactivateShell(float waitTime);
   Routine flashthemuzzle();

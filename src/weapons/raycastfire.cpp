@@ -17,6 +17,7 @@
 #include "weapons/Destroy_Bullet.h"
 #include "weapons/GunManager.h"
 #include "weapons/PlayerBullet.h"
+#include "weapons/ShotRay.h"
 #include "wildlife/BearController.h"
 #include "wildlife/BirdsMoving.h"
 #include "wildlife/DeerController.h"
@@ -180,12 +181,7 @@ bool raycastfire::isFinalKill(int level) {
 void raycastfire::update() { probeCrosshair(); }
 
 void raycastfire::probeCrosshair() {
-  World& w = world();
-  Camera* cam = Camera::main(w);
-  if (!cam) return;
-  RaycastHit hit;
-  if (!Physics::raycast(transform().position(), cam->transform().forward(), hit, kProbeLength, Ignorelayer)) return;
-  GameObject* go = hit.gameObject();
+  GameObject* go = shot::probe(world(), transform().position(), Ignorelayer);
   if (!go) return;
   const bool animal = speciesFromTag(go->tag).has_value();
   if (store().getInt(keys::kLevelNumber) == 0 && (go->tag == "Duck" || go->tag == "Eagle") && isDuckHit_) {
@@ -205,26 +201,14 @@ void raycastfire::fire() {
 }
 
 void raycastfire::firebullet() {
-  World& w = world();
-  GameObject* from = w.find("FirePosition");
-  if (!from) return;
-  const Vec3 dir = from->transform().forward();
-  RaycastHit hit;
-  if (!Physics::raycast(from->transform().position(), dir, hit, kShotLength, mask)) return;
-  GameObject* colliderObj = hit.gameObject();
-  Transform* ht = hit.transform();
-  if (!colliderObj || !ht) return;
-  Handle<GameObject> hitObject(ht->gameObject());
-  if (Rigidbody* rb = hit.rigidbody.get()) rb->addForceAtPosition(dir * force, hit.point);
-  colliderObj->sendMessageUpwards("Damage", {double(damage)});
-  if (!hitObject) return;  // a receiver of the message took it away
-
+  shot::Hit hit;
+  if (!shot::cast(world(), force, damage, mask, hit)) return;
   const int level = store().getInt(keys::kLevelNumber);
-  if (std::optional<Species> s = speciesFromTag(hitObject->tag)) {
-    hitAnimal(*s, hit, *hitObject, level);
+  if (std::optional<Species> s = speciesFromTag(hit.object->tag)) {
+    hitAnimal(*s, hit.ray, *hit.object, level);
     return;
   }
-  impactMark(hit, *hitObject);
+  impactMark(hit.ray, *hit.object);
 }
 
 void raycastfire::hitAnimal(Species s, const RaycastHit& hit, GameObject& hitObject, int level) {
@@ -300,34 +284,8 @@ void raycastfire::bulletCameraShot(Species s, const RaycastHit& hit, GameObject&
 }
 
 void raycastfire::impactMark(const RaycastHit& hit, GameObject& hitObject) {
-  const std::string& tag = hitObject.tag;
-  struct Mark {
-    const char* tag;
-    PrefabRef raycastfire::*prefab;
-  };
-  static constexpr Mark kMarks[] = {{"Untagged", &raycastfire::impactnormal}, {"concrete", &raycastfire::impactconcrete},
-                                    {"nodecal", &raycastfire::impactnodecal}, {"metal", &raycastfire::impactmetal},
-                                    {"wood", &raycastfire::impactwood},       {"water", &raycastfire::impactwater},
-                                    {"glass", &raycastfire::impactglass}};
-  World& w = world();
-  auto place = [&](const PrefabRef& p, Transform* parent) {
-    if (!p) return;
-    const Quat onSurface = math::fromToRotation(math::kUp, hit.normal);
-    GameObject* m = w.instantiate(p, hit.point, onSurface);
-    if (!m) return;
-    m->transform().rotate(math::kUp, float(w.random().range(-90, 90)));
-    if (parent) m->transform().setParent(parent, true);
-  };
-  for (const Mark& mk : kMarks)
-    if (tag == mk.tag) {
-      place(this->*mk.prefab, &hitObject.transform());
-      return;
-    }
-  if (tag == "flesh") {
-    Handle<GameObject> h(&hitObject);
-    hitObject.sendMessageUpwards("hitvector", {hit.point});
-    place(impactblood, nullptr);
-  }
+  shot::impactMark(world(), hit, hitObject,
+                   {impactnormal, impactconcrete, impactnodecal, impactmetal, impactwood, impactwater, impactglass, impactblood});
 }
 
 void raycastfire::CurrentText1Updater() {

@@ -10,6 +10,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Object.h"
 #include "weapons/KillTally.h"
+#include "weapons/ShotRay.h"
 
 namespace ws {
 
@@ -29,7 +30,7 @@ class raycastfire : public Component, public KillTally {
   // Points per hit are KillTally's; the bullet-camera shot's speeds and time scales:
   static constexpr float kBulletSpeed = 30.0f, kFirstLevelBulletSpeed = 20.0f, kBulletSpeedAfter = 40.0f;
   static constexpr float kKillCamTimeScale = 0.6f, kFirstLevelKillCamTimeScale = 0.5f;
-  static constexpr float kProbeLength = 300.0f, kShotLength = 10000.0f;
+  static constexpr float kProbeLength = shot::kProbeLength, kShotLength = shot::kShotLength;
 
   LayerMask Ignorelayer = Layers::defaultRaycastMask();
   float force = 500.0f;

@@ -159,6 +159,49 @@ std::vector<PrefabRef> huntingBirdTemplates() {
   return templates;
 }
 
+std::vector<PrefabRef> winterDuckTemplates() {
+  static const std::vector<PrefabRef> templates = [] {
+    using content::DuckVariant;
+    const DuckVariant variants[3] = {DuckVariant::Mallard, DuckVariant::Brown, DuckVariant::White};
+    const Vec4 tints[3] = {{0.45f, 0.4f, 0.3f, 1}, {0.55f, 0.42f, 0.3f, 1}, {0.95f, 0.95f, 0.95f, 1}};
+    std::vector<PrefabRef> out;
+    for (int i = 0; i < 3; ++i) {
+      Vec4 tint = tints[i];
+      out.push_back(withBehaviour(content::duckPrefab(variants[i], "Bird"),
+                                  [tint](GameObject& root) { addFlight<BirdsMoving>(root, kDuckSpeed, tint); }));
+    }
+    return out;
+  }();
+  return templates;
+}
+
+int winterPen(int level) {
+  // Levels 20-24 send their flocks where levels 8, 9, 11, 13 and 15 do.
+  constexpr int kLater[] = {8, 9, 11, 13, 15};
+  if (level >= 0 && level < 20) return level;
+  if (level >= 20 && level < 25) return kLater[level - 20];
+  return -1;
+}
+
+PrefabRef winterLevelObject(int entry) {
+  // Entry 21 is never placed: levels 21 and 22 both place entry 22, which pens both flocks.
+  if (winterPen(entry) < 0 || entry == 21) return nullptr;
+  return makePrefab("WinterLevel " + std::to_string(entry + 1), [entry](GameObject& root) {
+    World& w = root.world();
+    flightWalls(w, &root, kLayouts[size_t(winterPen(entry))].box);
+    if (entry == 22) flightWalls(w, &root, kLayouts[size_t(winterPen(21))].box);
+    if (entry != 0) return;
+    // The first winter level's own ducks, in front of the stand.
+    const std::vector<PrefabRef> t = winterDuckTemplates();
+    const struct {
+      int templ;
+      Vec3 at;
+      float turn;
+    } ducks[] = {{0, {320, 26, 410}, 90}, {1, {365, 30, 430}, -90}, {2, {340, 24, 450}, 70}};
+    for (const auto& d : ducks) w.instantiate(t[size_t(d.templ)], d.at, math::euler(0, d.turn, 0), &root.transform());
+  });
+}
+
 PrefabRef huntingDeer() {
   static const PrefabRef prefab = withBehaviour(content::deerPrefab(), [](GameObject& root) {
     DeerController* d = root.addComponent<DeerController>();

@@ -34,6 +34,14 @@ inline constexpr FlightBox kArea{0, 690, -60, 690};
 // The level object of a level (its name "Level N", N shown 1-based); empty for others.
 PrefabRef levelObject(int level);
 
+// The winter ladder's ducks, tagged "Bird": 0 high, 1 low, 2 the streamed levels'.
+std::vector<PrefabRef> winterDuckTemplates();
+// The main level whose pen (flight walls) and spot a winter level uses; -1 outside 0..24.
+int winterPen(int level);
+// Entry `entry` of the winter level objects: its pen's walls (entry 22 pens the flocks of
+// both levels that place it; entry 21 is empty), and the first level's three ducks.
+PrefabRef winterLevelObject(int entry);
+
 // The player rig's root at a level's spot (standing on the ground) and its turn, facing the
 // middle of the level's flight box.
 Vec3 levelPlayerPosition(int level);

@@ -27,10 +27,8 @@
 #include "platform/render/Camera.h"
 #include "weapons/LevelTallyReset.h"
 
-namespace ws::scenes {
+namespace ws::scenes::hunting {
 namespace {
-
-using namespace hunting;
 
 // The rank titles, one per main-ladder level won.
 const char* const kRankTitles[ladder::kMain.levelCount()] = {
@@ -39,23 +37,6 @@ const char* const kRankTitles[ladder::kMain.levelCount()] = {
     "鹰眼 Eagle Eye",           "猎熊勇士 Bear Fighter",      "丛林老手 Jungle Veteran",   "狙击高手 Marksman",
     "荒原猎王 Badlands Hunter", "冰雪射手 Frost Shooter",     "猎场精英 Elite Hunter",     "百发百中 Dead Shot",
     "沙海猎鹰 Desert Falcon",   "狩猎大师 Master Hunter",     "猎场传奇 Hunting Legend",   "野境之王 King of the Wild"};
-
-GameObject* buildCameras(World& w) {
-  GameObject* cam = w.createObject("AnimCamera");
-  const Vec3 stand = playerStandPosition();
-  cam->transform().localPosition = stand + Vec3(0, 35, -60);
-  cam->transform().lookAt(stand + Vec3(0, 0, 260));
-  Camera* c = cam->addComponent<Camera>();
-  c->depth = -1;
-  c->fieldOfView = 60;
-  c->farClip = 2000;
-  cam->addComponent<OverviewCamera>();
-
-  GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
-  GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
-  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
-  return cam;
-}
 
 void buildHuntingScene(World& w, Scene& s) {
   const ladder::Ladder& lad = ladder::kMain;
@@ -67,16 +48,9 @@ void buildHuntingScene(World& w, Scene& s) {
   GameManager* gm = managerObj->addComponent<GameManager>();
   gm->DesertSkyBox = content::skyMaterial(content::Look::Desert);
   managerObj->addComponent<LevelEndCues>();
-  AudioSource* victory = w.createObject("Victory_Audio", &managerObj->transform())->addComponent<AudioSource>();
-  victory->clip = AudioClips::get("victory");
-  gm->Victory_Audio = victory;
-  AudioSource* music = w.createObject("BG_Music", &managerObj->transform())->addComponent<AudioSource>();
-  music->clip = AudioClips::get("music_level");
-  music->loop = true;
-  music->playOnAwake = true;
-  music->volume = 0.6f;
-  music->channel = AudioChannel::Music;
-  gm->BG_Music = music;
+  const LevelAudio audio = levelAudio(*managerObj);
+  gm->Victory_Audio = audio.victory;
+  gm->BG_Music = audio.music;
 
   GameObject* spawnerObj = w.createObject("BirdSpawner");
   BirdSpawner* spawner = spawnerObj->addComponent<BirdSpawner>();
@@ -97,7 +71,8 @@ void buildHuntingScene(World& w, Scene& s) {
   leveler->Levels.assign(std::begin(kRankTitles), std::end(kRankTitles));
   Level1_Handler* firstLevel = level == 0 ? w.createObject("Level1_Handler")->addComponent<Level1_Handler>() : nullptr;
 
-  GameObject* introCamera = buildCameras(w);
+  GameObject* introCamera = overviewCamera(w);
+  crosshairCanvas(w);
 
   HuntingScene scene{w, level, gm, gpc, spawner, introCamera, firstLevel};
   buildHud(scene);
@@ -110,19 +85,61 @@ void buildHuntingScene(World& w, Scene& s) {
   buildIntro(scene);
   buildLevelCaption(scene);
 
+  bindPauseKey(*managerObj, gm->HUD_Canvas, gm->Pause_Menu);
+}
+
+}  // namespace
+
+GameObject* overviewCamera(World& w) {
+  GameObject* cam = w.createObject("AnimCamera");
+  const Vec3 stand = playerStandPosition();
+  cam->transform().localPosition = stand + Vec3(0, 35, -60);
+  cam->transform().lookAt(stand + Vec3(0, 0, 260));
+  Camera* c = cam->addComponent<Camera>();
+  c->depth = -1;
+  c->fieldOfView = 60;
+  c->farClip = 2000;
+  cam->addComponent<OverviewCamera>();
+  return cam;
+}
+
+void crosshairCanvas(World& w) {
+  GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
+  GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
+  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+}
+
+LevelAudio levelAudio(GameObject& owner) {
+  World& w = owner.world();
+  AudioSource* victory = w.createObject("Victory_Audio", &owner.transform())->addComponent<AudioSource>();
+  victory->clip = AudioClips::get("victory");
+  AudioSource* music = w.createObject("BG_Music", &owner.transform())->addComponent<AudioSource>();
+  music->clip = AudioClips::get("music_level");
+  music->loop = true;
+  music->playOnAwake = true;
+  music->volume = 0.6f;
+  music->channel = AudioChannel::Music;
+  return {victory, music};
+}
+
+void bindPauseKey(GameObject& owner, const Handle<GameObject>& hud, const Handle<GameObject>& pauseMenu) {
   // Escape pauses and resumes on a keyboard, through the two buttons.
-  PauseKey* key = managerObj->addComponent<PauseKey>();
+  PauseKey* key = owner.addComponent<PauseKey>();
   auto button = [](const Handle<GameObject>& under, const char* name) -> Button* {
     if (GameObject* go = under.get())
       for (Button* b : go->getComponentsInChildren<Button>(true))
         if (b->gameObject()->name == name) return b;
     return nullptr;
   };
-  key->pauseButton = button(gm->HUD_Canvas, "PauseButton");
-  key->resumeButton = button(gm->Pause_Menu, "ResumeButton");
+  key->pauseButton = button(hud, "PauseButton");
+  key->resumeButton = button(pauseMenu, "ResumeButton");
 }
 
-}  // namespace
+}  // namespace ws::scenes::hunting
+
+namespace ws::scenes {
+
+using hunting::buildHuntingScene;
 
 void buildFowlField(World& w, Scene& s) { buildHuntingScene(w, s); }
 void buildWinterModeScripts(World& w, Scene& s) { buildHuntingScene(w, s); }

@@ -16,6 +16,7 @@
 #include "platform/core/Math.h"
 
 namespace ws {
+class GameObject;
 class World;
 class Scene;
 }  // namespace ws
@@ -25,6 +26,12 @@ namespace ws::scenes {
 inline constexpr float kWallTop = 220.0f;
 
 void buildHuntingGround(World& w, Scene& s, content::Look look);
+
+// What a scenery scene holds, in two parts: the static environment (terrain mesh, props,
+// bottles) under a given root, and the water surface, the scenery settings objects and the
+// ambience. The winter scene places a copy of the first itself.
+void fillEnvironment(GameObject& env, content::Look look);
+void buildScenerySettings(World& w, content::Look look);
 
 // The scenery scenes: the same builder with the look of each.
 void buildScenery(World& w, Scene& s, content::Look look);

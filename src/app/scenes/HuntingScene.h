@@ -3,6 +3,8 @@
 // builder per screen. FowlField.cpp puts the scene together; each screen's builder lives in
 // its own file (HudScreen.cpp, LevelCompleteScreen.cpp, ...) and wires itself to the level's
 // controllers through HuntingScene. A new screen gets a new file and a call in FowlField.cpp.
+#include <array>
+
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -12,6 +14,7 @@ class GamePlayController;
 class BirdSpawner;
 class GamePlayShopManager;
 class Level1_Handler;
+class AudioSource;
 }  // namespace ws
 
 namespace ws::scenes::hunting {
@@ -43,6 +46,27 @@ void buildIntro(HuntingScene& s);
 // The level caption and spoken number the intro's hand-over starts, and the level's records
 // for the level grid.
 void buildLevelCaption(HuntingScene& s);
+
+// Screens both ladders' hunting scenes show, bound to the level controller given: the pause
+// menu (Resume, Restart, Pauseto_Home), the loading screen, the level-failed screen (Home,
+// Restart; its three text holders are filled in) and the hidden victory banner on a canvas.
+GameObject* pauseMenu(World& w, Component* controller);
+GameObject* loadingPanel(World& w);
+GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);
+GameObject* victoryBanner(GameObject* canvas);
+
+// What both ladders' hunting scenes set up the same way: the camera over the stand until the
+// player's is there, the crosshair "CursorCanvas/Cursor/AIM", the victory sound and the
+// level music under the level controller's object, and Escape bound to the HUD's pause
+// button and the pause menu's resume button.
+GameObject* overviewCamera(World& w);
+void crosshairCanvas(World& w);
+struct LevelAudio {
+  AudioSource* victory;
+  AudioSource* music;
+};
+LevelAudio levelAudio(GameObject& owner);
+void bindPauseKey(GameObject& owner, const Handle<GameObject>& hud, const Handle<GameObject>& pauseMenu);
 
 // The player rig with the level's behaviours on it; the spawner places it when play begins.
 PrefabRef levelPlayer();

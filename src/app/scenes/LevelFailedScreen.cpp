@@ -7,10 +7,10 @@
 
 namespace ws::scenes::hunting {
 
-void buildLevelFailed(HuntingScene& s) {
-  GameManager* gm = s.gm;
-  GameObject* menu = canvasLayer(s.world, "GameOver_Menu", 12, false);
-  gm->GameOver_Menu = menu;
+void buildLevelFailed(HuntingScene& s) { s.gm->GameOver_Menu = levelFailedMenu(s.world, s.gm, s.gm->gameOverText); }
+
+GameObject* levelFailedMenu(World& w, Component* gm, std::array<Handle<GameObject>, 3>& gameOverText) {
+  GameObject* menu = canvasLayer(w, "GameOver_Menu", 12, false);
   GameObject* card = nullptr;
   modal(menu, "GameOverPanel", Vec2(1000, 720), "任务失败  LEVEL FAILED", &card);
   const char* captions[3] = {"猎物  HUNTED", "时间  TIME", "得分  POINTS"};
@@ -30,7 +30,7 @@ void buildLevelFailed(HuntingScene& s) {
                                  .text = i == 1 ? "0:00" : "0",
                                  .fontSize = 50,
                                  .align = TextAnchor::MiddleRight});
-    gm->gameOverText[static_cast<size_t>(i)] = value->gameObject();
+    gameOverText[static_cast<size_t>(i)] = value->gameObject();
   }
   action(card, {.name = "HomeButton",
                 .anchor = kBottom,
@@ -48,6 +48,7 @@ void buildLevelFailed(HuntingScene& s) {
                 .sprite = "ButtonOrange",
                 .target = gm,
                 .operation = "Restart"});
+  return menu;
 }
 
 }  // namespace ws::scenes::hunting

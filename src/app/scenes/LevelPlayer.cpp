@@ -3,6 +3,7 @@
 #include <array>
 
 #include "app/scenes/HuntingScene.h"
+#include "app/scenes/PlayerWiring.h"
 #include "app/scenes/ScopeScreens.h"
 #include "content/Guns.h"
 #include "content/Sounds.h"
@@ -65,15 +66,7 @@ PrefabRef levelBullet() {
 
 void wireShot(World& w, raycastfire& rf, const content::PlayerRigParts& rig) {
   rf.Ignorelayer = content::layers::shotMask();
-  rf.mask = content::layers::shotMask();
-  rf.impactnormal = content::impactPrefab("Untagged");
-  rf.impactconcrete = content::impactPrefab("concrete");
-  rf.impactwood = content::impactPrefab("wood");
-  rf.impactmetal = content::impactPrefab("metal");
-  rf.impactglass = content::impactPrefab("glass");
-  rf.impactwater = content::impactPrefab("water");
-  rf.impactnodecal = content::impactPrefab("nodecal");
-  rf.impactblood = content::bloodPrefab();
+  wireImpacts(rf);
   rf.bullet = levelBullet();
   rf.bulletT = rig.bulletSpawn;
   if (GameObject* cursor = w.find("CursorCanvas/Cursor")) rf.Cursor = cursor;
@@ -85,6 +78,8 @@ void wireShot(World& w, raycastfire& rf, const content::PlayerRigParts& rig) {
     rf.KillCounter_Text = board->KillCounter_Text;
   }
 }
+
+}  // namespace
 
 void wireGun(genericShooter& g, int i, const content::PlayerRigParts& rig) {
   const content::GunInfo& info = content::gunCatalogue()[static_cast<size_t>(i)];
@@ -117,49 +112,49 @@ void wireGun(genericShooter& g, int i, const content::PlayerRigParts& rig) {
   g.projectilecount = 1;
 }
 
-}  // namespace
+void addPlayerBehaviours(GameObject& root, const content::PlayerRigParts& rig) {
+  World& w = root.world();
+  // The player's preferences, as they stand when the level starts.
+  const LookSettings look = LookSettings::read();
+
+  playerrotate* yaw = root.addComponent<playerrotate>();
+  yaw->normalSens = kAxisNormalSens * look.sensitivity;
+  yaw->aimSens = kAxisAimSens * look.sensitivity;
+  root.addComponent<playercontroller>();
+  Inventory* inv = root.addComponent<Inventory>();
+  if (GameObject* aim = w.find("CursorCanvas/Cursor/AIM")) inv->crosshair = aim;
+  TrackpadController* pads = root.addComponent<TrackpadController>();
+  if (GameObject* pad = w.find("HUD_Canvas/UIControls/LookPad")) pads->AimTrackPad = pad->getComponent<OnScreenPad>();
+
+  RotateWithMouse* drag = rig.viewRig->addComponent<RotateWithMouse>();
+  drag->sensitivity = kDragDegreesPerPixel * look.sensitivity;
+  drag->invertY = look.invertY;
+
+  GameObject* cam = rig.mainCamera->gameObject();
+  camerarotate* pitch = cam->addComponent<camerarotate>();
+  pitch->normalSens = kAxisNormalSens * look.sensitivity;
+  pitch->aimSens = kAxisAimSens * look.sensitivity;
+  pitch->invertY = look.invertY;
+  cam->addComponent<CameraShake2>();
+
+  rig.gunHolder->addComponent<WeaponSwitching>();
+  GameObject* particle = w.createObject("VictoryParticle", &root.transform());
+  content::buildVictoryParticle(*particle);
+  particle->setActive(false);
+  GunManager* guns = rig.gunHolder->addComponent<GunManager>();
+  guns->VictoryParticle = particle;
+  for (const content::GunRigParts& p : rig.guns) guns->playerGuns.push_back(Handle<GameObject>(p.gun));
+}
 
 PrefabRef levelPlayer() {
   static const PrefabRef prefab = makePrefab("Player", [](GameObject& root) {
     const content::PlayerRigParts rig = content::buildPlayerRig(root);
-    World& w = root.world();
-    // The player's preferences, as they stand when the level starts.
-    const LookSettings look = LookSettings::read();
-
-    playerrotate* yaw = root.addComponent<playerrotate>();
-    yaw->normalSens = kAxisNormalSens * look.sensitivity;
-    yaw->aimSens = kAxisAimSens * look.sensitivity;
-    root.addComponent<playercontroller>();
-    Inventory* inv = root.addComponent<Inventory>();
-    if (GameObject* aim = w.find("CursorCanvas/Cursor/AIM")) inv->crosshair = aim;
-    TrackpadController* pads = root.addComponent<TrackpadController>();
-    if (GameObject* pad = w.find("HUD_Canvas/UIControls/LookPad")) pads->AimTrackPad = pad->getComponent<OnScreenPad>();
-
-    RotateWithMouse* drag = rig.viewRig->addComponent<RotateWithMouse>();
-    drag->sensitivity = kDragDegreesPerPixel * look.sensitivity;
-    drag->invertY = look.invertY;
-
-    GameObject* cam = rig.mainCamera->gameObject();
-    camerarotate* pitch = cam->addComponent<camerarotate>();
-    pitch->normalSens = kAxisNormalSens * look.sensitivity;
-    pitch->aimSens = kAxisAimSens * look.sensitivity;
-    pitch->invertY = look.invertY;
-    cam->addComponent<CameraShake2>();
-
-    raycastfire* rf = rig.firePosition->addComponent<raycastfire>();
-    wireShot(w, *rf, rig);
-
-    rig.gunHolder->addComponent<WeaponSwitching>();
-    GameObject* particle = w.createObject("VictoryParticle", &root.transform());
-    content::buildVictoryParticle(*particle);
-    particle->setActive(false);
-    GunManager* guns = rig.gunHolder->addComponent<GunManager>();
-    guns->VictoryParticle = particle;
+    addPlayerBehaviours(root, rig);
+    wireShot(root.world(), *rig.firePosition->addComponent<raycastfire>(), rig);
     for (int i = 0; i < content::kGunCount; ++i) {
-      const content::GunRigParts& p = rig.guns[static_cast<size_t>(i)];
-      guns->playerGuns.push_back(Handle<GameObject>(p.gun));
-      wireGun(*p.gun->addComponent<genericShooter>(), i, rig);
-      addScopeSwitch(*p.gun, i, rig);
+      GameObject& gun = *rig.guns[static_cast<size_t>(i)].gun;
+      wireGun(*gun.addComponent<genericShooter>(), i, rig);
+      addScopeSwitch(gun, i, rig);
     }
   });
   return prefab;

@@ -6,9 +6,10 @@
 
 namespace ws::scenes::hunting {
 
-void buildLoading(HuntingScene& s) {
-  GameObject* c = canvasLayer(s.world, "LoadingPanel", 30, false);
-  s.gm->LoadingPanel = c;
+void buildLoading(HuntingScene& s) { s.gm->LoadingPanel = loadingPanel(s.world); }
+
+GameObject* loadingPanel(World& w) {
+  GameObject* c = canvasLayer(w, "LoadingPanel", 30, false);
   uib::panel(c, "Background", Vec4(0.05f, 0.09f, 0.07f, 1));
   label(c,
         {.name = "Title", .pos = {0, 120}, .size = {1200, 140}, .text = "野境狩猎  WILDSCOPE", .fontSize = 96, .color = kGold});
@@ -20,6 +21,7 @@ void buildLoading(HuntingScene& s) {
   fill->setFillAmount(0);
   LoadingPercentage* lp = fill->gameObject()->addComponent<LoadingPercentage>();
   lp->_MyText = label(c, {.name = "Percent", .pos = {0, -210}, .size = {300, 70}, .text = "0%", .fontSize = 44, .color = kWhite});
+  return c;
 }
 
 }  // namespace ws::scenes::hunting

@@ -5,10 +5,10 @@
 
 namespace ws::scenes::hunting {
 
-void buildPause(HuntingScene& s) {
-  GameManager* gm = s.gm;
-  GameObject* menu = canvasLayer(s.world, "Pause_Menu", 11, false);
-  gm->Pause_Menu = menu;
+void buildPause(HuntingScene& s) { s.gm->Pause_Menu = pauseMenu(s.world, s.gm); }
+
+GameObject* pauseMenu(World& w, Component* gm) {
+  GameObject* menu = canvasLayer(w, "Pause_Menu", 11, false);
   GameObject* card = nullptr;
   modal(menu, "PausePanel", Vec2(820, 760), "暂停  PAUSED", &card);
   action(
@@ -28,6 +28,7 @@ void buildPause(HuntingScene& s) {
                 .sprite = "ButtonBlue",
                 .target = gm,
                 .operation = "Pauseto_Home"});
+  return menu;
 }
 
 }  // namespace ws::scenes::hunting

@@ -78,13 +78,12 @@ Material materialFor(Look look, PropShader shader) {
 
 }  // namespace
 
-void buildScenery(World& w, Scene&, Look look) {
+void fillEnvironment(GameObject& envRoot, Look look) {
+  World& w = envRoot.world();
   layers::define();
   const HeightField& f = cache::huntingGround();
-  const SceneryTuning t = tuningOf(look);
-
   // Everything static under one root: combined into a draw per material when it starts.
-  GameObject* env = w.createObject("Environment");
+  GameObject* env = &envRoot;
   env->addComponent<Environmentstatic>();
   GameObject* ground = w.createObject("TerrainMesh", &env->transform());
   ground->addComponent<MeshRenderer>(cache::terrainMesh(look), cache::terrain(look));
@@ -109,7 +108,12 @@ void buildScenery(World& w, Scene&, Look look) {
       bottle->addComponent<BoxCollider>(Vec3(0.16f, 0.34f, 0.16f), Vec3(0, 0.17f, 0));
     }
   }
+}
 
+void buildScenerySettings(World& w, Look look) {
+  layers::define();
+  const HeightField& f = cache::huntingGround();
+  const SceneryTuning t = tuningOf(look);
   GameObject* water = w.createObject("WaterSurface");
   water->layer = layers::kWater;
   water->transform().localPosition = Vec3(f.lakeCentre.x, f.waterLevel, f.lakeCentre.y);
@@ -153,6 +157,12 @@ void buildScenery(World& w, Scene&, Look look) {
   ambience->loop = true;
   ambience->volume = 0.45f;
   ambience->playOnAwake = true;
+}
+
+void buildScenery(World& w, Scene&, Look look) {
+  layers::define();
+  fillEnvironment(*w.createObject("Environment"), look);
+  buildScenerySettings(w, look);
 }
 
 void buildJungleMode(World& w, Scene& s) { buildScenery(w, s, Look::Jungle); }

@@ -25,6 +25,8 @@ void registerTutorial(World& w);
 void buildFowlField(World& w, Scene& s);
 void buildWinterModeScripts(World& w, Scene& s);
 void registerFowlField(World& w);
+// The winter ladder's hunting scene "Fowlfieldwinter".
+void registerWinterField(World& w);
 
 }  // namespace scenes
 }  // namespace ws

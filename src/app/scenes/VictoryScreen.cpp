@@ -8,11 +8,7 @@ namespace ws::scenes::hunting {
 void buildVictory(HuntingScene& s) {
   GameManager* gm = s.gm;
   GameObject* c = uib::canvas(s.world, "VictoryCanvas", 5);
-  Image* banner = sliced(uib::image(c, "VictoryPanel", kCenter, Vec2(0, 160), Vec2(1100, 220), "PanelHeader"));
-  label(banner->gameObject(),
-        {.name = "Text", .pos = {0, 8}, .size = {1000, 180}, .text = "胜利！  VICTORY!", .fontSize = 100, .color = kWhite});
-  banner->gameObject()->setActive(false);
-  gm->VictoryPanel = banner->gameObject();
+  gm->VictoryPanel = victoryBanner(c);
   Button* skip = action(c, {.name = "CutScene_Skip_Btn",
                             .anchor = kBottomRight,
                             .pos = {-200, 90},
@@ -24,6 +20,14 @@ void buildVictory(HuntingScene& s) {
                             .operation = "Skip"});
   skip->gameObject()->setActive(false);
   gm->CutScene_Skip_Btn = skip->gameObject();
+}
+
+GameObject* victoryBanner(GameObject* canvas) {
+  Image* banner = sliced(uib::image(canvas, "VictoryPanel", kCenter, Vec2(0, 160), Vec2(1100, 220), "PanelHeader"));
+  label(banner->gameObject(),
+        {.name = "Text", .pos = {0, 8}, .size = {1000, 180}, .text = "胜利！  VICTORY!", .fontSize = 100, .color = kWhite});
+  banner->gameObject()->setActive(false);
+  return banner->gameObject();
 }
 
 }  // namespace ws::scenes::hunting

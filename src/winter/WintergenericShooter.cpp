@@ -1,0 +1,49 @@
+#include "winter/WintergenericShooter.h"
+
+#include "platform/core/World.h"
+#include "platform/render/Camera.h"
+#include "platform/ui/Ui.h"
+#include "winter/WinterRaycastfire.h"
+
+namespace ws {
+
+void WintergenericShooter::awake() {
+  genericShooter::awake();
+  instance = this;
+  if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<WinterRaycastfire>();
+}
+
+void WintergenericShooter::start() {
+  // Before anything else: the gun never runs dry.
+  ammo = kReserve;
+  genericShooter::start();
+}
+
+void WintergenericShooter::copyToShotResolution() {
+  if (!weaponfirer_)
+    if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<WinterRaycastfire>();
+  if (WinterRaycastfire* rf = weaponfirer_.get()) {
+    rf->range = range;
+    rf->force = force;
+    rf->damage = damage;
+    rf->projectilecount = projectilecount;
+    rf->inaccuracy = inaccuracy();
+  }
+}
+
+void WintergenericShooter::copyInaccuracy() {
+  if (WinterRaycastfire* rf = weaponfirer_.get()) rf->inaccuracy = inaccuracy();
+}
+
+void WintergenericShooter::fireRays() {
+  if (WinterRaycastfire* rf = weaponfirer_.get()) rf->fire();
+}
+
+void WintergenericShooter::ScopeObjects() {
+  weaponnormalFOV = kUnscopedGunFov;
+  if (GameObject* aim = world().find("AIM"))
+    if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
+  if (Camera* c = weaponcamera.get()) c->setEnabled(true);
+}
+
+}  // namespace ws

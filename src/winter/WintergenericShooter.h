@@ -1,0 +1,33 @@
+#pragma once
+// The winter weapon cycle: the main cycle with a reserve of a million cartridges, no master
+// switch, no ammunition texts and no failed level for an empty gun; its rays go to the winter
+// shot resolution, and leaving a scope goes back to the winter field of view.
+#include "weapons/genericShooter.h"
+
+namespace ws {
+
+class WinterRaycastfire;
+
+class WintergenericShooter : public genericShooter {
+  WS_COMPONENT(WintergenericShooter)
+ public:
+  static inline Handle<WintergenericShooter> instance;
+  static constexpr int kReserve = 1000000;
+  static constexpr float kUnscopedGunFov = 40.0f;
+
+  void awake() override;
+  void start() override;
+
+ protected:
+  void copyToShotResolution() override;
+  void copyInaccuracy() override;
+  void fireRays() override;
+  void ScopeObjects() override;
+  void outOfAmmo() override {}
+  void writeAmmoTexts() override {}
+
+ private:
+  Handle<WinterRaycastfire> weaponfirer_;
+};
+
+}  // namespace ws
