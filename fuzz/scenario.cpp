@@ -1,5 +1,6 @@
-// Scenario files: the reader and every built-in step's field checks, run on a small world
-// with a button and an input field. A crash, an exception leaving a step or an error of
+// Scenario files: the reader and the field checks of every step that needs no game (the
+// built-in ones, the waiting ones and "type"), run on a small world with a button and an
+// input field. A crash, an exception leaving a step or an error of
 // more than one line is a fault.
 #include <spdlog/spdlog.h>
 
@@ -9,6 +10,7 @@
 #include <string>
 
 #include "app/Automation.h"
+#include "app/WaitSteps.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiBuilder.h"
@@ -18,6 +20,7 @@ namespace {
 ws::World& world() {
   static ws::World* w = [] {
     spdlog::set_level(spdlog::level::off);
+    ws::registerWaitSteps();
     auto* made = new ws::World(1);
     made->registerScene("Fuzz", [](ws::World& w, ws::Scene&) {
       ws::GameObject* c = ws::uib::canvas(w, "Canvas");
@@ -37,6 +40,17 @@ bool slow(const nlohmann::json& step) {
   return it != step.end() && it->is_number() && !(it->get<double>() <= 64);
 }
 
+// Waiting steps wait real seconds; a few milliseconds show the same. Values of the wrong
+// kind stay, for the checks to see.
+void shortenWaits(nlohmann::json& step) {
+  if (!step.is_object()) return;
+  for (const char* name : {"timeout", "settle"}) {
+    auto it = step.find(name);
+    if (it != step.end() && it->is_number() && it->get<double>() > 0.005) *it = 0.005;
+  }
+  if ((step.contains("until") || step.contains("until_scene")) && !step.contains("timeout")) step["timeout"] = 0.005;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -49,6 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   ws::Automation automation(w, 1000.0);
   for (size_t i = 0; i < steps.size() && i < 32; ++i) {
     if (slow(steps[i])) continue;
+    shortenWaits(steps[i]);
     error.clear();
     if (!automation.runStep(steps[i], i, error) && error.find_first_of("\r\n") != std::string::npos) std::abort();
   }
