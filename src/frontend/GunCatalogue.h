@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "level/Ladder.h"
+
 namespace ws::guns {
 
 inline constexpr int kGunCount = 9;
@@ -41,8 +43,9 @@ inline constexpr std::array<GunEntry, kGunCount> kGuns = {{
 // clang-format on
 
 // The gun the in-level shop previews first, by "Level_Number"; -1 for none.
-inline constexpr std::array<int, 20> kLevelGun = {-1, -1, 1, -1, 2, -1, 3, -1, 4, -1, 5, -1, 6, -1, 7, -1, -1, 8, -1, 3};
-constexpr int levelGun(int level) { return level >= 0 && level < 20 ? kLevelGun[static_cast<size_t>(level)] : -1; }
+inline constexpr std::array<int, ladder::kMain.levelCount()> kLevelGun = {-1, -1, 1, -1, 2, -1, 3,  -1, 4,  -1,
+                                                                          5,  -1, 6, -1, 7, -1, -1, 8,  -1, 3};
+constexpr int levelGun(int level) { return ladder::kMain.contains(level) ? kLevelGun[static_cast<size_t>(level)] : -1; }
 
 constexpr bool valid(int index) { return index >= 0 && index < kGunCount; }
 constexpr bool byVideo(int index) { return index == 7 || index == 8; }

@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "frontend/GunCatalogue.h"
 #include "frontend/ShopManager.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
@@ -50,8 +51,7 @@ void openStoreLink(const char* settingKey) {
 }
 
 void grantFreeGun(int gunIndex) {
-  store().setInt(keys::gunOwnedKey(gunIndex), 1);
-  store().setString(keys::kUnlockGuns, store().getString(keys::kUnlockGuns) + std::to_string(gunIndex));
+  guns::grant(gunIndex);  // owned key and "UnlockGuns" together, so a kill between them loses neither
   if (ShopManager* shop = ShopManager::instance.get()) shop->gunIndex = gunIndex;
   GameConstant::playerGunIndex = gunIndex;
 }
