@@ -291,3 +291,20 @@ TEST_F(MenuTest, OlderMenuLocksMissionsAboveThoseCleared) {
   frames(1);
   EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
 }
+
+TEST_F(MenuTest, TheShopOpensOverTheMenuAndHandsBackItsGunAndCoins) {
+  store().setInt(keys::kIsFirst, 1);
+  store().setInt(keys::kTotalCoins, 50);
+  MenuManager& m = menu();
+  click("ShopButton");
+  EXPECT_EQ(shownPanel(), 5);
+  EXPECT_TRUE(active("ShopCanvas/ShopPanel"));
+  click("ShopPanel/GunTile3");
+  store().setInt(keys::kTotalCoins, 20);  // as a purchase would leave it
+  click("CloseShop");
+  EXPECT_EQ(shownPanel(), 0);
+  EXPECT_FALSE(active("ShopCanvas/ShopPanel"));
+  EXPECT_EQ(m.CoinZshow[0]->text, "20");
+  Transform& guns = m.Gun_Models->transform();
+  for (int i = 0; i < guns.childCount(); ++i) EXPECT_EQ(guns.child(i)->gameObject()->activeSelf(), i == 3) << i;
+}

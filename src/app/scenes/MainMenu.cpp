@@ -476,6 +476,12 @@ GameObject* winterGrid(GameObject* canvas, MenuManager* mm, WinterLevelSelection
 // Panel 5 is the gun shop: an empty panel that shows the shop's own canvas over the menu (the
 // shop films its guns through a window the menu must not cover). Closing the shop comes back
 // through a return object that shows the main panel with the coins as the shop left them.
+// Shows the menu's model of one gun (its index clamped to the catalogue) and hides the rest.
+void showGun(GameObject& guns, int index) {
+  const int shown = std::clamp(index, 0, content::kGunCount - 1);
+  for (int i = 0; i < guns.transform().childCount(); ++i) guns.transform().child(i)->gameObject()->setActive(i == shown);
+}
+
 class ShopLink : public Component {
   WS_COMPONENT(ShopLink)
  public:
@@ -494,6 +500,8 @@ class ShopReturn : public Component {
       const std::string coins = std::to_string(store().getInt(keys::kTotalCoins));
       for (auto& t : mm->CoinZshow)
         if (Text* l = t.get()) l->text = coins;
+      // The gun behind the menu follows the one the shop left chosen.
+      if (GameObject* guns = mm->Gun_Models.get()) showGun(*guns, store().getInt(keys::kPlayerGunIndex));
     }
     gameObject()->setActive(false);
   }
