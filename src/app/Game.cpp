@@ -39,7 +39,6 @@ void registerScenes(World& w) {
   w.registerScene("Winter_Mode_Scripts", scenes::buildWinterModeScripts);
   // The renderer's showcase, for looking at the engine on its own.
   w.registerScene("RenderDemo", buildRenderDemo);
-  if (!w.hasScene("Fowlfieldwinter")) w.registerScene("Fowlfieldwinter", scenes::buildFowlfieldwinter);
   scenes::registerTutorial(w);
 }
 

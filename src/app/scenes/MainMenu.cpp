@@ -824,32 +824,6 @@ void buildMainMenu(World& w, Scene& s) {
   uib::bind(refs.tutorialButton, mm, "Loadbar", {std::string("Level1")});
 }
 
-// Stands in for the winter ladder's scene until it is built: the chosen winter level and the
-// way home.
-void buildFowlfieldwinter(World& w, Scene&) {
-  GameObject* c = uib::canvas(w, "Canvas");
-  uib::panel(c, "Background", Vec4(0.55f, 0.66f, 0.78f, 1));
-  label(
-      c,
-      {.name = "Title", .pos = {0, 200}, .size = {1400, 140}, .text = "冬季猎鸭  WINTER DUCKS", .fontSize = 92, .color = kWhite});
-  const int n = store().getInt(keys::kWinterLevelNumber);
-  label(c, {.name = "LevelText",
-            .pos = {0, 60},
-            .size = {1200, 80},
-            .text = "冬季第" + std::to_string(int64_t{n} + 1) + "关  WINTER LEVEL " + std::to_string(int64_t{n} + 1),
-            .fontSize = 52,
-            .color = kWhite});
-  label(c, {.name = "Message",
-            .pos = {0, -50},
-            .size = {1400, 80},
-            .text = "雪地猎场正在准备中  The snowfield is being made ready",
-            .fontSize = 40,
-            .color = kInk});
-  Button* home =
-      action(c, {.name = "HomeButton", .pos = {0, -220}, .size = {420, 140}, .text = "主页 HOME", .sprite = "ButtonBlue"});
-  home->addListener([&w] { w.loadScene("MainMenu 1"); });
-}
-
 void registerMainMenu(World& w) {
   w.registerScene("MainMenu 1", buildMainMenu);
   // What the scene-loading service's own screen shows.

@@ -13,8 +13,6 @@ void buildStart(World& w, Scene& s);
 // snapshot section.
 void buildMainMenu(World& w, Scene& s);
 void registerMainMenu(World& w);
-// A stand-in for the winter ladder's scene "Fowlfieldwinter" until it is built.
-void buildFowlfieldwinter(World& w, Scene& s);
 // The tutorial level "Level1"; registerTutorial registers it and, under the name its panel
 // manager's Next asks for ("Level" and the next build index), the hunt at the stored level.
 void buildLevel1(World& w, Scene& s);
