@@ -40,46 +40,44 @@ void MainMenuTutorial::start() {
   gunsClickable(false);
   if (!GunsButton.empty())
     if (Button* b = GunsButton[0].get()) b->interactable = true;
-  step({}, {0});
+  step({0});
 }
 
-void MainMenuTutorial::step(std::initializer_list<int> hide, std::initializer_list<int> show) {
-  auto set = [this](int i, bool on) {
+// Each step hides every panel, not only the one before it: a player who went his own way
+// past a step (closed the shop without tapping a gun) would otherwise keep its hint on screen.
+void MainMenuTutorial::step(std::initializer_list<int> show) {
+  hideAll();
+  for (int i : show)
     if (i >= 0 && static_cast<size_t>(i) < TutorailPanel.size())
-      if (GameObject* g = TutorailPanel[static_cast<size_t>(i)].get()) g->setActive(on);
-  };
-  for (int i : hide) set(i, false);
-  for (int i : show) set(i, true);
+      if (GameObject* g = TutorailPanel[static_cast<size_t>(i)].get()) g->setActive(true);
 }
 
 void MainMenuTutorial::MainButton() {
-  if (firstVisit()) step({0}, {1});
+  if (firstVisit()) step({1});
 }
 
 void MainMenuTutorial::GunButton() {
-  if (firstVisit()) step({1}, {2});
+  if (firstVisit()) step({2});
 }
 
 void MainMenuTutorial::GunSelectButton() {
   if (!firstVisit()) return;
-  step({2}, {3, 4});
+  step({3, 4});
   gunsClickable(true);
 }
 
 void MainMenuTutorial::ModeButton() {
-  if (firstVisit()) step({3, 4}, {5});
+  if (firstVisit()) step({5});
 }
 
 void MainMenuTutorial::LevelButton() {
   if (!firstVisit()) return;
-  step({5}, {6});
+  step({6});
   if (Button* b = LevelSlectButton.get()) b->interactable = true;
 }
 
 void MainMenuTutorial::LevelSelectButton() {
   if (firstVisit()) {
-    // Every panel, not just the last: a player who went his own way past an earlier step
-    // would otherwise keep its hint on screen.
     hideAll();
     setEnabled(false);
   }

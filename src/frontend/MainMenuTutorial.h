@@ -33,7 +33,7 @@ class MainMenuTutorial : public Component {
 
  private:
   bool firstVisit() const;
-  void step(std::initializer_list<int> hide, std::initializer_list<int> show);
+  void step(std::initializer_list<int> show);
   void hideAll();
   void gunsClickable(bool on);
 };

@@ -80,9 +80,13 @@ TEST_F(TutorialTest, QuittingHalfwayStartsAgainAndAStepOutOfTurnLeavesNoHintBehi
   menu();  // left and came back
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel0"});
   EXPECT_EQ(store().getInt(keys::kIsFirstTime), 0);
-  // Straight to the modes, past the shop steps.
+  // Into the shop and out without a gun, then to the modes: one hint at a time.
+  click("ShopButton");
+  click("CloseShop");
+  EXPECT_EQ(hints(), (std::vector<std::string>{"TutorailPanel3", "TutorailPanel4"}));  // not the shop's hint
   click("ModeButton");
   seconds(0.6);
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel5"});
   click("JungleMode");
   click("LevelSlectButton");
   EXPECT_TRUE(hints().empty());
