@@ -10,14 +10,24 @@
 
 namespace ws::adplatform {
 
-std::string timeStamp() { return timeStamp(std::chrono::system_clock::now()); }
+namespace {
+std::function<std::chrono::system_clock::time_point()>& clock() {
+  static std::function<std::chrono::system_clock::time_point()> c;
+  return c;
+}
+std::chrono::system_clock::time_point now() { return clock() ? clock()() : std::chrono::system_clock::now(); }
+}  // namespace
+
+void setClock(std::function<std::chrono::system_clock::time_point()> c) { clock() = std::move(c); }
+
+std::string timeStamp() { return timeStamp(now()); }
 
 std::string timeStamp(std::chrono::system_clock::time_point at) {
   const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();
   return std::to_string(seconds < 0 ? 0 : seconds);
 }
 
-std::string utcDateTimeText() { return utcDateTimeText(std::chrono::system_clock::now()); }
+std::string utcDateTimeText() { return utcDateTimeText(now()); }
 
 std::string utcDateTimeText(std::chrono::system_clock::time_point at) {
   const std::time_t t = std::chrono::system_clock::to_time_t(at);

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ inline constexpr std::string_view kContentTypeValue = "application/json;charset=
 // Web-tracking interface of the log service for the daily-active count.
 inline constexpr std::string_view kTrackingStore = "dau";
 inline constexpr std::string_view kTrackingApiVersion = "0.6.0";
+
+// Where timeStamp() and utcDateTimeText() read the time; an empty one restores the system
+// clock. Tests set a clock they step by hand.
+void setClock(std::function<std::chrono::system_clock::time_point()> clock);
 
 // Unix time in whole seconds, decimal, no sign or leading zeros.
 std::string timeStamp();

@@ -205,7 +205,11 @@ TEST_F(EngineGapsTest, AnOperationCallReachesThePublishedOperationUntilItsOwnerI
   EXPECT_EQ(r->damages, std::vector<float>{25});
   world.destroy(r->gameObject());
   frames(1);
-  hit();  // the owner is gone: nothing happens
+  // The owner is gone: nothing happens, not even to a newcomer that took over its slot.
+  PointReceiver* newcomer = world.createObject("Newcomer")->addComponent<PointReceiver>();
+  frames(1);
+  hit();
+  EXPECT_TRUE(newcomer->damages.empty());
 }
 
 namespace {

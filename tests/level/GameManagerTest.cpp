@@ -127,7 +127,11 @@ TEST_F(LevelTest, WinningOpensTheLevelCompleteScreenTwoSecondsLaterAndStopsTime)
   EXPECT_FALSE(shown(gm().Levelclear_menu));
   EXPECT_EQ(w().time().timeScale, 1.0f);
 
-  seconds(GameManager::kCompPanelDelay);
+  // The screen opens 2 s of game time after the win, not before.
+  seconds(1.9);
+  EXPECT_FALSE(shown(gm().Levelclear_menu));
+  EXPECT_TRUE(shown(gm().VictoryPanel));
+  seconds(0.1);
   EXPECT_TRUE(shown(gm().Levelclear_menu));
   EXPECT_FALSE(shown(gm().VictoryPanel));
   EXPECT_FALSE(shown(gm().Target_Panel));
@@ -188,7 +192,11 @@ TEST_F(LevelTest, RestartAfterAWinStartsFromZeroCounts) {
 }
 
 TEST_F(LevelTest, WinsOfLevels6_10And14RaiseTheNewGunFlag) {
-  for (int level : {5, 6, 10, 14}) {
+  const struct {
+    int level;
+    bool opens;
+  } cases[] = {{5, false}, {6, true}, {7, false}, {10, true}, {13, false}, {14, true}, {15, false}};
+  for (const auto [level, opens] : cases) {
     SCOPED_TRACE("level " + std::to_string(level));
     loadLevel(level, scenery::huntingSceneFor(level));
     EXPECT_TRUE(gm().newGunOpen);
@@ -197,7 +205,7 @@ TEST_F(LevelTest, WinsOfLevels6_10And14RaiseTheNewGunFlag) {
     startPlay();
     for (const catalogue::KillGoal& g : catalogue::entry(level)->goals) kill(speciesName(g.species), g.count);
     frames(1);
-    EXPECT_EQ(gm().newGunOpen, catalogue::opensNewGun(level));
+    EXPECT_EQ(gm().newGunOpen, opens);
   }
 }
 
@@ -205,7 +213,8 @@ TEST_F(LevelTest, OnlyTheHighestOpenLevelUnlocksTheNext) {
   struct Case {
     int level, unlock, after;
   };
-  for (const Case& c : {Case{3, 3, 4}, Case{2, 7, 7}, Case{19, 19, 20}}) {
+  // Level 19 above an unlock of 3 is what DedicatedLevel leads to: no unlock either.
+  for (const Case& c : {Case{3, 3, 4}, Case{2, 7, 7}, Case{19, 19, 20}, Case{19, 3, 3}, Case{5, 4, 4}}) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     store().setInt(keys::kLevelUnlock, c.unlock);
     loadLevel(c.level, scenery::huntingSceneFor(c.level));
@@ -286,8 +295,8 @@ TEST_F(LevelTest, TheLoadingScreenStaysFiveRealSecondsWhileTimeStands) {
   EXPECT_FALSE(shown(gm().UIControls));
   while (w().activeSceneName() == "FowlField" && w().time().realtimeSinceStartup - asked < 20) frames(1);
   EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
-  EXPECT_GE(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds);
-  EXPECT_LT(w().time().realtimeSinceStartup - asked, GameManager::kLoadingScreenSeconds + 0.1);
+  EXPECT_GE(w().time().realtimeSinceStartup - asked, 5.0);
+  EXPECT_LT(w().time().realtimeSinceStartup - asked, 5.1);
   EXPECT_EQ(w().time().timeScale, 1.0f);  // the menu starts time again
 }
 

@@ -16,6 +16,8 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
+#include "weapons/GameConstant.h"
+#include "weapons/KillTally.h"
 #include "weapons/raycastfire.h"
 
 namespace wstest {
@@ -26,6 +28,9 @@ class LevelTest : public ::testing::Test {
   std::unique_ptr<ws::World> world;
 
   void SetUp() override {
+    // What the game keeps for the whole run starts as a fresh run has it.
+    ws::GameConstant::playerGunIndex = 0;
+    ws::KillTally::reset();
     ws::setStore(nullptr);
     world = std::make_unique<ws::World>(3);
     ws::registerScenes(*world);
@@ -77,7 +82,7 @@ class LevelTest : public ::testing::Test {
     for (const ws::catalogue::KillGoal& g : ws::catalogue::entry(level)->goals)
       kill(ws::speciesName(g.species), g.count - ws::KillTally::kills(g.species));
     frames(1);
-    seconds(ws::GameManager::kCompPanelDelay + 0.1);
+    seconds(2.1);  // the level-complete screen opens 2 s after the win
   }
 };
 

@@ -203,7 +203,11 @@ TEST_F(LevelTest, ObjectivesPanelFillsMissionAndEquipmentLines) {
   EXPECT_EQ(line(op->first), "Bonus Level:");
 }
 
-TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStands) {
+// Interim start of the count: today it counts from the moment the screen shows. Once the
+// star and coin shower is built, the count starts when coin 0 begins its flight (about
+// 3.4 s after the screen shows); whoever builds it moves the halfway check. The speed,
+// 1300 a real second (650 in 0.5 s), is the rule.
+TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStandsInterimStart) {
   loadLevel(0);
   kill("Duck", 2);
   kill("Eagle", 2);

@@ -105,17 +105,14 @@ TEST_F(HttpClientTest, PollNeverWaitsForAHangingServer) {
   auto client = makeHttpClient();
   auto req = client->get(loginUrl());
 
-  auto worst = std::chrono::steady_clock::duration::zero();
+  // A poll that waited would return with the answer or the 15 s time-out; one that does not
+  // leaves the request in flight however many times it is called.
   for (int frame = 0; frame < 60; ++frame) {
-    const auto t0 = std::chrono::steady_clock::now();
     client->poll();
-    worst = std::max(worst, std::chrono::steady_clock::now() - t0);
     std::this_thread::sleep_for(2ms);
   }
-  EXPECT_FALSE(req->done());
+  EXPECT_FALSE(req->done()) << req->error();
   EXPECT_EQ(client->pending(), 1u);
-  // A generous bound: a blocking poll would take the server's 30 s.
-  EXPECT_LT(worst, 500ms);
 
   // Stopping the server ends the hang; the request then fails.
   standin.stop();

@@ -1,5 +1,10 @@
 // The consent screen and the login with its real-name form, against the
 // stand-in platform over loopback.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 #include <regex>
 
 #include "OnlineFixture.h"
@@ -22,8 +27,19 @@ bool signedRight(const StandinRequest& r, const std::string& key) {
   return param(r, "sign") == md5Hex("43" + param(r, "time") + key);
 }
 
-long long now() {
-  return std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
+// A loopback port with nobody listening: bound for a moment to find a free one, then let go.
+int closedPort() {
+  const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t len = sizeof a;
+  int port = 0;
+  if (fd >= 0 && ::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(fd, reinterpret_cast<sockaddr*>(&a), &len) == 0)
+    port = ntohs(a.sin_port);
+  if (fd >= 0) ::close(fd);
+  return port;
 }
 
 TEST_F(OnlineTest, FirstRunLogsInWithAnEmptyIdAndKeepsTheIssuedOne) {
@@ -47,7 +63,7 @@ TEST_F(OnlineTest, FirstRunLogsInWithAnEmptyIdAndKeepsTheIssuedOne) {
   EXPECT_EQ(param(r, "user_id"), "");
   EXPECT_TRUE(signedRight(r, platform->key())) << param(r, "sign");
   EXPECT_TRUE(std::regex_match(param(r, "time"), std::regex("[1-9][0-9]{9}")));
-  EXPECT_LE(std::abs(std::stoll(param(r, "time")) - now()), 5);
+  EXPECT_EQ(param(r, "time"), "1767000000");
   EXPECT_EQ(r.contentType, "application/json;charset=UTF-8");
 
   const std::string id = store().getString(keys::kUserId);
@@ -104,13 +120,17 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
     platform->setBehaviourAll({});
     platform->setBehaviour(c.endpoint, c.behaviour);
     platform->setNeedRealName(c.endpoint == StandinEndpoint::SetIdCard);
-    if (c.closedPort) set("adplatform.domain", "http://127.0.0.1:1");
+    if (c.closedPort) {
+      const int port = closedPort();
+      ASSERT_GT(port, 0);
+      set("adplatform.domain", "http://127.0.0.1:" + std::to_string(port));
+    }
     startGame();
     // Short time-outs so a hanging server ends the test in a second.
     HttpConfig quick;
     quick.totalTimeout = 700ms;
     installHttp(makeHttpClient(quick));
-    slowestFrame = 0;
+    framesInFlight = 0;
     click("Agree");
     if (c.endpoint == StandinEndpoint::SetIdCard) {
       ASSERT_TRUE(until([&] { return active("Verify"); }));
@@ -121,7 +141,8 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
     ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }, 5.0));
     frames(10);
     EXPECT_EQ(scene(), "Start");
-    EXPECT_LT(slowestFrame, 0.5);  // a blocking request would hold a frame for the 0.7 s time-out
+    // The hanging server is waited out by the 0.7 s time-out over many frames, not inside one.
+    if (c.behaviour.delay > 0ms) EXPECT_GE(framesInFlight, 5);
     if (c.endpoint == StandinEndpoint::SetIdCard) {
       EXPECT_TRUE(active("Verify")) << "the form stays for another submit";
       EXPECT_EQ(text("Message"), "") << "no \"loading...\" once the submit has failed";
@@ -157,8 +178,8 @@ TEST_F(OnlineTest, RealNameFormRefusesInRedThenEntersOnACorrectedSubmit) {
   EXPECT_TRUE(active("Verify"));
   EXPECT_EQ(scene(), "Start");
 
-  // Let the clock move on so the second request has its own time stamp.
-  std::this_thread::sleep_for(1100ms);
+  // The clock moves on, so the second request has its own time stamp.
+  clockSeconds += 1;
   type("EnterUserIdCard", kGoodId);
   click("Submit");
   EXPECT_EQ(colour("Message"), Vec4(1, 1, 1, 1));
@@ -261,6 +282,8 @@ TEST_F(OnlineTest, WithoutSettingsTheGamePlaysAgainstItsOwnPlatform) {
   set("adplatform.key", "");
   set("tracking.host", "");
   set("standin.need_real_name", "true");
+  // The game's own platform keeps the system clock, so the game's stamps must too.
+  adplatform::setClock({});
   startGame();
   click("Agree");
   ASSERT_TRUE(until([&] { return active("Verify"); }));

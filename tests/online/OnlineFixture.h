@@ -7,6 +7,7 @@
 #include <spdlog/sinks/ostream_sink.h>
 #include <spdlog/spdlog.h>
 
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -17,10 +18,12 @@
 
 #include "app/Game.h"
 #include "online/AdAutoLoad.h"
+#include "online/AdPlatformRequest.h"
 #include "online/Test.h"
 #include "platform/ads/DesktopRewardedVideo.h"
 #include "platform/app/Settings.h"
 #include "platform/core/World.h"
+#include "platform/net/Http.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
@@ -59,7 +62,11 @@ class OnlineTest : public ::testing::Test {
   static constexpr double kFrame = 1.0 / 60.0;
 
   void SetUp() override {
+    // One hand-stepped clock for the game's time stamps and the platform's check of them.
+    clockSeconds = kStartSeconds;
+    adplatform::setClock(clock);
     AdPlatformStandinConfig cfg;
+    cfg.clock = clock;
     cfg.needRealName = false;
     platform = std::make_unique<AdPlatformStandin>(cfg);
     ASSERT_TRUE(platform->start());
@@ -80,6 +87,7 @@ class OnlineTest : public ::testing::Test {
     // Empty counts as not set.
     for (const std::string& k : written) settings().set(k, "");
     AdAutoLoad::OnRewardedAdCompletedEvent.clear();
+    adplatform::setClock({});
   }
 
   void set(const std::string& key, const std::string& value) {
@@ -100,13 +108,12 @@ class OnlineTest : public ::testing::Test {
   World& world() { return game->world(); }
   ads::DesktopRewardedVideo& adSdk() { return dynamic_cast<ads::DesktopRewardedVideo&>(ads::rewardedVideo()); }
 
-  // One frame of game time; returns the real seconds it took.
-  double frame() {
-    const auto t0 = std::chrono::steady_clock::now();
+  // One frame of game time; counts the frames that end with a web request still in flight.
+  // A client that blocked would finish its requests inside the frame, so a request that
+  // takes a while is seen in flight over many frames only when nothing blocks.
+  void frame() {
     world().frame(kFrame);
-    const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-    if (took > slowestFrame) slowestFrame = took;
-    return took;
+    if (http().pending() > 0) ++framesInFlight;
   }
   void frames(int n) {
     for (int i = 0; i < n; ++i) frame();
@@ -172,7 +179,13 @@ class OnlineTest : public ::testing::Test {
   std::unique_ptr<AdPlatformStandin> platform;
   std::unique_ptr<Game> game;
   std::vector<std::string> written;
-  double slowestFrame = 0;
+  int framesInFlight = 0;
+
+  static constexpr long long kStartSeconds = 1767000000;
+  static inline std::atomic<long long> clockSeconds{kStartSeconds};
+  static std::chrono::system_clock::time_point clock() {
+    return std::chrono::system_clock::time_point(std::chrono::seconds(clockSeconds.load()));
+  }
 };
 
 inline std::string param(const StandinRequest& r, const std::string& name) {

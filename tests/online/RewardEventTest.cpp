@@ -93,8 +93,10 @@ TEST_F(RewardEventTest, ListsReadDuringChangesOnAnotherThreadAreWhole) {
   Owner* a = owner("a");
   Owner* b = owner("b");
   event.subscribe(a, "First", [] {});
-  std::atomic<bool> stop{false};
+  std::atomic<bool> stop{false}, reading{false};
   std::thread changer([&] {
+    // The changes start once the reader reads, so the two really overlap.
+    while (!reading) std::this_thread::yield();
     for (int i = 0; i < 20000 && !stop; ++i) {
       event.subscribe(b, "Pay", [] {});
       event.unsubscribe(b, "Pay");
@@ -105,9 +107,11 @@ TEST_F(RewardEventTest, ListsReadDuringChangesOnAnotherThreadAreWhole) {
   while (!stop) {
     auto l = event.snapshot();
     ++reads;
+    reading = true;
     if (l->empty() || l->size() > 2 || l->front().name != "First" || (l->size() == 2 && l->back().name != "Pay")) ++bad;
   }
   changer.join();
+  EXPECT_GT(reads, 1u) << "the reader never read while the lists changed";
   EXPECT_EQ(bad, 0u) << "of " << reads;
   EXPECT_EQ(event.snapshot()->size(), 1u);
 }

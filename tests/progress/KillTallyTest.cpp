@@ -2,9 +2,11 @@
 
 #include <climits>
 
+#include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
 #include "weapons/KillTally.h"
+#include "weapons/raycastfire.h"
 
 namespace ws {
 namespace {
@@ -43,13 +45,18 @@ TEST_F(KillTallyTest, NewLevelStartsAtZeroWhateverThePreviousLeft) {
   }
   const int32_t banked = store_->getInt(keys::kTotalCoins);
 
-  KillTally level;  // the new scene's shot resolution starting
-  KillTally::reset();
+  // The new level scene's shot resolution starting is what clears them.
+  World world(1);
+  raycastfire* level = nullptr;
+  world.registerScene("Level", [&](World& w, Scene&) { level = w.createObject("Shooter")->addComponent<raycastfire>(); });
+  world.loadScene("Level");
+  world.frame(1.0 / 60);
+  ASSERT_NE(level, nullptr);
   for (Species s : kAllSpecies) EXPECT_EQ(KillTally::kills(s), 0) << speciesName(s);
   EXPECT_EQ(KillTally::DuckkillCounter + KillTally::EaglekillCounter + KillTally::DeerkillCounter + KillTally::BearkillCounter,
             0);
-  EXPECT_EQ(level.totalhitPoints, 0);
-  EXPECT_TRUE(level.canDoublePoints());
+  EXPECT_EQ(level->totalhitPoints, 0);
+  EXPECT_TRUE(level->canDoublePoints());
   // Coins were banked as they were earned; a new level does not take them back.
   EXPECT_EQ(store_->getInt(keys::kTotalCoins), banked);
 }

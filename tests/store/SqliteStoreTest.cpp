@@ -328,6 +328,49 @@ TEST_F(SqliteStoreFile, EmptyFileIsANewStoreNotDamage) {
   EXPECT_TRUE(setAsideFiles().empty());
 }
 
+// Another connection (a second game, a backup tool) holds the file's lock: the file is
+// healthy, so it is never set aside; the game plays on from memory and the progress is there
+// once the lock is gone.
+struct Lock {
+  const char* name;
+  const char* sql;  // run and held open by the other connection
+};
+void PrintTo(const Lock& l, std::ostream* os) { *os << l.name; }
+
+class SqliteStoreLocked : public SqliteStoreFile, public ::testing::WithParamInterface<Lock> {};
+
+TEST_P(SqliteStoreLocked, ALockedFileIsLeftAloneAndKeepsItsProgress) {
+  writeProgress();
+  ASSERT_FALSE(::testing::Test::HasFatalFailure());
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, GetParam().sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(other);
+
+  LogCapture log;
+  SqliteOpenReport report;
+  EXPECT_EQ(SqliteStore::open(file_, &report), nullptr);
+  EXPECT_EQ(report.outcome, Outcome::Unavailable) << report.problem;
+  EXPECT_TRUE(setAsideFiles().empty());
+  auto fallback = openSqliteStore(file_);
+  ASSERT_TRUE(fallback);
+  EXPECT_TRUE(log.contains("warning", "memory"));
+  fallback.reset();
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  auto again = open(Outcome::Opened);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->getInt("TotalCoins"), 990);
+  EXPECT_EQ(again->getString("UnlockGuns"), "03");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, SqliteStoreLocked,
+    ::testing::Values(Lock{"ExclusiveLockingMode",
+                           "PRAGMA locking_mode = EXCLUSIVE; BEGIN EXCLUSIVE; UPDATE ints SET value = 1 WHERE key = 'x';"},
+                      Lock{"WriteTransactionHeld", "BEGIN EXCLUSIVE; UPDATE ints SET value = 1 WHERE key = 'x';"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 struct UnusablePath {
   const char* name;
   std::function<fs::path(const ScratchDir&)> make;

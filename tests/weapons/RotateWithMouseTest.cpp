@@ -1,0 +1,82 @@
+// The touch-drag look: one moving finger turns the rig; yaw = sum of dx x 2, pitch =
+// clamp(pitch + dy x 2, -90, 90); local rotation = yaw about up, then pitch about left.
+// Checked by where the rig looks (its local forward), against values worked out by hand.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/core/World.h"
+#include "platform/input/Input.h"
+#include "weapons/RotateWithMouse.h"
+
+using namespace ws;
+
+namespace {
+
+struct Case {
+  const char* name;
+  std::vector<Vec2> drags;  // one move of finger 0 per frame, in screen pixels (y up)
+  int fingers = 1;
+  bool canRot = true;
+  Vec3 forward;  // expected local forward after the drags
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
+
+// The rig stands turned 30 degrees to the right in its scene; a drag replaces that.
+const Vec3 kSceneForward(0.5f, 0.0f, 0.866025f);
+
+class RotateWithMouseLook : public ::testing::TestWithParam<Case> {
+ protected:
+  World world{1};
+};
+
+TEST_P(RotateWithMouseLook, TurnsTheRigAsTheFingerMoves) {
+  const Case& c = GetParam();
+  RotateWithMouse* look = nullptr;
+  world.registerScene("Look", [&](World& w, Scene&) {
+    GameObject* rig = w.createObject("ViewRig");
+    rig->transform().localRotation = math::angleAxis(30.0f, math::kUp);
+    look = rig->addComponent<RotateWithMouse>();
+  });
+  world.loadScene("Look");
+  world.frame(1.0 / 60);
+  ASSERT_NE(look, nullptr);
+  EXPECT_EQ(RotateWithMouse::instance.get(), look);
+  look->canRot = c.canRot;
+
+  Vec2 at(600, 300);
+  for (int f = 0; f < c.fingers; ++f) world.input().touchDown(f, at + Vec2(200.0f * f, 0));
+  world.frame(1.0 / 60);
+  for (Vec2 d : c.drags) {
+    at += d;
+    world.input().touchMove(0, at);
+    world.frame(1.0 / 60);
+  }
+  // Held still for a frame more: a touch that does not move turns nothing.
+  world.frame(1.0 / 60);
+
+  const Vec3 forward = look->transform().localRotation * Vec3(0, 0, 1);
+  EXPECT_NEAR(forward.x, c.forward.x, 1e-3f);
+  EXPECT_NEAR(forward.y, c.forward.y, 1e-3f);
+  EXPECT_NEAR(forward.z, c.forward.z, 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Drags, RotateWithMouseLook,
+                         ::testing::Values(
+                             // Sensitivity 2: 10 px right is 20 degrees of yaw.
+                             Case{"DragRightTurnsRight", {{10, 0}}, 1, true, {0.342020f, 0, 0.939693f}},
+                             Case{"DragUpLooksUp", {{0, 15}}, 1, true, {0, 0.5f, 0.866025f}},
+                             // The first drag replaces the scene's 30 degrees: one degree of yaw, not 31.
+                             Case{"FirstDragReplacesTheSceneRotation", {{0.5f, 0}}, 1, true, {0.017452f, 0, 0.999848f}},
+                             Case{"PitchStopsStraightUp", {{0, 40}, {0, 40}}, 1, true, {0, 1, 0}},
+                             Case{"PitchStopsStraightDown", {{0, -50}}, 1, true, {0, -1, 0}},
+                             // Past the stop the pitch stays at 90, so the way back starts from there.
+                             Case{"BackFromTheStop", {{0, 60}, {0, -15}}, 1, true, {0, 0.866025f, 0.5f}},
+                             Case{"YawHasNoLimit", {{50, 0}, {50, 0}}, 1, true, {-0.342020f, 0, -0.939693f}},
+                             Case{"YawThenPitch", {{45, 0}, {0, 22.5f}}, 1, true, {0.707107f, 0.707107f, 0}},
+                             Case{"TwoFingersTurnNothing", {{10, 0}, {0, 10}}, 2, true, kSceneForward},
+                             Case{"SwitchedOffTurnsNothing", {{10, 0}}, 1, false, kSceneForward},
+                             Case{"AStillFingerTurnsNothing", {}, 1, true, kSceneForward}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
