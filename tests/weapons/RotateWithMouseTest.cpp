@@ -33,6 +33,9 @@ class RotateWithMouseLook : public ::testing::TestWithParam<Case> {
 TEST_P(RotateWithMouseLook, TurnsTheRigAsTheFingerMoves) {
   const Case& c = GetParam();
   RotateWithMouse* look = nullptr;
+  // A screen of the 1920x1080 reference size: a screen pixel is a reference pixel.
+  world.screenWidth = 1920;
+  world.screenHeight = 1080;
   world.registerScene("Look", [&](World& w, Scene&) {
     GameObject* rig = w.createObject("ViewRig");
     rig->transform().localRotation = math::angleAxis(30.0f, math::kUp);
