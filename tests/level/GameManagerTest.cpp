@@ -179,12 +179,12 @@ TEST_F(LevelTest, RestartAfterAWinStartsFromZeroCounts) {
     frames(3);
     EXPECT_FALSE(shown(gm().VictoryPanel));
     EXPECT_FALSE(w().hasInvokes(&gm()));
-    seconds(GameManager::kLoadingScreenSeconds + 0.2);
+    seconds(5.2);  // past the 5 s loading screen
     ASSERT_EQ(w().activeSceneName(), scenery::huntingSceneFor(level));
     EXPECT_EQ(KillTally::totalKills(), 0);
     EXPECT_TRUE(hud().CompPanelOpen);
     if (level != 0) startPlay();
-    seconds(GameManager::kCompPanelDelay + 0.1);
+    seconds(2.1);  // past the 2 s a win would take to open its screen
     EXPECT_TRUE(hud().CompPanelOpen);
     EXPECT_FALSE(shown(gm().Levelclear_menu));
     EXPECT_EQ(w().time().timeScale, 1.0f);
