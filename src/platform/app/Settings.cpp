@@ -207,7 +207,8 @@ int Settings::getInt(const std::string& key, int fallback) const {
 
 int Settings::getInt(const std::string& key, int fallback, int min, int max) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
+  // An empty value counts as not set.
+  if (it == values_.end() || it->second.empty()) return fallback;
   const std::string& text = it->second;
   char* end = nullptr;
   errno = 0;
@@ -226,7 +227,7 @@ double Settings::getDouble(const std::string& key, double fallback) const {
 
 double Settings::getDouble(const std::string& key, double fallback, double min, double max) const {
   auto it = values_.find(key);
-  if (it == values_.end()) return fallback;
+  if (it == values_.end() || it->second.empty()) return fallback;
   const std::string& text = it->second;
   char* end = nullptr;
   const double v = std::strtod(text.c_str(), &end);
