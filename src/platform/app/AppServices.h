@@ -42,7 +42,7 @@ class AppServices {
   // 0: no vertical sync; 1: every refresh. The desktop loop applies changes.
   void setVSyncCount(int n) { vsync_ = n < 0 ? 0 : n; }
   int vSyncCount() const { return vsync_; }
-  // Frames a second to pace to when vsync is off; 0 or less: as fast as possible.
+  // Frames a second to pace to when vsync is off; 0 or less: the display's refresh rate.
   void setTargetFrameRate(int fps) { targetFps_ = fps; }
   int targetFrameRate() const { return targetFps_; }
 

@@ -208,6 +208,9 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     appServices().setVSyncCount(o.vsync ? 1 : 0);
   }
   int appliedVsync = -1;
+  int displayHz = 60;
+  if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
+    displayHz = mode.refresh_rate;
   auto rendererOwner = std::make_unique<GlRenderer>();
   GlRenderer& renderer = *rendererOwner;
   if (!renderer.init()) {
@@ -287,6 +290,9 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     }
     if (quitNow || (o.quitAfter >= 0 && elapsed >= o.quitAfter)) break;
     int fps = appServices().targetFrameRate();
+    // With no rate asked for, a phone paces to its display; so do we, rather than keep a core
+    // busy drawing frames nobody sees.
+    if (fps <= 0) fps = displayHz;
     if (appliedVsync == 0 && fps > 0) {
       double spent = double(SDL_GetPerformanceCounter() - now) / freq;
       double wait = 1.0 / fps - spent;
