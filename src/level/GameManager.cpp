@@ -29,7 +29,6 @@ namespace {
 using flow::openStoreLink;
 using flow::show;
 
-
 }  // namespace
 
 GameManager::GameManager() {

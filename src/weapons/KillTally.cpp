@@ -61,7 +61,8 @@ void KillTally::countKill(Species species) {
 int32_t KillTally::kills(Species species) { return counterOf(species); }
 
 int32_t KillTally::totalKills() {
-  return math::saturatingAdd(math::saturatingAdd(DuckkillCounter, EaglekillCounter), math::saturatingAdd(DeerkillCounter, BearkillCounter));
+  return math::saturatingAdd(math::saturatingAdd(DuckkillCounter, EaglekillCounter),
+                             math::saturatingAdd(DeerkillCounter, BearkillCounter));
 }
 
 int32_t KillTally::award(Species species, Store& store) {
