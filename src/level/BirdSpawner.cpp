@@ -1,16 +1,8 @@
 #include "level/BirdSpawner.h"
 
-#include "level/Ladder.h"
-#include "platform/core/World.h"
-
 namespace ws {
 
-namespace {
-using S = spawn::Spawn;
-using Row = spawn::LevelRow;
-using spawn::once;
-using spawn::streamed;
-}  // namespace
+using namespace spawn::rows;
 
 const std::array<BirdSpawner::LevelRow, ladder::kMain.levelCount()> BirdSpawner::kLevels = {{
     /* 0 */ Row{},
@@ -34,33 +26,5 @@ const std::array<BirdSpawner::LevelRow, ladder::kMain.levelCount()> BirdSpawner:
     /* 18 */ once(14, S{3, 330, 470, 50, 515, 670, -200, 200}, S{1, 320, 470, 22, 540, 690, -200, 200}),
     /* 19 */ once(15, S{0, 20, 180, 50, 0, -60, -90, 90}, S{1, 20, 180, 22, 0, -50, -90, 90}),
 }};
-
-const std::array<BirdSpawner::Wave, 4> BirdSpawner::kWaves = {{
-    {"Level_11", 1, {S{2, 235, 255, 31, 335, 385, -200, 200}, S{}}},
-    {"Level_13", 1, {S{2, 242, 252, 31, 335, 395, -200, 200}, S{}}},
-    {"Level_17", 1, {S{0, 211, 270, 80.5f, 170, 210, -200, 200}, S{}}},
-    {"Level_18", 2, {S{0, 450, 511, 50, 503, 522, -200, 200}, S{1, 480, 510, 22, 475, 522, -90, 90}}},
-}};
-
-BirdSpawner::BirdSpawner() {
-  publish("CheckLevels", &BirdSpawner::CheckLevels);
-  publish("OffAimPanel", &BirdSpawner::OffAimPanel);
-  publish("Level_11", &BirdSpawner::Level_11);
-  publish("Level_13", &BirdSpawner::Level_13);
-  publish("Level_17", &BirdSpawner::Level_17);
-  publish("Level_18", &BirdSpawner::Level_18);
-}
-
-void BirdSpawner::spawnWave(int wave) {
-  if (wave >= 0 && wave < int(kWaves.size())) spawn::spawnWave(world(), BirdtoSpawn, kWaves[size_t(wave)]);
-}
-
-void BirdSpawner::CheckLevels() {
-  int L = ladder::kMain.storedLevel();
-  // kLevels has a row per main level; a number outside the ladder matches none.
-  if (!ladder::kMain.contains(L) || L >= int(kLevels.size()) || populated_) return;
-  populated_ = true;
-  spawn::populate(*this, {BirdtoSpawn, Player, PlayerPos, PlayerRot}, kLevels[size_t(L)], kWaves, L);
-}
 
 }  // namespace ws

@@ -90,8 +90,7 @@ void GameManager::start() {
   if (L == 0)
     if (BirdSpawner* s = spawner.get()) s->setEnabled(true);
 
-  if (Text* t = BirdsHunted.get()) t->gameObject()->name = "BirdsHuntedLevelCleared";
-  if (Text* t = Scorepoints.get()) t->gameObject()->name = "ScorePointsLevelCleared";
+  renameResultTexts();
 }
 
 void GameManager::applyScenery(int level) {

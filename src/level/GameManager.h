@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "level/LevelPanels.h"
 #include "level/LevelScenery.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
@@ -18,39 +19,24 @@ class Button;
 class BirdSpawner;
 class CountUpText;
 
-class GameManager : public Component {
+class GameManager : public Component, public LevelPanels {
   WS_COMPONENT(GameManager)
  public:
+  // The pending scene load, not the published-operation lookup of Component.
+  using LevelPanels::operation;
   static inline Handle<GameManager> instance;
 
   static constexpr float kLoadingScreenSeconds = 5.0f;  // real time, so it also passes at time scale 0
   static constexpr float kCompPanelDelay = 2.0f;
   static constexpr float kFailStopDelay = 3.0f;
+  // hUD (LevelPanels) is enabled by the intro camera.
 
-  Handle<AudioSource> Victory_Audio;
-  Handle<AudioSource> BG_Music;
   Handle<GameObject> GunSwitch_Btn;
-  Handle<GameObject> Levelclear_menu;  // canvases are shown and hidden as objects
-  Handle<GameObject> Pause_Menu;
-  Handle<GameObject> GameOver_Menu;
-  Handle<GameObject> UIControls;
   Handle<GameObject> Target_Panel;
-  Handle<GameObject> VictoryPanel;
   Handle<GameObject> CutScene_Skip_Btn;
-  Handle<GameObject> NewGun_PopUp, NewGun2_PopUp, NewGun3_PopUp, NewGun4_PopUp;
-  Handle<GameObject> UnlockedGunPanel, UnlockedGun2_Panel, UnlockedGun3_Panel, UnlockedGun4_Panel;
   Handle<GameObject> LevelComp_Panel;
-  Handle<Text> BirdsHunted;
-  Handle<Text> Scorepoints;
-  AsyncLoadRef operation;  // the pending scene load started by Loadbar
-  Handle<GameObject> LoadingPanel;
-  Handle<GameObject> HUD_Canvas;
   Handle<BirdSpawner> spawner;
-  Handle<Component> hUD;  // HUD navigation, enabled by the intro camera
   Handle<GameObject> RadarPanel;
-  bool cutSCene_done = false;
-  bool newGunOpen = false;
-  std::array<Handle<GameObject>, 3> gameOverText;  // [0] animals killed, [2] points
   Handle<GameObject> RateUsPanel;
   Material DesertSkyBox;  // sky of the desert levels
   Handle<CountUpText> coinCounterAnim;

@@ -4,6 +4,7 @@
 
 #include "frontend/GunCatalogue.h"
 #include "frontend/ShopManager.h"
+#include "level/LevelPanels.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
 #include "platform/core/Routine.h"
@@ -70,3 +71,12 @@ void writeGameOverInfo(const std::array<Handle<GameObject>, 3>& holders, int hun
 void busy() { appServices().setBusyIndicator(true); }
 
 }  // namespace ws::flow
+
+namespace ws {
+
+void LevelPanels::renameResultTexts() {
+  if (Text* t = BirdsHunted.get()) t->gameObject()->name = "BirdsHuntedLevelCleared";
+  if (Text* t = Scorepoints.get()) t->gameObject()->name = "ScorePointsLevelCleared";
+}
+
+}  // namespace ws

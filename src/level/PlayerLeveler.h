@@ -9,46 +9,53 @@
 
 namespace ws {
 
-// What both ladders' rank keepers share: one keeper for the run, and the title of a level.
 namespace rank {
-// The first keeper stays for the whole run; a later one removes itself (false).
-template <class K>
-bool keepOne(K& self, Handle<K>& slot) {
-  if (slot && slot.get() != &self) {
-    self.world().destroy(self.gameObject());
-    return false;
-  }
-  slot = &self;
-  self.world().dontDestroyOnLoad(self.gameObject());
-  return true;
-}
-// The title of `level` (a level of the ladder with a title), or nullptr: the level count
-// (every level won) and anything else outside the titles keeps the title there was.
-inline const std::string* titleOf(const ladder::Ladder& lad, const std::vector<std::string>& titles, int level) {
-  if (!lad.contains(level) || static_cast<size_t>(level) >= titles.size()) return nullptr;
-  return &titles[static_cast<size_t>(level)];
-}
-}  // namespace rank
-
-class PlayerLeveler : public Component {
-  WS_COMPONENT(PlayerLeveler)
+// What both ladders' rank keepers are: one keeper for the run (the first stays, a later one
+// removes itself), and a title per level of the ladder; the level count (every level won)
+// and anything else outside the titles keeps the title there was.
+template <class Self>
+class Keeper : public Component {
  public:
-  static inline Handle<PlayerLeveler> Instace;
+  static inline Handle<Self> Instace;
 
   int level = 0;
-  std::vector<std::string> Levels;  // one rank title per main-ladder level, in level order
+  std::vector<std::string> Levels;  // one rank title per level, in level order
   std::string currentLevel;
 
+  void start() override {
+    if (Instace && Instace.get() != this) {
+      world().destroy(gameObject());
+      return;
+    }
+    Instace = static_cast<Self*>(this);
+    world().dontDestroyOnLoad(gameObject());
+  }
+  const std::string& rank() const { return Rank; }
+
+ protected:
+  void refreshFrom(const ladder::Ladder& lad, int stored) {
+    level = stored;
+    if (!lad.contains(level) || static_cast<size_t>(level) >= Levels.size()) return;
+    currentLevel = Levels[static_cast<size_t>(level)];
+    Rank = currentLevel;
+  }
+
+ private:
+  std::string Rank;
+};
+}  // namespace rank
+
+// The main ladder's keeper follows "Current_Level".
+class PlayerLeveler : public rank::Keeper<PlayerLeveler> {
+  WS_COMPONENT(PlayerLeveler)
+ public:
   PlayerLeveler();
-  void start() override;
   void StartLevel() { refresh(); }
   void LevelComplete() { refresh(); }
   void FailLevel() { refresh(); }
-  const std::string& rank() const { return Rank; }
 
  private:
-  void refresh();
-  std::string Rank;
+  void refresh() { refreshFrom(ladder::kMain, ladder::kMain.storedCurrent()); }
 };
 
 }  // namespace ws

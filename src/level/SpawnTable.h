@@ -32,9 +32,15 @@ struct Wave {
   std::array<Spawn, 2> spawns;
 };
 
+// The words a table is written in: S{...} a spawn, Row{} an empty row, once(n, a[, b]) n of
+// each at once, streamed(w) the streamed wave w.
+namespace rows {
+using S = Spawn;
+using Row = LevelRow;
 constexpr LevelRow once(int n, Spawn a, Spawn b) { return LevelRow{n, 2, {a, b}, -1}; }
 constexpr LevelRow once(int n, Spawn a) { return LevelRow{n, 1, {a, Spawn{}}, -1}; }
 constexpr LevelRow streamed(int wave) { return LevelRow{0, 0, {}, wave}; }
+}  // namespace rows
 
 inline constexpr float kWaveFirst = 1.0f;
 inline constexpr float kWavePeriod = 2.0f;

@@ -231,13 +231,7 @@ void genericShooter::ScopeObjects() {
 void genericShooter::copyToShotResolution() {
   if (!weaponfirer_)
     if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<raycastfire>();
-  if (raycastfire* rf = weaponfirer_.get()) {
-    rf->range = range;
-    rf->force = force;
-    rf->damage = damage;
-    rf->projectilecount = projectilecount;
-    rf->inaccuracy = inaccuracy_;
-  }
+  if (raycastfire* rf = weaponfirer_.get()) giveGunValues(*rf);
 }
 
 void genericShooter::copyInaccuracy() {

@@ -98,6 +98,15 @@ class genericShooter : public Component {
   virtual void outOfAmmo();
   virtual void writeAmmoTexts();
   float sceneWeaponFov() const { return sceneWeaponFov_; }
+  // The gun's values its shot resolution works with.
+  template <class ShotResolution>
+  void giveGunValues(ShotResolution& rf) const {
+    rf.range = range;
+    rf.force = force;
+    rf.damage = damage;
+    rf.projectilecount = projectilecount;
+    rf.inaccuracy = inaccuracy_;
+  }
 
  private:
   void onstart();

@@ -1,20 +1,12 @@
 #include "winter/WinterBirdSpawner.h"
 
-#include "level/BirdSpawner.h"
-#include "platform/core/World.h"
-
 namespace ws {
 
-namespace {
-using S = spawn::Spawn;
-using Row = spawn::LevelRow;
-using spawn::once;
-using spawn::streamed;
-}  // namespace
+using namespace spawn::rows;
 
 // The rows the main table also has keep its coordinates; template 0 flies where the main
 // ladder sends its eagles.
-const std::array<spawn::LevelRow, ladder::kWinter.levelCount()> WinterBirdSpawner::kLevels = {{
+const std::array<SpawnDirector::LevelRow, ladder::kWinter.levelCount()> WinterBirdSpawner::kLevels = {{
     /* 0 */ Row{},
     /* 1 */ once(7, S{0, 175, 54, 43, 450, 462, -90, 90}),
     /* 2 */ once(5, S{0, 180, 253, 40, 587, 630, -200, 200}, S{1, 180, 253, 22, 611, 560, -200, 200}),
@@ -41,26 +33,5 @@ const std::array<spawn::LevelRow, ladder::kWinter.levelCount()> WinterBirdSpawne
     /* 23 */ once(15, S{0, 425, 500, 50, 550, 585, -200, 200}, S{1, 425, 500, 22, 520, 555, -200, 200}),
     /* 24 */ once(15, S{0, 550, 690, 50, 260, 380, -200, 200}, S{1, 600, 690, 22, 230, 350, -90, 90}),
 }};
-
-WinterBirdSpawner::WinterBirdSpawner() {
-  publish("CheckLevels", &WinterBirdSpawner::CheckLevels);
-  publish("OffAimPanel", &WinterBirdSpawner::OffAimPanel);
-  publish("Level_11", &WinterBirdSpawner::Level_11);
-  publish("Level_13", &WinterBirdSpawner::Level_13);
-  publish("Level_17", &WinterBirdSpawner::Level_17);
-  publish("Level_18", &WinterBirdSpawner::Level_18);
-}
-
-void WinterBirdSpawner::spawnWave(int wave) {
-  if (wave >= 0 && wave < int(BirdSpawner::kWaves.size()))
-    spawn::spawnWave(world(), BirdtoSpawn, BirdSpawner::kWaves[size_t(wave)]);
-}
-
-void WinterBirdSpawner::CheckLevels() {
-  const int L = ladder::kWinter.storedLevel();
-  if (!ladder::kWinter.contains(L) || populated_) return;
-  populated_ = true;
-  spawn::populate(*this, {BirdtoSpawn, Player, PlayerPos, PlayerRot}, kLevels[size_t(L)], BirdSpawner::kWaves, L);
-}
 
 }  // namespace ws

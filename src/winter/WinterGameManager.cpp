@@ -79,8 +79,7 @@ void WinterGameManager::start() {
   // The winter scene brings its own scenery: a copy of the snow environment, no scenery scene.
   if (Environment && Terrian)
     Enviro = world().instantiate(Environment, Terrian->transform().position(), math::identity(), &Terrian->transform());
-  if (Text* t = BirdsHunted.get()) t->gameObject()->name = "BirdsHuntedLevelCleared";
-  if (Text* t = Scorepoints.get()) t->gameObject()->name = "ScorePointsLevelCleared";
+  renameResultTexts();
 }
 
 void WinterGameManager::ObjectivePanelEnable() {

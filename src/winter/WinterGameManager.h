@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
+#include "level/LevelPanels.h"
 #include "platform/core/Object.h"
-#include "platform/core/Scene.h"
 
 namespace ws {
 
@@ -14,9 +14,13 @@ class AudioSource;
 class Text;
 class WinterBirdSpawner;
 
-class WinterGameManager : public Component {
+// newGunOpen (LevelPanels) gates the new-gun pop-ups: set at start and by the win of levels
+// 6, 10 and 14; hUD is enabled when the objective pop-up is closed.
+class WinterGameManager : public Component, public LevelPanels {
   WS_COMPONENT(WinterGameManager)
  public:
+  // The pending scene load, not the published-operation lookup of Component.
+  using LevelPanels::operation;
   static inline Handle<WinterGameManager> instance;
 
   static constexpr float kLoadingScreenSeconds = 3.0f;  // real time
@@ -24,29 +28,10 @@ class WinterGameManager : public Component {
   static constexpr float kCompPanelDelay = 2.0f;
   static constexpr float kFailStopDelay = 3.0f;
 
-  Handle<AudioSource> Victory_Audio;
-  Handle<AudioSource> BG_Music;
-  Handle<GameObject> Levelclear_menu;
-  Handle<GameObject> Pause_Menu;
-  Handle<GameObject> GameOver_Menu;
-  Handle<GameObject> UIControls;
   Handle<GameObject> ObjectivePanel;
-  Handle<GameObject> VictoryPanel;
-  Handle<GameObject> NewGun_PopUp, NewGun2_PopUp, NewGun3_PopUp, NewGun4_PopUp;
-  Handle<GameObject> UnlockedGunPanel, UnlockedGun2_Panel, UnlockedGun3_Panel, UnlockedGun4_Panel;
-  Handle<Text> BirdsHunted;
-  Handle<Text> Scorepoints;
-  AsyncLoadRef operation;  // the pending scene load started by Loadbar
   Handle<GameObject> Terrian;
-  Handle<GameObject> LoadingPanel;
   PrefabRef Environment;
-  Handle<GameObject> HUD_Canvas;
   Handle<WinterBirdSpawner> spawner;
-  Handle<Component> hUD;  // HUD navigation, enabled when the objective pop-up is closed
-  bool cutSCene_done = false;
-  // Gate of the new-gun pop-ups: set at start and by the win of levels 6, 10 and 14.
-  bool newGunOpen = false;
-  std::array<Handle<GameObject>, 3> gameOverText;  // [0] ducks killed, [2] points
 
   WinterGameManager();
   void awake() override;
@@ -57,15 +42,16 @@ class WinterGameManager : public Component {
   void compPanel();
   void ObjectivePanelEnable();
   void ObjectiveOkBtn();
-  void Next();
-  void Restart();
-  void Home();
-  void Pauseto_Home();
   void Pause();
   void Resume();
-  void Loadbar(std::string scenname);
-  void DedicatedLevel();
   void Gun_Switch();
+  // Leaving the level.
+  void Next();
+  void Home();
+  void Restart();
+  void Pauseto_Home();
+  void DedicatedLevel();
+  void Loadbar(std::string scenname);
   void ContinueButton() { closePopUp(NewGun_PopUp); }
   void ContinueButton2() { closePopUp(NewGun2_PopUp); }
   void ContinueButton3() { closePopUp(NewGun3_PopUp); }

@@ -22,13 +22,7 @@ void WintergenericShooter::start() {
 void WintergenericShooter::copyToShotResolution() {
   if (!weaponfirer_)
     if (GameObject* r = rayfirer.get()) weaponfirer_ = r->getComponent<WinterRaycastfire>();
-  if (WinterRaycastfire* rf = weaponfirer_.get()) {
-    rf->range = range;
-    rf->force = force;
-    rf->damage = damage;
-    rf->projectilecount = projectilecount;
-    rf->inaccuracy = inaccuracy();
-  }
+  if (WinterRaycastfire* rf = weaponfirer_.get()) giveGunValues(*rf);
 }
 
 void WintergenericShooter::copyInaccuracy() {

@@ -19,6 +19,7 @@ namespace {
 void expectSceneBinds(World& w, const std::string& scene, int level) {
   SCOPED_TRACE(scene + " at level " + std::to_string(level));
   store().setInt(ladder::kMain.keys.levelNumber, level);
+  store().setInt(ladder::kWinter.keys.levelNumber, level);
   try {
     w.loadScene(scene);
     for (int i = 0; i < 3; ++i) w.frame(1.0 / 60.0);
@@ -42,6 +43,8 @@ TEST(SceneBindings, EveryRegisteredSceneBindsOnlyPublishedOperations) {
     ++scenes;
     if (name == "FowlField" || name == "Winter_Mode_Scripts") {
       for (int level = 0; level < ladder::kMain.levelCount(); ++level) expectSceneBinds(*w, name, level);
+    } else if (name == ladder::kWinter.levels[0].scene) {
+      for (int level = 0; level < ladder::kWinter.levelCount(); ++level) expectSceneBinds(*w, name, level);
     } else {
       expectSceneBinds(*w, name, 0);
     }

@@ -1,7 +1,9 @@
 # The play bot on a list of main levels: writes the scenario (each level started the way the
 # in-level gun selection's Select starts it, level 0 from a fresh store), runs the game
 # headless and checks every level was won within its countdown, by shooting.
-import json, subprocess, sys, tempfile, os
+import sys
+
+import headless_run
 
 game, levels = sys.argv[1], [int(x) for x in sys.argv[2].split(",")]
 SNOW = {7, 8, 9, 13, 14, 15}  # played in the snow scene when reached by play
@@ -24,15 +26,7 @@ for L in levels:
                   {"click": "SelectButton"}]
     steps += [{"dump": "start%d" % L}, {"play": 120}, {"dump": "end%d" % L}]
 
-with tempfile.TemporaryDirectory() as t:
-    scen, out = os.path.join(t, "play.json"), os.path.join(t, "out.json")
-    json.dump(steps, open(scen, "w"))
-    r = subprocess.run([game, "--headless", "--data-dir", os.path.join(t, "data"), "--scenario", scen,
-                        "--dump-state", out], capture_output=True, text=True)
-    if r.returncode != 0:
-        print("FAIL: scenario exited", r.returncode, r.stderr[-400:])
-        sys.exit(1)
-    s = {x["label"]: x for x in json.load(open(out))["snapshots"]}
+s = headless_run.run(game, steps)
 
 failed = []
 for L in levels:

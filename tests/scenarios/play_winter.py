@@ -1,7 +1,9 @@
 # The play bot on a list of winter levels: each started from the winter grid's way in (the
 # level number stored, the scene loaded), the objective pop-up closed with its OK button, then
 # played through the real input path; checks every level was won before its countdown ran out.
-import json, subprocess, sys, tempfile, os
+import sys
+
+import headless_run
 
 game, levels = sys.argv[1], [int(x) for x in sys.argv[2].split(",")]
 # Seconds each winter level allows, and the ducks it asks for.
@@ -13,15 +15,7 @@ for L in levels:
     steps += [{"set": {"WinterLevel_Number": L}}, {"load": "Fowlfieldwinter"}, {"frames": 2},
               {"click": "ObjectivePanel/Card/OkButton"}, {"dump": "start%d" % L}, {"play": 150}, {"dump": "end%d" % L}]
 
-with tempfile.TemporaryDirectory() as t:
-    scen, out = os.path.join(t, "play.json"), os.path.join(t, "out.json")
-    json.dump(steps, open(scen, "w"))
-    r = subprocess.run([game, "--headless", "--data-dir", os.path.join(t, "data"), "--scenario", scen,
-                        "--dump-state", out], capture_output=True, text=True)
-    if r.returncode != 0:
-        print("FAIL: scenario exited", r.returncode, r.stderr[-400:])
-        sys.exit(1)
-    s = {x["label"]: x for x in json.load(open(out))["snapshots"]}
+s = headless_run.run(game, steps)
 
 failed = []
 for L in levels:

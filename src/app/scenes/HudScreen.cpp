@@ -14,6 +14,23 @@
 
 namespace ws::scenes::hunting {
 
+void pauseAndPoints(GameObject* canvas, Component* controller) {
+  // Pause and the level's points, top right.
+  roundAction(canvas, {.name = "PauseButton",
+                       .anchor = kTopRight,
+                       .pos = {-95, -95},
+                       .size = 130,
+                       .icon = "IconPause",
+                       .target = controller,
+                       .operation = "Pause"});
+  GameObject* points =
+      sliced(uib::image(canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
+  uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
+  label(points, {.name = "Points", .pos = {40, 0}, .size = {200, 80}, .text = "0", .fontSize = 50, .color = kWhite})
+      ->gameObject()
+      ->addComponent<TotalCoins>();
+}
+
 void buildHud(HuntingScene& s) {
   GameManager* gm = s.gm;
   GameObject* canvas = uib::canvas(s.world, "HUD_Canvas", 0);
@@ -33,20 +50,7 @@ void buildHud(HuntingScene& s) {
   gm->Target_Panel = targetPanel;
   buildTargetBoard(s, targetPanel);
 
-  // Pause and the level's points, top right.
-  roundAction(canvas, {.name = "PauseButton",
-                       .anchor = kTopRight,
-                       .pos = {-95, -95},
-                       .size = 130,
-                       .icon = "IconPause",
-                       .target = gm,
-                       .operation = "Pause"});
-  GameObject* points =
-      sliced(uib::image(canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
-  uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
-  label(points, {.name = "Points", .pos = {40, 0}, .size = {200, 80}, .text = "0", .fontSize = 50, .color = kWhite})
-      ->gameObject()
-      ->addComponent<TotalCoins>();
+  pauseAndPoints(canvas, gm);
 
   // The shooting and look controls.
   GameObject* controls = uib::panel(canvas, "UIControls");

@@ -60,6 +60,8 @@ GameObject* victoryBanner(GameObject* canvas);
 // level music under the level controller's object, and Escape bound to the HUD's pause
 // button and the pause menu's resume button.
 GameObject* overviewCamera(World& w);
+// The HUD's pause button (the controller's Pause) and the level's points, top right.
+void pauseAndPoints(GameObject* canvas, Component* controller);
 void crosshairCanvas(World& w);
 struct LevelAudio {
   AudioSource* victory;

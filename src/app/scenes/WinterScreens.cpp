@@ -2,11 +2,11 @@
 // with its new-gun pop-ups.
 #include <string>
 
+#include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
 #include "app/scenes/WinterScene.h"
 #include "frontend/GunCatalogue.h"
 #include "frontend/HUDNavigation.h"
-#include "level/TotalCoins.h"
 #include "platform/core/World.h"
 #include "winter/WinterGameManager.h"
 #include "winter/WinterGamePlayController.h"
@@ -157,20 +157,7 @@ void buildWinterHud(WinterScene& s) {
       ->gameObject()
       ->addComponent<WinterTimer>();
 
-  // Pause and the level's points, top right.
-  roundAction(canvas, {.name = "PauseButton",
-                       .anchor = kTopRight,
-                       .pos = {-95, -95},
-                       .size = 130,
-                       .icon = "IconPause",
-                       .target = gm,
-                       .operation = "Pause"});
-  GameObject* points =
-      sliced(uib::image(canvas, "PointsBox", kTopRight, Vec2(-380, -95), Vec2(320, 110), "PanelDark"))->gameObject();
-  uib::image(points, "CoinIcon", kCenter, Vec2(-105, 0), Vec2(80), "IconCoin")->raycastTarget = false;
-  label(points, {.name = "Points", .pos = {40, 0}, .size = {200, 80}, .text = "0", .fontSize = 50, .color = kWhite})
-      ->gameObject()
-      ->addComponent<TotalCoins>();
+  pauseAndPoints(canvas, gm);
 
   // The radar, bottom left, switched on with the HUD.
   GameObject* radar =
