@@ -44,6 +44,7 @@
 #include "platform/ui/UiBuilder.h"
 #include "progress/StoredKeys.h"
 #include "wildlife/MainMenuBirdMove.h"
+#include "winter/Winter_ModePopUp.h"
 
 namespace ws::scenes {
 
@@ -647,18 +648,13 @@ GameObject* modesPanel(GameObject* canvas, MenuManager* mm, LevelSelection* jung
   return p;
 }
 
-GameObject* newModePopUp(World& w) {
-  GameObject* c = uib::canvas(w, "PopUpCanvas", 20);
-  NewModePopUp* pop = c->addComponent<NewModePopUp>();
-  GameObject* panel = uib::panel(c, "NewModePopUp_Panel", kDim);
+// A mode's announcement card over the menu, hidden by its OK; the component given decides
+// whether it shows.
+GameObject* modePopUp(GameObject* c, const std::string& panelName, const std::string& message) {
+  GameObject* panel = uib::panel(c, panelName, kDim);
   GameObject* card = sliced(uib::image(panel, "Card", kCenter, Vec2(0), Vec2(1000, 600), "Panel"))->gameObject();
   header(card, "新模式！  NEW MODE!", 800);
-  label(card, {.name = "Message",
-               .pos = {0, 40},
-               .size = {900, 200},
-               .text = "冬季猎鸭模式即将开放！\n玩到第10关即可进入。\nWinter duck hunting opens at level 10.",
-               .fontSize = 42,
-               .color = kInk});
+  label(card, {.name = "Message", .pos = {0, 40}, .size = {900, 200}, .text = message, .fontSize = 42, .color = kInk});
   Handle<GameObject> h(panel);
   Button* ok = action(
       card,
@@ -666,7 +662,16 @@ GameObject* newModePopUp(World& w) {
   ok->addListener([h] {
     if (GameObject* g = h.get()) g->setActive(false);
   });
-  pop->NewModePopUp_Panel = panel;
+  return panel;
+}
+
+GameObject* newModePopUp(World& w) {
+  GameObject* c = uib::canvas(w, "PopUpCanvas", 20);
+  c->addComponent<NewModePopUp>()->NewModePopUp_Panel =
+      modePopUp(c, "NewModePopUp_Panel", "冬季猎鸭模式即将开放！\n玩到第10关即可进入。\nWinter duck hunting opens at level 10.");
+  // The winter ladder's own announcement, once it is open.
+  c->addComponent<Winter_ModePopUp>()->WINTERModePopUp_Panel =
+      modePopUp(c, "WINTERModePopUp_Panel", "冬季猎鸭模式已开放！\n25关雪地猎鸭等你挑战。\nWinter duck hunting is open!");
   return c;
 }
 
