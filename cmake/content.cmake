@@ -34,3 +34,19 @@ if(EXISTS "${CMAKE_SOURCE_DIR}/tools/contentgen/main.cpp")
     target_link_libraries(contentgen PRIVATE PkgConfig::STB)
   endif()
 endif()
+
+# The generated sounds and images, made once here instead of at every start. The tool links
+# the generators, so a changed generator relinks it and the pack is made again.
+add_executable(contentpack tools/contentgen/pack.cpp)
+target_link_libraries(contentpack PRIVATE ws_game)
+set(WS_CONTENT_PACK "${CMAKE_BINARY_DIR}/assets/content.pack")
+add_custom_command(OUTPUT "${WS_CONTENT_PACK}"
+  COMMAND contentpack "${WS_CONTENT_PACK}"
+  DEPENDS contentpack
+  COMMENT "Generating the content pack"
+  VERBATIM)
+add_custom_target(ws_content_pack ALL DEPENDS "${WS_CONTENT_PACK}")
+add_dependencies(wildscope ws_content_pack)
+if(TARGET wildscope_tests)
+  add_dependencies(wildscope_tests ws_content_pack)
+endif()

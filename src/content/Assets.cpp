@@ -6,11 +6,12 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <future>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
+#include "content/ContentPack.h"
 #include "content/Effects.h"
 #include "content/Props.h"
 #include "content/Skin.h"
@@ -64,22 +65,28 @@ std::vector<AudioClipRef> loadVoices() {
   return out;
 }
 
+std::filesystem::path packPath() {
+  std::string set = settings().get("content.pack");
+  if (!set.empty()) return set;
+  std::error_code ec;
+  auto exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  if (ec) return "assets/content.pack";
+  return exe.parent_path() / "assets" / "content.pack";
+}
+
 Cache build() {
   Cache c;
-  // The synthesis is the slow part: one task per sound, the images beside them.
-  std::vector<std::future<SoundData>> sounds;
-  for (const std::string& n : soundNames()) sounds.push_back(std::async(std::launch::async, [n] { return makeSound(n); }));
-  auto skin = std::async(std::launch::async, [] { return makeSkin(); });
-  auto effects = std::async(std::launch::async, [] { return makeEffectSprites(); });
-  auto textures = std::async(std::launch::async, [] { return makeSceneryTextures(1); });
   c.voices = loadVoices();
-  for (auto& f : sounds) c.sounds.push_back(toClip(f.get()));
-  for (ImageData& i : skin.get()) {
-    int border = skinSliceBorder(i.name);
-    c.images.emplace_back(std::make_shared<const ImageData>(std::move(i)), border);
+  // The build makes the pack; without a usable one the generators run here, as they would
+  // have made it.
+  std::string why;
+  std::optional<ContentPack> pack = readContentPack(packPath().string(), &why);
+  if (!pack) {
+    spdlog::warn("content: {}; generating the sounds and images now (a slower start)", why);
+    pack = makeContentPack();
   }
-  for (auto* list : {&effects, &textures})
-    for (ImageData& i : list->get()) c.images.emplace_back(std::make_shared<const ImageData>(std::move(i)), 0);
+  for (SoundData& s : pack->sounds) c.sounds.push_back(toClip(std::move(s)));
+  for (auto& [img, border] : pack->images) c.images.emplace_back(std::make_shared<const ImageData>(std::move(img)), border);
   return c;
 }
 

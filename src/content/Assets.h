@@ -20,6 +20,8 @@ struct AssetReport {
 // Sounds under their library names (Sounds.h); the spoken level numbers as "level_1" ..
 // "level_20" from the setting "content.voice_dir" or, without it, the folder assets/voice
 // beside the executable; all images of Skin.h and Effects.h with their nine-slice borders.
+// Sounds and images come from the pack the build made (the setting "content.pack", or
+// assets/content.pack beside the executable), or from the generators when it is unusable.
 AssetReport registerAssets();
 
 // "level_1" for level 0 and so on: the spoken number of a 0-based level.

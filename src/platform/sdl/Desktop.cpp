@@ -4,6 +4,7 @@
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
+#include <chrono>
 #include <map>
 #include <typeinfo>
 
@@ -180,9 +181,13 @@ struct EventPump {
   }
 };
 
+// Set while the program's statics start, so the first frame's log says how long start-up took.
+const auto kProcessStart = std::chrono::steady_clock::now();
+
 }  // namespace
 
 int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
+  bool firstFrameShown = false;
   std::string why;
   if (!sdl::initVideo(&why)) {
     spdlog::error("desktop: {}", why);
@@ -268,6 +273,11 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     }
     double work = double(SDL_GetPerformanceCounter() - now) / freq;
     SDL_GL_SwapWindow(window);
+    if (!firstFrameShown) {
+      firstFrameShown = true;
+      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+      spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
+    }
 
     bool wantText = world.ui().focused() != nullptr;
     if (wantText != textInput) {
