@@ -24,6 +24,14 @@ struct Hit {
 // took the hit object away.
 bool cast(World& w, float force, float damage, LayerMask mask, Hit& out);
 
+// `projectilecount` shot rays of a shot resolution; a ray whose hit takes the resolution away
+// ends the shot.
+template <class ShotResolution>
+void fireAll(ShotResolution& rf) {
+  Handle<ShotResolution> self(&rf);
+  for (int i = 0; i < rf.projectilecount && self; ++i) rf.firebullet();
+}
+
 // The impact templates by surface tag; an empty one leaves no mark.
 struct ImpactTemplates {
   const PrefabRef& normal;

@@ -195,10 +195,7 @@ void raycastfire::probeCrosshair() {
       if (Image* dot = c->DotImage.get()) dot->color = animal ? kGreen : kRed;
 }
 
-void raycastfire::fire() {
-  Handle<raycastfire> self(this);
-  for (int i = 0; i < projectilecount && self; ++i) firebullet();
-}
+void raycastfire::fire() { shot::fireAll(*this); }
 
 void raycastfire::firebullet() {
   shot::Hit hit;

@@ -43,10 +43,7 @@ void WinterRaycastfire::update() {
     if (Image* img = aim->getComponent<Image>()) img->color = go->compareTag(kBirdTag) ? Vec4(0, 1, 0, 1) : Vec4(1, 0, 0, 1);
 }
 
-void WinterRaycastfire::fire() {
-  Handle<WinterRaycastfire> self(this);
-  for (int i = 0; i < projectilecount && self; ++i) firebullet();
-}
+void WinterRaycastfire::fire() { shot::fireAll(*this); }
 
 void WinterRaycastfire::firebullet() {
   shot::Hit hit;

@@ -5,6 +5,7 @@
 #include "platform/core/Layers.h"
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "weapons/ShotRay.h"
 
 namespace ws {
 
@@ -39,6 +40,8 @@ class WinterRaycastfire : public Component {
   GameObject* aimSprite() const { return aimSprite_.get(); }
 
  private:
+  template <class ShotResolution>
+  friend void shot::fireAll(ShotResolution&);
   void firebullet();
   void killBird(const RaycastHit& hit, GameObject& bird);
   Routine resetKillText();
