@@ -203,11 +203,8 @@ TEST_F(LevelTest, ObjectivesPanelFillsMissionAndEquipmentLines) {
   EXPECT_EQ(line(op->first), "Bonus Level:");
 }
 
-// Interim start of the count: today it counts from the moment the screen shows. Once the
-// star and coin shower is built, the count starts when coin 0 begins its flight (about
-// 3.4 s after the screen shows); whoever builds it moves the halfway check. The speed,
-// 1300 a real second (650 in 0.5 s), is the rule.
-TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStandsInterimStart) {
+// The count runs at 1300 a real second (650 in 0.5 s) from coin 0's flight on.
+TEST_F(LevelTest, CoinCounterCountsOnRealTimeWhileTheGameStands) {
   loadLevel(0);
   kill("Duck", 2);
   kill("Eagle", 2);

@@ -36,6 +36,13 @@ TEST(AdPlatformSign, TimeStampIsWholeUnixSeconds) {
   ASSERT_TRUE(std::regex_match(now, std::regex("[1-9][0-9]{9}")));
   EXPECT_GE(std::stoll(now), before);
   EXPECT_LE(std::stoll(now), after);
+
+  // A clock set by hand is what the stamps read, until the system clock is put back.
+  setClock([] { return system_clock::time_point{seconds(1767000000)}; });
+  EXPECT_EQ(timeStamp(), "1767000000");
+  EXPECT_EQ(utcDateTimeText(), "2025-12-29 09:20:00");
+  setClock({});
+  EXPECT_GE(std::stoll(timeStamp()), after);
 }
 
 TEST(AdPlatformRequestForm, ParametersInWireOrder) {
