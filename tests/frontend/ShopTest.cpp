@@ -316,6 +316,7 @@ namespace {
 // buys each gun when the in-level shop first shows it, can afford it there. (Guns 7 and 8
 // come by video.)
 TEST(GunEconomy, EachGunIsAffordableWhereTheLadderFirstOffersIt) {
+  setStore(nullptr);  // a fresh store: in one process, earlier tests may own guns
   auto points = [](Species s) {
     switch (s) {
       case Species::Duck:
