@@ -68,8 +68,8 @@ void GunSelection::NameSelection(std::string name) {
 void GunSelection::Buydog(int selected) {
   Transform& self = transform();
   if (selected < 0 || selected >= self.childCount()) return;
-  const ModelSpecs* spec = self.child(selected)->gameObject()->getComponent<ModelSpecs>();
-  const int32_t worth = spec ? spec->Worth : 0;
+  const ModelSpecs* specs = self.child(selected)->gameObject()->getComponent<ModelSpecs>();
+  const int32_t worth = specs ? specs->Worth : 0;
   const int32_t coins = store().getInt(keys::kTotalCoins);
   // Unlike the shops, coins equal to the price are not enough here.
   if (worth >= coins) {
