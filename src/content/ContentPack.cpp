@@ -72,12 +72,18 @@ bool failed(std::string* why, std::string text) {
 }  // namespace
 
 ContentPack makeContentPack() {
-  // The synthesis is the slow part: one task per sound, the images beside them.
+  // The synthesis is the slow part: one task per sound, the images beside them. The web
+  // build has no threads: there a task runs when its result is taken.
+#ifdef __EMSCRIPTEN__
+  constexpr auto policy = std::launch::deferred;
+#else
+  constexpr auto policy = std::launch::async;
+#endif
   std::vector<std::future<SoundData>> sounds;
-  for (const std::string& n : soundNames()) sounds.push_back(std::async(std::launch::async, [n] { return makeSound(n); }));
-  auto skin = std::async(std::launch::async, [] { return makeSkin(); });
-  auto effects = std::async(std::launch::async, [] { return makeEffectSprites(); });
-  auto textures = std::async(std::launch::async, [] { return makeSceneryTextures(1); });
+  for (const std::string& n : soundNames()) sounds.push_back(std::async(policy, [n] { return makeSound(n); }));
+  auto skin = std::async(policy, [] { return makeSkin(); });
+  auto effects = std::async(policy, [] { return makeEffectSprites(); });
+  auto textures = std::async(policy, [] { return makeSceneryTextures(1); });
   ContentPack p;
   for (auto& f : sounds) p.sounds.push_back(f.get());
   for (ImageData& i : skin.get()) {

@@ -414,3 +414,40 @@ TEST(AdPlatformStandinStore, UsersSurviveARestartWithoutPersonalData) {
 
 }  // namespace
 }  // namespace ws
+
+namespace ws {
+namespace {
+
+// The web build's stand-in answers inside the page: no socket, no thread, the same rules.
+TEST(StandinInPage, AnswersTheRequestsWithoutASocket) {
+  namespace ap = adplatform;
+  const auto now = std::chrono::system_clock::time_point(std::chrono::seconds(1767000000));
+  AdPlatformStandinConfig c;
+  c.clock = [now] { return now; };
+  c.needRealName = false;
+  AdPlatformStandin standin(c);
+  ASSERT_TRUE(standin.startInPage());
+  EXPECT_FALSE(standin.running());
+
+  const std::string t = ap::timeStamp(now);
+  const std::string origin = "http://in.page";
+  auto target = [&](std::string_view path, const QueryParams& params) {
+    return ap::requestUrl(origin, path, params).substr(origin.size());
+  };
+  long status = 0;
+  std::string body;
+  ASSERT_TRUE(standin.answerInPage(target(ap::kLoginPath, ap::loginParams(t, ap::sign(t, standin.key()), "")), status, body));
+  EXPECT_EQ(status, 200);
+  auto answer = ap::readLoginAnswer(body);
+  ASSERT_TRUE(answer) << body;
+  EXPECT_EQ(standin.userCount(), 1u);
+
+  // A wrong sign is refused and makes no user; an unknown path is not answered.
+  ASSERT_TRUE(standin.answerInPage(target(ap::kLoginPath, ap::loginParams(t, "0123", "")), status, body));
+  EXPECT_EQ(standin.userCount(), 1u);
+  EXPECT_EQ(standin.requests().back().endpoint, StandinEndpoint::Login);
+  EXPECT_FALSE(standin.answerInPage("/v1/nothing?x=1", status, body));
+}
+
+}  // namespace
+}  // namespace ws

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <mutex>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <thread>
 
 #include "online/AdPlatformRequest.h"
@@ -524,6 +525,38 @@ void AdPlatformStandin::stop() {
   if (m.thread.joinable()) m.thread.join();
   m.server.reset();
   m.port = 0;
+}
+
+bool AdPlatformStandin::startInPage() {
+  Impl& m = *impl_;
+  if (m.config.key.empty()) {
+    spdlog::error("standin: no signing key");
+    return false;
+  }
+  return m.openDb();
+}
+
+bool AdPlatformStandin::answerInPage(std::string_view target, long& status, std::string& body) {
+  Impl& m = *impl_;
+  static const std::regex track(R"(/logstores/([A-Za-z0-9_-]+)/track)");
+  httplib::Request req;
+  httplib::Response res;
+  req.method = "GET";
+  req.target = std::string(target);
+  req.path = req.target.substr(0, req.target.find('?'));
+  if (req.path == adplatform::kLoginPath)
+    m.onLogin(req, res);
+  else if (req.path == adplatform::kSetIdCardPath)
+    m.onSetIdCard(req, res);
+  else if (req.path == adplatform::kCallbackPath)
+    m.onCallback(req, res);
+  else if (std::regex_match(req.path, req.matches, track))
+    m.onTrack(req, res);
+  else
+    return false;
+  status = res.status == -1 ? 200 : res.status;
+  body = std::move(res.body);
+  return true;
 }
 
 bool AdPlatformStandin::running() const { return impl_->server && impl_->server->is_running(); }

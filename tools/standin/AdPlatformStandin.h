@@ -96,6 +96,13 @@ class AdPlatformStandin {
   void stop();
   bool running() const;
 
+  // Without a socket or a thread (the web build, where a page cannot listen): opens the
+  // store, and answerInPage() serves the same endpoints. origin() is then only a name.
+  bool startInPage();
+  // Answers a GET of `target` (path and query) as the server would; false for an unknown
+  // path.
+  bool answerInPage(std::string_view target, long& status, std::string& body);
+
   std::uint16_t port() const;
   // "http://127.0.0.1:PORT": the `domain` to point the game at.
   std::string origin() const;

@@ -20,6 +20,9 @@
 #include "platform/physics/Physics.h"
 #include "platform/ui/Ui.h"
 #include "standin/AdPlatformStandin.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/web/WebHttp.h"
+#endif
 
 namespace ws::scenes {
 
@@ -35,6 +38,9 @@ class OnlineServicesHost : public Component {
   ~OnlineServicesHost() override {
     if (standin_) {
       online::setLocalPlatform(std::nullopt);
+#ifdef __EMSCRIPTEN__
+      web::setInPageOrigin({}, {});
+#endif
       standin_->stop();
     }
   }
@@ -67,10 +73,22 @@ std::unique_ptr<AdPlatformStandin> startLocalPlatform(bool headless) {
   cfg.dbPath = db;
   cfg.needRealName = s.getBool("standin.need_real_name", true);
   auto standin = std::make_unique<AdPlatformStandin>(cfg);
+#ifdef __EMSCRIPTEN__
+  // A page cannot listen: the stand-in answers the page's own requests to its origin.
+  if (!standin->startInPage()) {
+    spdlog::error("the local ad platform did not start; online services are unavailable");
+    return nullptr;
+  }
+  AdPlatformStandin* raw = standin.get();
+  web::setInPageOrigin(standin->origin(), [raw](std::string_view target, long& status, std::string& body) {
+    return raw->answerInPage(target, status, body);
+  });
+#else
   if (!standin->start()) {
     spdlog::error("the local ad platform did not start; online services are unavailable");
     return nullptr;
   }
+#endif
   standin->setRejectRealName(s.getBool("standin.reject_real_name", false));
   online::setLocalPlatform(online::LocalPlatform{standin->origin(), standin->key(), standin->trackingHost()});
   return standin;

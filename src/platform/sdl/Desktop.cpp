@@ -1,6 +1,9 @@
 #include "platform/sdl/Desktop.h"
 
 #include <epoxy/gl.h>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
@@ -187,7 +190,6 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 }  // namespace
 
 int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
-  bool firstFrameShown = false;
   std::string why;
   if (!sdl::initVideo(&why)) {
     spdlog::error("desktop: {}", why);
@@ -195,7 +197,12 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_GLContext context = nullptr;
-  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, o.msaa, &context, &why);
+#ifdef __EMSCRIPTEN__
+  constexpr bool kGles = true;  // WebGL2
+#else
+  constexpr bool kGles = false;
+#endif
+  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, o.msaa, &context, &why, kGles);
   if (!window) {
     spdlog::error("desktop: {}", why);
     return 1;
@@ -230,89 +237,135 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   SDL_StopTextInput();
   bool textInput = false;
 
-  EventPump pump{world, window};
-  const double freq = double(SDL_GetPerformanceFrequency());
-  Uint64 start = SDL_GetPerformanceCounter(), last = start, statsStart = start;
-  int statsFrames = 0;
-  double statsWork = 0;
-  bool shotTaken = false;
+  // The loop's state lives on the heap: in the browser the frames run after this call's
+  // stack is gone.
+  struct Loop {
+    World& world;
+    DesktopOptions o;
+    std::function<bool()> perFrame;
+    SDL_Window* window;
+    SDL_GLContext context;
+    std::unique_ptr<GlRenderer> rendererOwner;
+    GlRenderer& renderer;
+    bool textInput;
+    int displayHz;
+    EventPump pump;
+    double freq;
+    Uint64 start, last, statsStart;
+    int statsFrames = 0;
+    double statsWork = 0;
+    bool shotTaken = false;
+    int appliedVsync = -1;
+    bool firstFrameShown = false;
+  };
+  const Uint64 now0 = SDL_GetPerformanceCounter();
+  auto* L = new Loop{world,
+                     o,
+                     std::move(perFrame),
+                     window,
+                     context,
+                     std::move(rendererOwner),
+                     renderer,
+                     textInput,
+                     displayHz,
+                     EventPump{world, window},
+                     double(SDL_GetPerformanceFrequency()),
+                     now0,
+                     now0,
+                     now0};
   if (!o.screenshot.empty() && o.screenshotAfter <= 0) requestScreenshot(o.screenshot);
 
-  while (true) {
-    pump.pump();
-    if (pump.quit || appServices().quitRequested()) break;
-    if (perFrame && !perFrame()) break;
-    if (int v = appServices().vSyncCount(); v != appliedVsync) {
+  // One frame; false once the loop should end.
+  auto step = [L]() -> bool {
+    L->pump.pump();
+    if (L->pump.quit || appServices().quitRequested()) return false;
+    if (L->perFrame && !L->perFrame()) return false;
+    if (int v = appServices().vSyncCount(); v != L->appliedVsync) {
       // Adaptive sync where offered, else plain.
       if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
       if (v == 0) SDL_GL_SetSwapInterval(0);
-      appliedVsync = v;
+      L->appliedVsync = v;
     }
     Uint64 now = SDL_GetPerformanceCounter();
-    double dt = double(now - last) / freq;
-    last = now;
-    double elapsed = double(now - start) / freq;
+    double dt = double(now - L->last) / L->freq;
+    L->last = now;
+    double elapsed = double(now - L->start) / L->freq;
 
     int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(window, &dw, &dh);
-    world.screenWidth = dw > 0 ? dw : 1;
-    world.screenHeight = dh > 0 ? dh : 1;
-    world.frame(dt);
-    RenderStats stats = renderer.render(world, world.screenWidth, world.screenHeight);
+    SDL_GL_GetDrawableSize(L->window, &dw, &dh);
+    L->world.screenWidth = dw > 0 ? dw : 1;
+    L->world.screenHeight = dh > 0 ? dh : 1;
+    L->world.frame(dt);
+    RenderStats stats = L->renderer.render(L->world, L->world.screenWidth, L->world.screenHeight);
 
-    if (!shotTaken && !o.screenshot.empty() && elapsed >= o.screenshotAfter && !screenshotPending()) {
-      requestScreenshot(o.screenshot);
-      shotTaken = true;
+    if (!L->shotTaken && !L->o.screenshot.empty() && elapsed >= L->o.screenshotAfter && !screenshotPending()) {
+      requestScreenshot(L->o.screenshot);
+      L->shotTaken = true;
     }
     bool quitNow = false;
     if (screenshotPending()) {
       std::string path = gPendingShot;
       gPendingShot.clear();
       saveScreenshot(path);  // the back buffer, before it is shown
-      if (path == o.screenshot && o.quitAfterScreenshot) quitNow = true;
+      if (path == L->o.screenshot && L->o.quitAfterScreenshot) quitNow = true;
     }
-    double work = double(SDL_GetPerformanceCounter() - now) / freq;
-    SDL_GL_SwapWindow(window);
-    if (!firstFrameShown) {
-      firstFrameShown = true;
+    double work = double(SDL_GetPerformanceCounter() - now) / L->freq;
+    SDL_GL_SwapWindow(L->window);
+    if (!L->firstFrameShown) {
+      L->firstFrameShown = true;
       const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
       spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
     }
 
-    bool wantText = world.ui().focused() != nullptr;
-    if (wantText != textInput) {
+    bool wantText = L->world.ui().focused() != nullptr;
+    if (wantText != L->textInput) {
       if (wantText)
         SDL_StartTextInput();
       else
         SDL_StopTextInput();
-      textInput = wantText;
+      L->textInput = wantText;
     }
-    ++statsFrames;
-    statsWork += work;
-    double sinceStats = double(SDL_GetPerformanceCounter() - statsStart) / freq;
-    if (o.stats && sinceStats >= 1.0) {
-      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", statsFrames / sinceStats,
-                 1000.0 * statsWork / statsFrames, stats.drawCalls, stats.triangles);
+    ++L->statsFrames;
+    L->statsWork += work;
+    double sinceStats = double(SDL_GetPerformanceCounter() - L->statsStart) / L->freq;
+    if (L->o.stats && sinceStats >= 1.0) {
+      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", L->statsFrames / sinceStats,
+                 1000.0 * L->statsWork / L->statsFrames, stats.drawCalls, stats.triangles);
       std::fflush(stdout);
-      statsFrames = 0;
-      statsWork = 0;
-      statsStart = SDL_GetPerformanceCounter();
+      L->statsFrames = 0;
+      L->statsWork = 0;
+      L->statsStart = SDL_GetPerformanceCounter();
     }
-    if (quitNow || (o.quitAfter >= 0 && elapsed >= o.quitAfter)) break;
+    if (quitNow || (L->o.quitAfter >= 0 && elapsed >= L->o.quitAfter)) return false;
+#ifndef __EMSCRIPTEN__  // the browser paces the frames
     int fps = appServices().targetFrameRate();
     // With no rate asked for, a phone paces to its display; so do we, rather than keep a core
     // busy drawing frames nobody sees.
-    if (fps <= 0) fps = displayHz;
-    if (appliedVsync == 0 && fps > 0) {
-      double spent = double(SDL_GetPerformanceCounter() - now) / freq;
+    if (fps <= 0) fps = L->displayHz;
+    if (L->appliedVsync == 0 && fps > 0) {
+      double spent = double(SDL_GetPerformanceCounter() - now) / L->freq;
       double wait = 1.0 / fps - spent;
       if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000.0));
     }
+#endif
+    return true;
+  };
+#ifdef __EMSCRIPTEN__
+  // The browser calls one frame per display refresh; this call does not return, and the
+  // loop lives for the page's life.
+  auto* browserFrame = new std::function<void()>([step] {
+    if (!step()) emscripten_cancel_main_loop();
+  });
+  emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, browserFrame, 0, 1);
+#else
+  while (step()) {
   }
-  if (textInput) SDL_StopTextInput();
-  rendererOwner.reset();  // frees its GL objects while the context is still there
-  SDL_GL_DeleteContext(context);
-  SDL_DestroyWindow(window);
+#endif
+  if (L->textInput) SDL_StopTextInput();
+  L->rendererOwner.reset();  // frees its GL objects while the context is still there
+  SDL_GL_DeleteContext(L->context);
+  SDL_DestroyWindow(L->window);
+  delete L;
   return 0;
 }
 

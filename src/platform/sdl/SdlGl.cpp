@@ -9,7 +9,9 @@ bool initVideo(std::string* why) {
   const char* display = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   const char* driver = std::getenv("SDL_VIDEODRIVER");
+#ifndef __EMSCRIPTEN__  // a page always has its canvas
   if ((!display || !*display) && (!wayland || !*wayland) && (!driver || !*driver)) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+#endif
   // We turn the mouse into finger 0 ourselves and keep real touches apart from it.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
