@@ -45,7 +45,9 @@ TEST_F(OnlineTest, UnknownAnswerValuesAreFailuresNeverAWait) {
     EXPECT_NE(scene(), ws::Test::kMenuScene);
     EXPECT_EQ(text("LoadingText"), c.loadingText);
     EXPECT_EQ(active("Verify"), c.verifyShown);
-    if (c.setIdCard) EXPECT_NE(text("Message"), "loading...");
+    if (c.setIdCard) {
+      EXPECT_NE(text("Message"), "loading...");
+    }
     // A failed login offers its retry; a failed submit keeps the form for another one.
     EXPECT_EQ(active("Retry"), !c.setIdCard);
     EXPECT_EQ(store().getString(keys::kUserId), c.storedId);

@@ -142,7 +142,9 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
     frames(10);
     EXPECT_EQ(scene(), "Start");
     // The hanging server is waited out by the 0.7 s time-out over many frames, not inside one.
-    if (c.behaviour.delay > 0ms) EXPECT_GE(framesInFlight, 5);
+    if (c.behaviour.delay > 0ms) {
+      EXPECT_GE(framesInFlight, 5);
+    }
     if (c.endpoint == StandinEndpoint::SetIdCard) {
       EXPECT_TRUE(active("Verify")) << "the form stays for another submit";
       EXPECT_EQ(text("Message"), "") << "no \"loading...\" once the submit has failed";
@@ -248,7 +250,9 @@ TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
     if (!c.toMenu) {
       EXPECT_EQ(active("Verify"), c.verifyShown);
       EXPECT_EQ(text("LoadingText"), c.loadingText);
-      if (c.verifyShown) EXPECT_EQ(text("Message"), c.message);
+      if (c.verifyShown) {
+        EXPECT_EQ(text("Message"), c.message);
+      }
     }
     // Only a successful login answer replaces the stored id.
     const bool loginOk = !c.setIdCard && std::string(c.body).find("\"errno\":\"1\"") != std::string::npos;

@@ -219,7 +219,6 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   } else {
     appServices().setVSyncCount(o.vsync ? 1 : 0);
   }
-  int appliedVsync = -1;
   int displayHz = 60;
   if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
     displayHz = mode.refresh_rate;
