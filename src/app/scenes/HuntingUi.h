@@ -3,10 +3,19 @@
 // modal cards. Laid out for a landscape phone at the 1920x1080 reference.
 #include <string>
 
+#include "app/scenes/SkinUi.h"
 #include "platform/ui/UiBuilder.h"
 
 namespace ws::scenes::hunting {
 
+using skin::kDim;
+using skin::kGold;
+using skin::kInk;
+using skin::kOutline;
+using skin::kWhite;
+using skin::Label;
+using skin::label;
+using skin::sliced;
 using uib::kBottom;
 using uib::kBottomLeft;
 using uib::kBottomRight;
@@ -16,27 +25,6 @@ using uib::kRight;
 using uib::kTop;
 using uib::kTopLeft;
 using uib::kTopRight;
-
-inline const Vec4 kInk{0.16f, 0.12f, 0.08f, 1};  // text on the cream cards
-inline const Vec4 kWhite{1, 1, 1, 1};
-inline const Vec4 kGold{1.0f, 0.86f, 0.35f, 1};
-inline const Vec4 kDim{0.02f, 0.03f, 0.05f, 0.72f};  // behind modal panels
-inline const Vec4 kOutline{0, 0, 0, 0.7f};
-
-Image* sliced(Image* img);
-
-// A label; light text gets a dark outline so it reads over the scenery.
-struct Label {
-  std::string name = "Text";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  Vec2 size{400, 80};
-  std::string text;
-  float fontSize = 40;
-  Vec4 color = kInk;
-  TextAnchor align = TextAnchor::MiddleCenter;
-};
-Text* label(GameObject* parent, const Label& def);
 
 // A skinned button bound to an operation of the level controller (or another component).
 struct Action {

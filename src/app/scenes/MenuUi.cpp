@@ -7,8 +7,6 @@ namespace ws::scenes::menuui {
 
 namespace {
 
-const Vec4 kOutline{0, 0, 0, 0.7f};
-
 // Checked like a button's binding: a wrong name fails the scene build.
 template <class T>
 std::function<void(T)> valueCall(Component* target, const std::string& op) {
@@ -21,24 +19,6 @@ std::function<void(T)> valueCall(Component* target, const std::string& op) {
 }
 
 }  // namespace
-
-Image* sliced(Image* img) {
-  img->type = ImageType::Sliced;
-  return img;
-}
-
-Text* label(GameObject* parent, const Label& d) {
-  const bool light = d.color == kWhite || d.color == kGold;
-  return uib::text(parent, {.name = d.name,
-                            .anchor = d.anchor,
-                            .pos = d.pos,
-                            .size = d.size,
-                            .text = d.text,
-                            .fontSize = d.fontSize,
-                            .color = d.color,
-                            .align = d.align,
-                            .outline = light ? kOutline : Vec4(0)});
-}
 
 Button* action(GameObject* parent, const Action& d) {
   return uib::button(parent, {.name = d.name,

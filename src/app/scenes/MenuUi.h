@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "app/scenes/SkinUi.h"
 #include "platform/anim/Animation.h"
 #include "platform/ui/UiBuilder.h"
 
@@ -15,6 +16,14 @@ class MenuManager;
 
 namespace ws::scenes::menuui {
 
+using skin::kDim;
+using skin::kGold;
+using skin::kInk;
+using skin::kOutline;
+using skin::kWhite;
+using skin::Label;
+using skin::label;
+using skin::sliced;
 using uib::kBottom;
 using uib::kBottomLeft;
 using uib::kBottomRight;
@@ -24,26 +33,6 @@ using uib::kRight;
 using uib::kTop;
 using uib::kTopLeft;
 using uib::kTopRight;
-
-inline const Vec4 kInk{0.16f, 0.12f, 0.08f, 1};  // text on the cream cards
-inline const Vec4 kWhite{1, 1, 1, 1};
-inline const Vec4 kGold{1.0f, 0.86f, 0.35f, 1};
-inline const Vec4 kDim{0.02f, 0.03f, 0.05f, 0.72f};  // behind modal panels
-
-Image* sliced(Image* img);
-
-// A label; white and gold text gets a dark outline, so it reads over the sky.
-struct Label {
-  std::string name = "Text";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  Vec2 size{400, 80};
-  std::string text;
-  float fontSize = 40;
-  Vec4 color = kInk;
-  TextAnchor align = TextAnchor::MiddleCenter;
-};
-Text* label(GameObject* parent, const Label& def);
 
 // A skinned, nine-sliced button bound to an operation of a component (none without a target).
 struct Action {

@@ -1,0 +1,23 @@
+#include "app/scenes/SkinUi.h"
+
+namespace ws::scenes::skin {
+
+Image* sliced(Image* img) {
+  img->type = ImageType::Sliced;
+  return img;
+}
+
+Text* label(GameObject* parent, const Label& d) {
+  const bool light = d.color == kWhite || d.color == kGold;
+  return uib::text(parent, {.name = d.name,
+                            .anchor = d.anchor,
+                            .pos = d.pos,
+                            .size = d.size,
+                            .text = d.text,
+                            .fontSize = d.fontSize,
+                            .color = d.color,
+                            .align = d.align,
+                            .outline = light ? kOutline : Vec4(0)});
+}
+
+}  // namespace ws::scenes::skin
