@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
 #include <unordered_map>
@@ -48,7 +49,14 @@ struct GpuMesh {
 struct GpuTexture {
   std::weak_ptr<const ImageData> ref;
   GLuint id = 0;
+  bool opaque = false;  // every pixel's alpha is 255
 };
+
+bool allOpaque(const ImageData& img) {
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] != 255) return false;
+  return true;
+}
 
 GLuint compile(GLenum kind, const std::string& src) {
   GLuint s = glCreateShader(kind);
@@ -186,17 +194,22 @@ struct GlRenderer::Impl {
   }
   int activeUnit = 0;
 
-  GLuint texture(const ImagePtr& img, bool repeat) {
+  GLuint texture(const ImagePtr& img, bool repeat, bool* opaque = nullptr) {
+    if (opaque) *opaque = true;  // the white texture
     if (!img || img->width <= 0 || img->height <= 0 || img->rgba.size() < size_t(img->width) * img->height * 4) return white;
     auto key = std::make_pair(img.get(), repeat);
     auto it = textures.find(key);
     if (it != textures.end()) {
-      if (it->second.ref.lock() == img) return it->second.id;
+      if (it->second.ref.lock() == img) {
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.id;
+      }
       glDeleteTextures(1, &it->second.id);
       textures.erase(it);
     }
-    GpuTexture t{img, makeTexture(*img, repeat, true)};
+    GpuTexture t{img, makeTexture(*img, repeat, true), allOpaque(*img)};
     textures[key] = t;
+    if (opaque) *opaque = t.opaque;
     return t.id;
   }
 
@@ -549,9 +562,9 @@ struct GlRenderer::Impl {
     glDisableVertexAttribArray(3);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     GLint coverage = p->loc("ws_coverage");
+    bool blending = false;
     for (const UiBatch& b : ui.batches) {
       if (b.indexCount == 0) continue;
       if (b.clipped) {
@@ -562,12 +575,24 @@ struct GlRenderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
+      // A batch of opaque quads on an opaque image is drawn without blending: the same
+      // pixels, without reading back what is under the HUD's large panels.
+      bool opaque = false;
       if (b.fontPage >= 0) {
         bind(0, b.fontPage < int(fontPages.size()) ? fontPages[b.fontPage] : white);
         glUniform1f(coverage, 1.0f);
       } else {
-        bind(0, texture(b.image, false));
+        bind(0, texture(b.image, false, &opaque));
         glUniform1f(coverage, 0.0f);
+        for (uint32_t i = b.firstIndex; opaque && i < b.firstIndex + b.indexCount; ++i)
+          opaque = ui.vertices[ui.indices[i]].color.a >= 1.0f;
+      }
+      if (opaque == blending) {
+        if (opaque)
+          glDisable(GL_BLEND);
+        else
+          glEnable(GL_BLEND);
+        blending = !opaque;
       }
       glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
@@ -623,7 +648,8 @@ bool GlRenderer::init() {
       p[3] = uint8_t(255 * a * a * (3 - 2 * a));
     }
   m.particleDot = std::make_shared<const ImageData>(std::move(dot));
-  m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 16));
+  // Rings every 3.75 degrees: the gradient is interpolated between them.
+  m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 48));
   // Compile the fixed programs now so a broken context shows at once.
   bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) &&
             m.program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment) &&
@@ -664,19 +690,21 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
   glViewport(0, 0, width, height);
   if (plan.passes.empty()) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   for (const CameraPass& pass : plan.passes) {
     ++m.passSerial;
     glViewport(pass.x, pass.y, pass.width, pass.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(pass.x, pass.y, pass.width, pass.height);
+    // Depth goes with the stencil, should the framebuffer have one: clearing depth alone
+    // would have to keep the stencil bits, a slow path.
     GLbitfield clear = 0;
     if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
       glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
-      clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     } else if (pass.clear == CameraClearFlags::DepthOnly) {
-      clear |= GL_DEPTH_BUFFER_BIT;
+      clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
@@ -728,19 +756,32 @@ void GlFramebuffer::release() {
   fbo_ = color_ = depth_ = 0;
 }
 
-bool GlFramebuffer::create(int width, int height) {
+bool GlFramebuffer::create(int width, int height, int samples) {
   release();
-  width_ = width, height_ = height;
+  if (samples > 0) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, int(most));
+  }
+  width_ = width, height_ = height, samples_ = std::max(samples, 0);
+  auto storage = [&](GLenum format) {
+    if (samples_ > 0)
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, width, height);
+    else
+      glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  };
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  storage(GL_RGBA8);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  // Depth only: nothing draws with a stencil, and a depth buffer with one beside it clears
+  // slower (the stencil bits must be kept).
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  storage(GL_DEPTH_COMPONENT24);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (!ok) spdlog::error("gl: offscreen framebuffer {}x{} is incomplete", width, height);
   return ok;
@@ -748,5 +789,21 @@ bool GlFramebuffer::create(int width, int height) {
 
 void GlFramebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
 void GlFramebuffer::bindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void GlFramebuffer::blitToDefault() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int chooseMsaaSamples(const std::string& glRenderer, int asked) {
+  if (asked >= 0) return asked;
+  std::string r = glRenderer;
+  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "swrast", "software rasterizer"})
+    if (r.find(software) != std::string::npos) return 0;
+  return 4;
+}
 
 }  // namespace ws

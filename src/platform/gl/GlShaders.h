@@ -221,16 +221,26 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
 uniform mat4 ws_viewRotProj;
 uniform float _Rotation;
-out vec3 v_dir;
-out vec4 v_color;
+uniform vec4 ws_color;
+uniform float ws_gradient;
+uniform vec4 _HorizonColor;
+uniform vec4 _GroundColor;
+out vec3 v_color;
 out vec2 v_uv;
 void main() {
   float r = radians(_Rotation);
   float c = cos(r), s = sin(r);
   // Turning the sky by +r about the vertical axis, as a rotation of the world would.
   vec3 p = vec3(c * a_pos.x + s * a_pos.z, a_pos.y, -s * a_pos.x + c * a_pos.z);
-  v_dir = a_pos;
-  v_color = a_color;
+  // The gradient is worked out per vertex: the sky covers most of the screen, and a
+  // per-pixel power is a large share of a frame on a software renderer.
+  if (ws_gradient > 0.5) {
+    float y = normalize(a_pos).y;
+    if (y >= 0.0) v_color = mix(_HorizonColor.rgb, ws_color.rgb, pow(y, 0.55));
+    else v_color = mix(_HorizonColor.rgb, _GroundColor.rgb, pow(min(-y * 3.0, 1.0), 0.7));
+  } else {
+    v_color = a_color.rgb * ws_color.rgb;
+  }
   v_uv = a_uv;
   vec4 clip = ws_viewRotProj * vec4(p, 1.0);
   gl_Position = clip.xyww;
@@ -238,25 +248,13 @@ void main() {
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec3 v_dir;
-in vec4 v_color;
+in vec3 v_color;
 in vec2 v_uv;
-uniform vec4 ws_color;
-uniform float ws_gradient;
 uniform sampler2D ws_tex;
 uniform float ws_hasTex;
-uniform vec4 _HorizonColor;
-uniform vec4 _GroundColor;
 out vec4 o_color;
 void main() {
-  vec3 col;
-  if (ws_gradient > 0.5) {
-    float y = normalize(v_dir).y;
-    if (y >= 0.0) col = mix(_HorizonColor.rgb, ws_color.rgb, pow(y, 0.55));
-    else col = mix(_HorizonColor.rgb, _GroundColor.rgb, pow(min(-y * 3.0, 1.0), 0.7));
-  } else {
-    col = v_color.rgb * ws_color.rgb;
-  }
+  vec3 col = v_color;
   if (ws_hasTex > 0.5) {
     vec4 t = texture(ws_tex, v_uv);
     col = mix(col, t.rgb, t.a);
