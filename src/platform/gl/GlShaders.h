@@ -138,7 +138,11 @@ void main() {
     base *= t;
 #endif
   }
+#ifdef CUTOFF
+  // Only where asked for: a shader that may discard loses the early depth test, and
+  // hidden pixels are then shaded in full.
   if (base.a < ws_cutoff) discard;
+#endif
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
 #ifdef VEGETATION
@@ -165,10 +169,14 @@ void main() {
   float dist = length(toCam);
   vec3 v = toCam / max(dist, 0.0001);
   float ndl = max(dot(n, -ws_sunDir), 0.0);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+  // Powers by whole numbers are multiplied out: pow is exp2(log2) per pixel.
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.18;
   col = base.rgb * (ws_ambient + ws_sunColor * ndl) + base.rgb * rim * (ws_ambient + ws_sunColor);
 #ifdef VEGETATION
-  float back = pow(max(dot(-v, -ws_sunDir), 0.0), 4.0);
+  float back = max(dot(-v, -ws_sunDir), 0.0);
+  back *= back;
+  back *= back;
   float fade = AG_TranslucencyDistance > 0.0 ? clamp(1.0 - dist / AG_TranslucencyDistance, 0.0, 1.0) : 0.0;
   col += base.rgb * ws_sunColor * back * AG_TranslucencyIntensity * fade * 0.35;
 #endif
