@@ -219,7 +219,9 @@ struct GlRenderer::Impl {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     if (mips) uploadMipmaps(img);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // A software renderer samples one mip level, not two: half the texture work of every pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    !mips ? GL_LINEAR : software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -228,6 +230,7 @@ struct GlRenderer::Impl {
     return t;
   }
   int activeUnit = 0;
+  bool software = false;  // a CPU rasteriser (isSoftwareRenderer)
 
   GLuint texture(const ImagePtr& img, bool repeat, bool* opaque = nullptr) {
     if (opaque) *opaque = true;  // the white texture
@@ -820,6 +823,7 @@ bool GlRenderer::init() {
     return false;
   }
   m.es = std::string(version).find("OpenGL ES") != std::string::npos;
+  if (const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) m.software = isSoftwareRenderer(r);
   ImageData w("ws_white", 2, 2);
   std::fill(w.rgba.begin(), w.rgba.end(), 255);
   m.white = m.makeTexture(w, true, false);
@@ -990,13 +994,17 @@ void GlFramebuffer::blitToDefault() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-int chooseMsaaSamples(const std::string& glRenderer, int asked) {
-  if (asked >= 0) return asked;
+bool isSoftwareRenderer(const std::string& glRenderer) {
   std::string r = glRenderer;
   std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "swrast", "software rasterizer"})
-    if (r.find(software) != std::string::npos) return 0;
-  return 4;
+    if (r.find(software) != std::string::npos) return true;
+  return false;
+}
+
+int chooseMsaaSamples(const std::string& glRenderer, int asked) {
+  if (asked >= 0) return asked;
+  return isSoftwareRenderer(glRenderer) ? 0 : 4;
 }
 
 }  // namespace ws
