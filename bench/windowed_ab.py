@@ -10,7 +10,7 @@ older commit with bench/windowed.cpp copied in). Per round and build it runs, at
   - bench_windowed hitch: level 1's frames after its first interactive one, a shot and the
     victory screen, with Mesa's shader cache off;
   - wildscope in a window: when its first frame (the consent screen) was shown;
-  - wildscope --headless --run-seconds 0: exec to exit.
+  - wildscope --headless --run-seconds 0: exec to exit, on a data folder already made.
 Prints the medians over the rounds and the paired ratios (new / base, and each level against
 the same run's references). CPU is summed over every thread of the process, the software
 renderer's included. On a shared machine trust the ratios more than the absolute figures.
@@ -52,12 +52,18 @@ def first_frame(build):
     return float(m.group(1)) if m else float("nan")
 
 
-def headless_start(build):
+def headless_start(build, runs):
+    """Exec to exit of a 0 s headless run on a data folder made by a first, untimed run (the
+    first start of all also creates the store, whose synced writes cost disk time)."""
+    times = []
     with tempfile.TemporaryDirectory() as d:
-        t = time.perf_counter()
-        subprocess.run([os.path.join(build, "wildscope"), "--headless", "--data-dir", d, "--run-seconds", "0"],
-                       env=env(), capture_output=True, timeout=120, check=True)
-        return (time.perf_counter() - t) * 1000
+        cmd = [os.path.join(build, "wildscope"), "--headless", "--data-dir", d, "--run-seconds", "0"]
+        subprocess.run(cmd, env=env(), capture_output=True, timeout=120, check=True)
+        for _ in range(runs):
+            t = time.perf_counter()
+            subprocess.run(cmd, env=env(), capture_output=True, timeout=120, check=True)
+            times.append((time.perf_counter() - t) * 1000)
+    return times
 
 
 def med(xs):
@@ -93,8 +99,8 @@ def main():
             add(b, "hitch.victory", j["worst_after_victory_ms"])
             add(b, "hitch.over3x", len(j["frames_over_3x_median"]))
             add(b, "game.first", first_frame(d))
-            for _ in range(3):
-                add(b, "headless.start", headless_start(d))
+            for t in headless_start(d, 3):
+                add(b, "headless.start", t)
         print("round %d of %d done" % (n + 1, a.rounds), file=sys.stderr)
 
     m = {b: {k: med(v) for k, v in r[b].items()} for b in builds}
