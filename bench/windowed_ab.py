@@ -77,6 +77,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--frames", type=int, default=300)
     a = ap.parse_args()
+    load0 = open("/proc/loadavg").read().split()[:3]
     builds = {"base": a.base, "new": a.new}
     r = {b: {} for b in builds}
 
@@ -128,17 +129,21 @@ def main():
         b, n = m["base"].get(k, float("nan")), m["new"].get(k, float("nan"))
         ratio = n / b if b else float("nan")
         print("| %s | %.1f | %.1f | %.2f |" % (label, b, n, ratio))
+    # The references are the same program in both builds: pooled over both, they are the
+    # steadiest yardstick the run has.
+    pooled = {k: med(r["base"].get(k, []) + r["new"].get(k, [])) for k in ["bare.first", "quad.cpu", "quad.wall"]}
     print()
-    print("| paired ratio | base | new |")
+    print("| paired ratio (references pooled over both builds) | base | new |")
     print("|---|---|---|")
     for label, num, den in [("main CPU / quad CPU", "main.cpu", "quad.cpu"), ("main frame / quad frame", "main.wall", "quad.wall"),
                             ("winter CPU / quad CPU", "winter.cpu", "quad.cpu"),
                             ("winter frame / quad frame", "winter.wall", "quad.wall"),
-                            ("windowed first frame / bare window's", "game.first", "bare.first"),
-                            ("worst frame after interactive / median", "hitch.worst", "hitch.median")]:
-        print("| %s | %.2f | %.2f |" % (label, m["base"][num] / m["base"][den], m["new"][num] / m["new"][den]))
+                            ("windowed first frame / bare window's", "game.first", "bare.first")]:
+        print("| %s | %.2f | %.2f |" % (label, m["base"][num] / pooled[den], m["new"][num] / pooled[den]))
+    print("| worst frame after interactive / median | %.2f | %.2f |" %
+          (m["base"]["hitch.worst"] / m["base"]["hitch.median"], m["new"]["hitch.worst"] / m["new"]["hitch.median"]))
     print()
-    print("cores: %d; load average at the end: %s" % (os.cpu_count(), open("/proc/loadavg").read().split()[:3]))
+    print("cores: %d; load average at the start: %s, at the end: %s" % (os.cpu_count(), load0, open("/proc/loadavg").read().split()[:3]))
 
 
 if __name__ == "__main__":
