@@ -7,7 +7,9 @@
 // tag in the line of fire; {"shoot": "TAG"} then fires once. Snapshot sections: "view" (the
 // player camera's yaw and pitch in degrees, field of view) and "weapon" (the held gun).
 #include <string>
+#include <vector>
 
+#include "app/Automation.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -53,6 +55,8 @@ class DragAim {
 
 }  // namespace aiming
 
-void registerWeaponSteps();
+// The steps "aim" and "shoot", and the snapshot sections "view" and "weapon".
+std::vector<AutomationStep> weaponSteps();
+std::vector<SnapshotSection> weaponSnapshotSections();
 
 }  // namespace ws

@@ -16,6 +16,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
+#include "progress/SceneNames.h"
 #include "weapons/GunManager.h"
 #include "weapons/Inventory.h"
 #include "weapons/camerarotate.h"
@@ -111,7 +112,7 @@ void genericShooter::update() {
 
   canaim_ = false;
   if (in.getButton("Reload")) {
-    if (w.activeSceneName() == "Level1" && !oneTime3_) {
+    if (w.activeSceneName() == scenenames::kTutorial && !oneTime3_) {
       oneTime3_ = true;
       w.invokeOperation("TutorialLevel.TimeScaleIncrease", {3.0, true});
     }
