@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/TutorialLevel.h"
 #include "level/Clock.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
@@ -17,6 +18,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
 #include "progress/SceneNames.h"
+#include "weapons/Carbine_ScopeOnOff.h"
 #include "weapons/GunManager.h"
 #include "weapons/Inventory.h"
 #include "weapons/camerarotate.h"
@@ -114,7 +116,7 @@ void genericShooter::update() {
   if (in.getButton("Reload")) {
     if (w.activeSceneName() == scenenames::kTutorial && !oneTime3_) {
       oneTime3_ = true;
-      w.invokeOperation("TutorialLevel.TimeScaleIncrease", {3.0, true});
+      if (TutorialLevel* t = TutorialLevel::instance.get()) t->TimeScaleIncrease(3, true);
     }
     if (currentammo != clipSize && ammo > 0) reload();
   }
@@ -226,7 +228,8 @@ void genericShooter::ScopeObjects() {
   if (GameObject* aim = world().find("AIM"))
     if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
   if (Camera* c = weaponcamera.get()) c->setEnabled(true);
-  if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+  if (carbineActive())
+    if (Carbine_ScopeOnOff* c = Carbine_ScopeOnOff::instance.get()) c->Carbine_Scope_Off();
 }
 
 void genericShooter::copyToShotResolution() {

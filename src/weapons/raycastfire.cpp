@@ -244,7 +244,8 @@ void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObj
 }
 
 void raycastfire::KillCamObjects() {
-  if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+  if (carbineActive())
+    if (Carbine_ScopeOnOff* c = Carbine_ScopeOnOff::instance.get()) c->Carbine_Scope_Off();
   setImageEnabled(aimSprite, false);
   setImageEnabled(scopeSprite, false);
   if (GameManager* gm = GameManager::instance.get()) {
