@@ -3,6 +3,7 @@
 // building a scenery scene over the hunting ground.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
 #include "app/Game.h"
 #include "app/scenes/HuntingGround.h"
 #include "content/Assets.h"
@@ -12,6 +13,9 @@
 #include "platform/headless/NullRenderer.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/Offscreen.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 
