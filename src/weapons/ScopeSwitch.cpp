@@ -49,7 +49,7 @@ void ScopeSwitch::onDisable() {
 
 void ScopeSwitch::update() {
   // Holding "Aim" zooms a little further; the main camera's weapon cycle does the same.
-  if (!scoped_ || row_.narrowsMain) return;
+  if (!scoped_ || zoomsMain_) return;
   if (Camera* s = ScopeCamera.get()) {
     const float target = scope::aimed(row_.scopedFov, world().input().getButton("Aim"));
     s->fieldOfView = math::lerp(s->fieldOfView, target, math::clamp(2.0f * world().time().deltaTime, 0.0f, 1.0f));
@@ -69,10 +69,12 @@ bool ScopeSwitch::scopeOn() {
   if (scoped_) return true;
   genericShooter* g = shooter();
   Camera* m = mainCamera.get();
-  if (row_.narrowsMain) {
+  // Without its zoom camera a gun zooms the main one rather than leave no camera drawing.
+  zoomsMain_ = row_.narrowsMain || !ScopeCamera;
+  if (zoomsMain_) {
     if (m) {
       unscopedMask_ = m->cullingMask;
-      m->cullingMask = content::layers::carbineScopeMask();
+      if (row_.narrowsMain) m->cullingMask = content::layers::carbineScopeMask();
       unscopedFov_ = g ? g->normalFOV : m->fieldOfView;
       m->fieldOfView = row_.scopedFov;
     }
@@ -103,7 +105,7 @@ void ScopeSwitch::scopeOff() {
   scope::showObject(burstButton, row_.burstShown);
   scope::showObject(offButton, false);
   scope::showObject(onButton, true);
-  if (row_.narrowsMain) {
+  if (zoomsMain_) {
     if (scoped_ && m) {
       m->cullingMask = unscopedMask_;
       m->fieldOfView = unscopedFov_;

@@ -73,6 +73,7 @@ class ScopeSwitch : public Component {
   genericShooter* shooter() const;
   Row row_;
   bool scoped_ = false;
+  bool zoomsMain_ = false;  // this scope-on zoomed the main camera
   // What scope-off gives back: the main camera's own layers (every layer would draw the held
   // gun a second time) and the main view's field of view.
   LayerMask unscopedMask_ = Layers::kEverything;

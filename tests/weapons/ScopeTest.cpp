@@ -218,6 +218,17 @@ TEST_F(ScopeTest, AScopeOnWhileAnotherGunIsHeldDoesNothing) {
   }
 }
 
+TEST_F(ScopeTest, AGunWithoutItsZoomCameraZoomsTheMainOneRatherThanDrawNothing) {
+  play(Ladder::Main, 2);
+  gun(2)->getComponent<ScopeSwitch>()->ScopeCamera = Handle<Camera>();
+  ASSERT_TRUE(click("PDRScopeOn_Btn"));
+  EXPECT_EQ(Camera::main(w()), mainCam());
+  EXPECT_FLOAT_EQ(mainCam()->fieldOfView, 23.5f);
+  ASSERT_TRUE(click("PDRScopeOff_Btn"));
+  EXPECT_FLOAT_EQ(mainCam()->fieldOfView, 65.0f);
+  EXPECT_EQ(Camera::main(w()), mainCam());
+}
+
 TEST_F(ScopeTest, PuttingAScopedGunAwayLeavesItsScope) {
   play(Ladder::Main, 2);
   ASSERT_TRUE(click("PDRScopeOn_Btn"));
