@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
+#include "platform/render/ImageData.h"
 #include "platform/render/MeshData.h"
 
 namespace ws::content {
@@ -42,8 +43,13 @@ GunModel makeGun(int index);
 // Spent case along +z: a short brass case for pistols, a bottlenecked one
 // for rifles, a red shell with a brass head for the shotgun.
 MeshData shellMesh(GunKind kind);
-// A pointed copper bullet along +z, 0.035 long (scale it for the bullet camera).
+// The bullet camera's cartridge along +z, 0.05 long: a brass case (rim, body, shoulder,
+// neck) holding a pointed copper bullet, its tip at z = 0.05. uv: u round the axis (0..1),
+// v along it (0 at the base, 1 at the tip), for cartridgeTexture (scale it for the camera).
 MeshData bulletMesh();
+// The cartridge's texture, 64x128: brushed brass with a dark rim groove and a stamped head
+// low in v, a crimp ring at the case mouth, and copper with a bright cannelure above it.
+ImageData cartridgeTexture();
 // Crossed cards round +z (0.0 .. 0.3) plus one facing -z, uv 0..1 for the
 // muzzle-flash sprite; vertex colour alpha 1, drawn additive.
 MeshData muzzleFlashMesh();

@@ -2,15 +2,68 @@
 
 #include "level/GameManager.h"
 #include "platform/core/World.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "weapons/PlayerBullet.h"
 #include "weapons/raycastfire.h"
 
 namespace ws {
 
 void Destroy_Bullet::start() {
   invoke([this] { EndShot(gameObject()); }, kLifetime);
+  firstFrame_ = world().time().frameCount;
+}
+
+void Destroy_Bullet::update() {
+  // A finger put down after the shot began; the one that fired it is already down.
+  if (world().time().frameCount <= firstFrame_) return;
+  for (const Touch& t : world().input().touches())
+    if (t.phase == TouchPhase::Began) {
+      Skip();
+      return;
+    }
+}
+
+void Destroy_Bullet::Skip() {
+  if (arrived_) {
+    EndShot(gameObject());
+    return;
+  }
+  PlayerBullet* pb = getComponent<PlayerBullet>();
+  if (!pb || !pb->hitTransform()) {
+    EndShot(gameObject());
+    return;
+  }
+  // Put the bullet at its target: the animal's trigger meets it at the next physics step.
+  skipping_ = true;
+  transform().setPosition(pb->hitPoint());
+  Physics::syncTransforms();
+}
+
+void Destroy_Bullet::Arrive(GameObject& bullet) {
+  Destroy_Bullet* d = bullet.getComponent<Destroy_Bullet>();
+  if (!d || d->skipping_) {
+    EndShot(&bullet);
+    return;
+  }
+  if (d->arrived_) return;
+  d->arrived_ = true;
+  if (PlayerBullet* pb = bullet.getComponent<PlayerBullet>()) {
+    pb->stopAllRoutines();  // its change back to full speed would cut the hold short
+    pb->setEnabled(false);
+  }
+  for (Collider* c : bullet.getComponents<Collider>()) c->setEnabled(false);
+  for (Transform* c : bullet.transform().children())
+    if (c->gameObject()->name == "Visual" || c->gameObject()->name == "Trail") c->gameObject()->setActive(false);
+  bullet.world().setTimeScale(kImpactTimeScale);
+  d->startRoutine(d->hold());
+}
+
+Routine Destroy_Bullet::hold() {
+  co_await WaitRealtime{kImpactHold};
+  EndShot(gameObject());
 }
 
 void Destroy_Bullet::onTriggerEnter(Collider& other) {

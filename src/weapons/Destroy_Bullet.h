@@ -1,7 +1,11 @@
 #pragma once
 // Ends a bullet-camera shot: 6 s of game time after the bullet starts, or at once when it
-// enters "water". EndShot is the one ending every path uses, the animals' arrival included.
+// enters "water". EndShot is the one ending every path uses. An animal the bullet reaches
+// calls Arrive: the camera holds on the hit in slow motion for a moment, then the shot ends.
+// A tap during the shot skips the rest: the bullet is put at the animal, whose arrival
+// counts the kill as if the shot had played out, and the shot ends without the hold.
 #include "platform/core/Object.h"
+#include "platform/core/Routine.h"
 
 namespace ws {
 
@@ -10,11 +14,23 @@ class World;
 class Destroy_Bullet : public Component {
   WS_COMPONENT(Destroy_Bullet)
  public:
-  static constexpr float kLifetime = 6.0f;  // game time
+  static constexpr float kLifetime = 6.0f;        // game time
+  // The hold on the hit: long enough to see the death start, within the 2 s before the
+  // level-complete screen follows a win.
+  static constexpr float kImpactHold = 1.4f;  // real time
+  static constexpr float kImpactTimeScale = 0.5f;
 
   void start() override;
+  void update() override;
   void onTriggerEnter(Collider& other) override;
   void onDestroy() override;
+
+  // The bullet has reached `animal`: stop and hide it and hold on the hit (or end the shot at
+  // once after a skip). Without a Destroy_Bullet on `bullet`, the shot just ends.
+  static void Arrive(GameObject& bullet);
+  // What a tap does: the rest of the flight, or of the hold, is skipped.
+  void Skip();
+  bool arrived() const { return arrived_; }
 
   // The player camera back on, HUD_Canvas and UIControls shown, the crosshair image on, time
   // scale 1, and the bullet (if any) destroyed. Safe to call twice. A bullet destroyed some
@@ -23,7 +39,11 @@ class Destroy_Bullet : public Component {
 
  private:
   static void restore(World& w);
+  Routine hold();
   bool ended_ = false;
+  bool arrived_ = false;
+  bool skipping_ = false;
+  uint64_t firstFrame_ = 0;
 };
 
 }  // namespace ws

@@ -47,7 +47,7 @@ void writeKillCounterText() {
 }
 
 namespace {
-void endBulletShot(GameObject& bullet) { Destroy_Bullet::EndShot(&bullet); }
+void endBulletShot(GameObject& bullet) { Destroy_Bullet::Arrive(bullet); }
 }  // namespace
 
 void bulletReachedBird(Component& bird, GameObject& bullet, Species species) {
