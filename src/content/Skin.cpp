@@ -296,6 +296,22 @@ ImageData aim() {
   return c.toImage("AIM");
 }
 
+// The hunting crosshair: a thin ring broken at the four points, with short ticks outside
+// it, and nothing in the middle, so the animal under it stays in sight. The ring's inside
+// (r 36 of 128) is wider than a duck at a level's usual range.
+ImageData crosshair() {
+  Canvas c(128, 128);
+  Sdf s = ring(kC, 38, 1.4f);
+  for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) s = subtract(s, arc(kC, 38, 6, a - 14, a + 14));
+  s = unite(s, segment({64, 6}, {64, 18}, 1.3f));
+  s = unite(s, segment({64, 110}, {64, 122}, 1.3f));
+  s = unite(s, segment({6, 64}, {18, 64}, 1.3f));
+  s = unite(s, segment({110, 64}, {122, 64}, 1.3f));
+  c.fill(offset(s, 1.6f), vec4(0, 0, 0, 0.5f), 1.2f);
+  c.fill(s, vec4(1));
+  return c.toImage("Crosshair");
+}
+
 ImageData scopeAim() {
   Canvas c(512, 512);
   const vec2 m(256, 256);
@@ -378,7 +394,7 @@ const std::vector<std::string>& skinSpriteNames() {
       "IconScopeOff", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
       "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
       "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
-      "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
+      "Crosshair",    "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
       "RadarBear"};
   return names;
 }
@@ -403,6 +419,7 @@ ImageData makeSkinSprite(std::string_view n) {
   if (n == "StarEmpty") return starImage(false);
   if (n == "IconVideoAd") return videoAd();
   if (n == "AIM") return aim();
+  if (n == "Crosshair") return crosshair();
   if (n == "ScopeAIM") return scopeAim();
   if (n == "ScopeDot") return scopeDot();
   if (n == "ScopeOverlay") return scopeOverlay();

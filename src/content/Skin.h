@@ -15,7 +15,8 @@
 //     "IconSettings", "IconShop", "IconLock", "IconClose", "ArrowLeft", "ArrowRight".
 //   Coloured pictures (128x128): "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd".
 //   Aiming: "AIM" (128x128 crosshair, white so the probe can tint it green or
-//     red), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
+//     red; also the menu's play glyph), "Crosshair" (128x128, the hunting cursor: a thin
+//     broken ring with ticks outside and an open middle, white for the same tint), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
 //     "ScopeOverlay" (960x540, 16:9: black with a round see-through hole and a
 //     vignette; stretch it over the screen).
 //   Radar: "RadarBack" (256x256 face with range rings and the view wedge up),

@@ -42,14 +42,16 @@ void Destroy_Bullet::Skip() {
   Physics::syncTransforms();
 }
 
-void Destroy_Bullet::Arrive(GameObject& bullet) {
+void Destroy_Bullet::Arrive(GameObject& bullet, std::function<void()> count) {
   Destroy_Bullet* d = bullet.getComponent<Destroy_Bullet>();
+  if (d && d->arrived_) return;
   if (!d || d->skipping_) {
     EndShot(&bullet);
+    if (count) count();
     return;
   }
-  if (d->arrived_) return;
   d->arrived_ = true;
+  d->count_ = std::move(count);
   if (PlayerBullet* pb = bullet.getComponent<PlayerBullet>()) {
     pb->stopAllRoutines();  // its change back to full speed would cut the hold short
     pb->setEnabled(false);
@@ -80,9 +82,15 @@ void Destroy_Bullet::onDestroy() {
 
 void Destroy_Bullet::EndShot(GameObject* bullet) {
   World& w = bullet ? bullet->world() : World::current();
-  if (Destroy_Bullet* d = bullet ? bullet->getComponent<Destroy_Bullet>() : nullptr) d->ended_ = true;
+  std::function<void()> count;
+  if (Destroy_Bullet* d = bullet ? bullet->getComponent<Destroy_Bullet>() : nullptr) {
+    d->ended_ = true;
+    count = std::move(d->count_);
+    d->count_ = nullptr;
+  }
   restore(w);
   if (bullet && !bullet->isDestroyed()) w.destroy(bullet);
+  if (count) count();
 }
 
 void Destroy_Bullet::restore(World& w) {

@@ -126,11 +126,7 @@ TEST_F(ShotTest, TheFirstLevelsFinalDuckIsFilmedAtHalfSpeedAndCountedOnArrival) 
   EXPECT_EQ(KillTally::DuckkillCounter, 1);
   for (int i = 0; i < 300 && KillTally::DuckkillCounter == 1; ++i) frames(1);
   EXPECT_EQ(KillTally::DuckkillCounter, 2);
-  // The camera holds on the hit in slow motion a moment, then the shot is over (and the
-  // level won, which hides the HUD again).
-  EXPECT_FALSE(playerCameraOn());
-  EXPECT_EQ(w().time().timeScale, ws::Destroy_Bullet::kImpactTimeScale);
-  seconds(ws::Destroy_Bullet::kImpactHold + 0.1);
+  // The shot is over (and the level won, which hides the HUD again).
   EXPECT_TRUE(playerCameraOn());
   EXPECT_EQ(w().time().timeScale, 1.0f);
   frames(1);
@@ -496,10 +492,13 @@ TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {
     animal<ws::BirdsMoving>(go)->isCheck = false;
     shoot();
     ASSERT_NE(bullet(), nullptr);
+    ws::Destroy_Bullet* shot = w().findWithTag("Bullet")->getComponent<ws::Destroy_Bullet>();
     if (tapAt > 0)
       seconds(tapAt);
     else
-      for (int i = 0; i < 600 && KillTally::DuckkillCounter == 1; ++i) frames(1);
+      for (int i = 0; i < 600 && !shot->arrived(); ++i) frames(1);
+    EXPECT_EQ(shot->arrived(), tapAt < 0);
+    EXPECT_EQ(KillTally::DuckkillCounter, 1) << "counted when the shot ends";
     EXPECT_FALSE(playerCameraOn());
     w().input().touchDown(0, ws::Vec2(640, 360));
     frames(3);
