@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Geometry.h"
+#include "content/MeshPicture.h"
 
 namespace ws::content {
 namespace {
@@ -22,8 +24,10 @@ const vec4 kOlive = rgb(0.33f, 0.37f, 0.24f);
 const vec4 kLens = rgb(0.20f, 0.42f, 0.62f);
 const vec4 kBrass = rgb(0.85f, 0.66f, 0.28f);
 
+// A part: a box with its edges bevelled, by a fifth of its thinnest side up to 4 mm.
 void bx(MeshData& m, const vec3& c, const vec3& s, const vec4& col, const vec3& euler = vec3(0)) {
-  appendMesh(m, box(s, col), trs(c, euler));
+  const float thin = std::min({s.x, s.y, s.z});
+  appendMesh(m, bevelledBox(s, std::min(0.2f * thin, 0.004f), col), trs(c, euler));
 }
 
 // Cylinder along +z from z0 to z1 at (x, y).
@@ -69,8 +73,9 @@ void dotSight(MeshData& m, float y, float z, float size) {
   bx(m, {0, y, z + size * 0.2f}, {size * 0.86f, size * 0.9f, size * 0.04f}, rgb(0.45f, 0.25f, 0.35f));
 }
 
-void pistolGrip(MeshData& m, float z, const vec4& col, float len = 0.10f) {
-  bx(m, {0, -0.02f - len * 0.3f, z}, {0.03f, len, 0.045f}, col, {-14, 0, 0});
+// A grip raked back, its top `top` above the bore line's base (tucked into the frame above).
+void pistolGrip(MeshData& m, float z, const vec4& col, float len = 0.10f, float top = 0.01f) {
+  bx(m, {0, top - len * 0.5f, z}, {0.03f, len, 0.045f}, col, {-14, 0, 0});
 }
 
 void triggerGuard(MeshData& m, float z) {
@@ -101,7 +106,7 @@ GunModel pistol() {
   for (int i = 0; i < 5; ++i) bx(m, {0.0165f, 0.078f, -0.02f + 0.008f * float(i)}, {0.002f, 0.022f, 0.003f}, kDark);
   bx(m, {0, 0.046f, 0.055f}, {0.03f, 0.024f, 0.17f}, kDark);
   cylZ(m, 0, 0.075f, 0.158f, 0.165f, 0.008f, 8, kSteel);
-  pistolGrip(m, -0.015f, kDark);
+  pistolGrip(m, -0.015f, kDark, 0.10f, 0.045f);
   triggerGuard(m, 0.0f);
   bx(m, {0, 0.097f, 0.15f}, {0.006f, 0.008f, 0.01f}, kBlack);
   // A small scope on a rail.
@@ -121,7 +126,7 @@ GunModel magnum() {
   bx(m, {0, 0.085f, 0.15f}, {0.012f, 0.01f, 0.2f}, kSteel);
   bx(m, {0, 0.058f, 0.0f}, {0.03f, 0.06f, 0.1f}, kSteel);
   bx(m, {0, 0.09f, -0.055f}, {0.01f, 0.018f, 0.02f}, kDark, {-30, 0, 0});
-  bx(m, {0, -0.035f, -0.03f}, {0.032f, 0.11f, 0.05f}, kWood, {-18, 0, 0});
+  bx(m, {0, -0.022f, -0.03f}, {0.032f, 0.11f, 0.05f}, kWood, {-18, 0, 0});
   triggerGuard(m, -0.01f);
   scope(m, 0.122f, -0.03f, 0.17f, 0.013f, 0.019f);
   // The cylinder is the "magazine".
@@ -453,6 +458,27 @@ ImageData cartridgeTexture() {
     }
   }
   return img;
+}
+
+std::string gunPictureName(int index) { return "GunPicture" + std::to_string(index); }
+
+std::vector<ImageData> makeGunPictures() {
+  std::vector<ImageData> out;
+  PictureView v;
+  v.dir = glm::vec3(-1.0f, -0.22f, 0.12f);
+  v.width = 256;
+  v.height = 128;
+  v.transparent = true;
+  v.background = glm::vec3(0.3f, 0.33f, 0.32f);
+  v.samples = 3;
+  v.margin = 1.08f;
+  for (int i = 0; i < kGunCount; ++i) {
+    const GunModel g = makeGun(i);
+    ImageData img = renderMeshes({{g.body, glm::mat4(1)}, {g.magazine, glm::translate(glm::mat4(1), g.magazinePos)}}, v);
+    img.name = gunPictureName(i);
+    out.push_back(std::move(img));
+  }
+  return out;
 }
 
 MeshData muzzleFlashMesh() {

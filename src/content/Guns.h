@@ -6,6 +6,7 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
 #include "platform/render/ImageData.h"
 #include "platform/render/MeshData.h"
@@ -39,6 +40,11 @@ struct GunModel {
 
 // Index 0..8 in catalogue order; other values give gun 0.
 GunModel makeGun(int index);
+
+// The shop's pictures of the guns, "GunPicture0" .. "GunPicture8": each model (magazine in)
+// side on from its right, barrel to the right, lit, on a see-through background, 256x128.
+std::vector<ImageData> makeGunPictures();
+std::string gunPictureName(int index);
 
 // Spent case along +z: a short brass case for pistols, a bottlenecked one
 // for rifles, a red shell with a brass head for the shotgun.

@@ -312,6 +312,27 @@ ImageData crosshair() {
   return c.toImage("Crosshair");
 }
 
+// The gun stage's backdrop: a lit studio wall, a warm pool of light in the middle fading to
+// blue-grey at the edges, and a floor below it. Stretched behind the shop's gun.
+ImageData stageBackdrop() {
+  Canvas c(256, 256);
+  c.generate([](int x, int y) {
+    const glm::vec2 p((x + 0.5f) / 256.0f, (y + 0.5f) / 256.0f);  // y down
+    glm::vec3 wall = glm::mix(glm::vec3(0.30f, 0.38f, 0.44f), glm::vec3(0.12f, 0.16f, 0.20f), p.y);
+    const float d = glm::length((p - glm::vec2(0.5f, 0.45f)) * glm::vec2(1.0f, 1.5f));
+    wall += glm::vec3(0.55f, 0.46f, 0.32f) * std::exp(-d * d * 7.0f);
+    if (p.y > 0.76f) {  // the floor, lit where the light falls on it
+      const float fy = (p.y - 0.76f) / 0.24f;
+      wall = glm::mix(glm::vec3(0.22f, 0.19f, 0.16f), glm::vec3(0.08f, 0.08f, 0.09f), fy);
+      wall += glm::vec3(0.30f, 0.25f, 0.18f) * std::exp(-std::pow((p.x - 0.5f) * 2.6f, 2.0f)) * (1.0f - fy);
+    }
+    // A faint vignette.
+    wall *= 1.0f - 0.35f * std::pow(std::abs(p.x - 0.5f) * 2.0f, 3.0f);
+    return glm::vec4(glm::min(wall, glm::vec3(1)), 1.0f);
+  });
+  return c.toImage("StageBackdrop");
+}
+
 ImageData scopeAim() {
   Canvas c(512, 512);
   const vec2 m(256, 256);
@@ -394,7 +415,7 @@ const std::vector<std::string>& skinSpriteNames() {
       "IconScopeOff", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
       "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
       "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
-      "Crosshair",    "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
+      "Crosshair",    "StageBackdrop", "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
       "RadarBear"};
   return names;
 }
@@ -420,6 +441,7 @@ ImageData makeSkinSprite(std::string_view n) {
   if (n == "IconVideoAd") return videoAd();
   if (n == "AIM") return aim();
   if (n == "Crosshair") return crosshair();
+  if (n == "StageBackdrop") return stageBackdrop();
   if (n == "ScopeAIM") return scopeAim();
   if (n == "ScopeDot") return scopeDot();
   if (n == "ScopeOverlay") return scopeOverlay();

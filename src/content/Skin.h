@@ -16,7 +16,8 @@
 //   Coloured pictures (128x128): "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd".
 //   Aiming: "AIM" (128x128 crosshair, white so the probe can tint it green or
 //     red; also the menu's play glyph), "Crosshair" (128x128, the hunting cursor: a thin
-//     broken ring with ticks outside and an open middle, white for the same tint), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
+//     broken ring with ticks outside and an open middle, white for the same tint),
+//     "StageBackdrop" (256x256, the lit wall and floor behind the shop's gun), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
 //     "ScopeOverlay" (960x540, 16:9: black with a round see-through hole and a
 //     vignette; stretch it over the screen).
 //   Radar: "RadarBack" (256x256 face with range rings and the view wedge up),
