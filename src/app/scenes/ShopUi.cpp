@@ -209,9 +209,11 @@ BuyControls buyControls(GameObject* parent, Component* shop, Vec2 windowPos, Vec
   return c;
 }
 
-GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Vec2 size) {
-  Button* tile = action(parent, "GunTile" + std::to_string(index), kBottom, pos, size, "", shop, "GunSelected",
-                        "ButtonGrey", 30, Args{Value(double(index))});
+GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Vec2 size, const std::string& sprite) {
+  Button* tile = action(parent, "GunTile" + std::to_string(index), kBottom, pos, size, "", shop, "GunSelected", sprite, 30,
+                        Args{Value(double(index))});
+  if (sprite.empty())
+    if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.17f, 0.21f, 0.25f, 0.95f);
   Image* ring = uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20),
                            "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
   ring->raycastTarget = false;
