@@ -403,18 +403,10 @@ MeshData bulletMesh() {
   const float L = kCartridgeLength;
   // (radius, z): rim, case body, shoulder, neck, then the ogive to a point (the extractor
   // groove is in the texture).
-  const std::vector<glm::vec2> prof = {{0.0f, 0.0f},
-                                       {0.0062f, 0.0f},
-                                       {0.0062f, 0.0022f},
-                                       {0.0059f, 0.0032f},
-                                       {0.0058f, 0.025f},
-                                       {0.0046f, 0.0285f},
-                                       {0.0041f, 0.030f},
-                                       {0.0041f, L * kCaseMouth},
-                                       {0.0039f, L * kCaseMouth + 0.0004f},
-                                       {0.0039f, 0.040f},
-                                       {0.0031f, 0.0445f},
-                                       {0.0017f, 0.0480f},
+  const std::vector<glm::vec2> prof = {{0.0f, 0.0f},       {0.0062f, 0.0f},           {0.0062f, 0.0022f},
+                                       {0.0059f, 0.0032f}, {0.0058f, 0.025f},         {0.0046f, 0.0285f},
+                                       {0.0041f, 0.030f},  {0.0041f, L * kCaseMouth}, {0.0039f, L * kCaseMouth + 0.0004f},
+                                       {0.0039f, 0.040f},  {0.0031f, 0.0445f},        {0.0017f, 0.0480f},
                                        {0.0f, L}};
   MeshData m;
   latheZ(m, 0, 0, prof, 16, rgb(1, 1, 1));
@@ -438,18 +430,18 @@ ImageData cartridgeTexture() {
       const float u = (x + 0.5f) / float(img.width);
       glm::vec3 c;
       if (v < kCaseMouth) {
-        c = glm::vec3(0.86f, 0.66f, 0.30f);                                     // brass
-        c *= 0.92f + 0.08f * std::sin(u * 340.0f + std::sin(v * 60.0f) * 2.0f);  // brushed
-        if (v < 0.10f) c *= 0.78f;                                              // the head, darker
-        if (v > 0.06f && v < 0.09f) c *= 0.45f;                                 // extractor groove
-        if (v < 0.04f && std::fmod(u * 8.0f, 1.0f) < 0.12f) c *= 0.6f;          // headstamp marks
-        if (v > kCaseMouth - 0.04f) c *= 0.8f;                                  // crimp
+        c = glm::vec3(0.86f, 0.66f, 0.30f);                                              // brass
+        c *= 0.92f + 0.08f * std::sin(u * 340.0f + std::sin(v * 60.0f) * 2.0f);          // brushed
+        if (v < 0.10f) c *= 0.78f;                                                       // the head, darker
+        if (v > 0.06f && v < 0.09f) c *= 0.45f;                                          // extractor groove
+        if (v < 0.04f && std::fmod(u * 8.0f, 1.0f) < 0.12f) c *= 0.6f;                   // headstamp marks
+        if (v > kCaseMouth - 0.04f) c *= 0.8f;                                           // crimp
         c += glm::vec3(0.10f) * std::max(0.0f, std::cos((u - 0.25f) * 6.2832f)) * 1.2f;  // sheen
       } else {
         c = glm::vec3(0.78f, 0.42f, 0.24f);  // copper jacket
         c *= 0.94f + 0.06f * std::sin(u * 200.0f);
         if (v > kCaseMouth + 0.05f && v < kCaseMouth + 0.09f) c = glm::vec3(0.95f, 0.62f, 0.40f);  // cannelure
-        if (v > 0.97f) c *= 0.7f;  // the flattened tip
+        if (v > 0.97f) c *= 0.7f;                                                                  // the flattened tip
         c += glm::vec3(0.12f, 0.08f, 0.05f) * std::max(0.0f, std::cos((u - 0.25f) * 6.2832f));
       }
       uint8_t* px = img.at(x, y);

@@ -33,10 +33,14 @@ float colliderReach(const Transform& animal, const Vec3& point) {
     const Vec3 s = glm::abs(ct.lossyScale());
     const float k = std::max({s.x, s.y, s.z});
     float extent = 0.0f;
-    if (auto* b = dynamic_cast<const BoxCollider*>(c)) extent = 0.5f * glm::length(b->size() * s);
-    else if (auto* sp = dynamic_cast<const SphereCollider*>(c)) extent = sp->radius() * k;
-    else if (auto* cap = dynamic_cast<const CapsuleCollider*>(c)) extent = std::max(cap->radius(), 0.5f * cap->height()) * k;
-    else continue;
+    if (auto* b = dynamic_cast<const BoxCollider*>(c))
+      extent = 0.5f * glm::length(b->size() * s);
+    else if (auto* sp = dynamic_cast<const SphereCollider*>(c))
+      extent = sp->radius() * k;
+    else if (auto* cap = dynamic_cast<const CapsuleCollider*>(c))
+      extent = std::max(cap->radius(), 0.5f * cap->height()) * k;
+    else
+      continue;
     reach = std::max(reach, glm::length(ct.transformPoint(c->center()) - point) + extent);
   }
   return reach;
@@ -49,8 +53,10 @@ void CamMove::aimAtAnimal(Transform& t) {
   const PlayerBullet* pb = Bullet ? Bullet->gameObject()->getComponent<PlayerBullet>() : nullptr;
   Transform* animal = pb ? pb->hitTransform() : nullptr;
   target_ = pb ? pb->hitPoint() : (Bullet ? Bullet->position() + Bullet->forward() * 10.0f : t.position());
-  if (pb && pb->direction() != Vec3(0.0f)) path_ = pb->direction();
-  else if (Bullet) path_ = Bullet->forward();
+  if (pb && pb->direction() != Vec3(0.0f))
+    path_ = pb->direction();
+  else if (Bullet)
+    path_ = Bullet->forward();
   animal_ = animal;
   if (animal) targetOffset_ = target_ - animal->position();
   if (!animal) {

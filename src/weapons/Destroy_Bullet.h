@@ -18,7 +18,7 @@ class World;
 class Destroy_Bullet : public Component {
   WS_COMPONENT(Destroy_Bullet)
  public:
-  static constexpr float kLifetime = 6.0f;        // game time
+  static constexpr float kLifetime = 6.0f;  // game time
   // The hold on the hit: long enough to see the death start, within the 2 s before the
   // level-complete screen follows a win.
   static constexpr float kImpactHold = 1.4f;  // real time

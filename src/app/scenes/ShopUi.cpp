@@ -214,8 +214,8 @@ GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Ve
                         Args{Value(double(index))});
   if (sprite.empty())
     if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.17f, 0.21f, 0.25f, 0.95f);
-  Image* ring = uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20),
-                           "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
+  Image* ring =
+      uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20), "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
   ring->raycastTarget = false;
   ring->transform().setAsFirstSibling();
   uib::image(tile->gameObject(), "Picture", kCenter, Vec2(0, 4), Vec2(size.x - 12, (size.x - 12) * 0.5f),
