@@ -213,7 +213,7 @@ GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Ve
   Button* tile = action(parent, "GunTile" + std::to_string(index), kBottom, pos, size, "", shop, "GunSelected", sprite, 30,
                         Args{Value(double(index))});
   if (sprite.empty())
-    if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.17f, 0.21f, 0.25f, 0.95f);
+    if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.56f, 0.61f, 0.65f, 1);
   Image* ring =
       uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20), "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
   ring->raycastTarget = false;
