@@ -6,6 +6,7 @@
 
 #include "content/Geometry.h"
 #include "content/MeshPicture.h"
+#include "content/Noise.h"
 
 namespace ws::content {
 namespace {
@@ -364,6 +365,14 @@ GunModel makeGun(int index) {
   flatShade(g.magazine);
   setAlpha(g.body, 1.0f);
   setAlpha(g.magazine, 1.0f);
+  // The grain runs along the gun: u slowly down its length, v quickly across it.
+  for (MeshData* part : {&g.body, &g.magazine}) {
+    part->uvs.resize(part->positions.size());
+    for (size_t i = 0; i < part->positions.size(); ++i) {
+      const vec3& p = part->positions[i];
+      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * 14.0f};
+    }
+  }
   g.body.name = g.name;
   g.magazine.name = g.name + "_Magazine";
   return g;
@@ -449,6 +458,23 @@ ImageData cartridgeTexture() {
       px[3] = 255;
     }
   }
+  return img;
+}
+
+ImageData gunGrainTexture() {
+  ImageData img("GunGrain", 128, 128);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      // Streaks along x (the barrel), wavering a little, tiling in both directions.
+      const float fx = float(x) / 128.0f, fy = float(y) / 128.0f;
+      const float wave = 0.06f * std::sin(fx * 2.0f * kPi * 2.0f + fy * 2.0f * kPi);
+      const float grain = fbm(fx * 4.0f, (fy + wave) * 32.0f, 7, 3, 0.5f, 4, 32);
+      const float ring = 0.5f + 0.5f * std::sin((fy + wave) * 2.0f * kPi * 6.0f);
+      const float v = 0.80f + 0.12f * grain + 0.08f * ring;
+      uint8_t* px = img.at(x, y);
+      px[0] = px[1] = px[2] = uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      px[3] = 255;
+    }
   return img;
 }
 

@@ -41,6 +41,11 @@ struct GunModel {
 // Index 0..8 in catalogue order; other values give gun 0.
 GunModel makeGun(int index);
 
+// The guns' material's texture, 128x128 grey: long streaks that read as grain on the wooden
+// parts and as brushing on the metal (it multiplies the vertex colours). makeGun's uvs run
+// u along the barrel and v across it.
+ImageData gunGrainTexture();
+
 // The shop's pictures of the guns, "GunPicture0" .. "GunPicture8": each model (magazine in)
 // side on from its right, barrel to the right, lit, on a see-through background, 256x128.
 std::vector<ImageData> makeGunPictures();

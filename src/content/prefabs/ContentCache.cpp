@@ -210,6 +210,7 @@ Material guns() {
   if (!m) {
     m = Material(ShaderKind::Standard);
     m.setName("Guns");
+    m.setTexture(std::make_shared<const ImageData>(gunGrainTexture()));
   }
   return m;
 }
