@@ -18,6 +18,7 @@
 #include <thread>
 
 #include "content/Effects.h"
+#include "content/Guns.h"
 #include "content/Skin.h"
 #include "platform/render/ImageIo.h"
 
@@ -188,6 +189,7 @@ ContentPack makeContentPack() {
   auto skin = std::async(policy, [] { return makeSkin(); });
   auto effects = std::async(policy, [] { return makeEffectSprites(); });
   auto textures = std::async(policy, [] { return makeSceneryTextures(1); });
+  auto guns = std::async(policy, [] { return makeGunPictures(); });
   ContentPack p;
   for (auto& f : sounds) {
     // What the pack keeps: 16-bit samples. The generators' own output is rounded the same
@@ -200,7 +202,7 @@ ContentPack makeContentPack() {
     const int border = skinSliceBorder(i.name);
     p.images.emplace_back(std::move(i), border);
   }
-  for (auto* list : {&effects, &textures})
+  for (auto* list : {&effects, &textures, &guns})
     for (ImageData& i : list->get()) p.images.emplace_back(std::move(i), 0);
   return p;
 }
