@@ -101,6 +101,8 @@ void GamePlayController::CheckLevels() {
   if (!catalogue::entry(L)) return;
   catalogue::Kills k = catalogue::Kills::current();
   GameManager* gm = GameManager::instance.get();
+  // A level that has ended, won or failed, is tested no more.
+  if (gm && gm->levelOver()) return;
   if (L == 0) {
     // The first level needs no gun selection, so its test does not wait for isStart.
     if (catalogue::isWon(0, k)) {

@@ -3,6 +3,7 @@
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
+#include "winter/WinterGameManager.h"
 #include "winter/WinterRaycastfire.h"
 
 namespace ws {
@@ -31,6 +32,12 @@ void WintergenericShooter::copyInaccuracy() {
 
 void WintergenericShooter::fireRays() {
   if (WinterRaycastfire* rf = weaponfirer_.get()) rf->fire();
+}
+
+// Winter has no bullet camera; a level that has ended takes no more shots.
+bool WintergenericShooter::shotsHeld() const {
+  const WinterGameManager* gm = WinterGameManager::instance.get();
+  return gm && gm->levelOver();
 }
 
 void WintergenericShooter::ScopeObjects() {

@@ -25,6 +25,7 @@ class WintergenericShooter : public genericShooter {
   void ScopeObjects() override;
   void outOfAmmo() override {}
   void writeAmmoTexts() override {}
+  bool shotsHeld() const override;
 
  private:
   Handle<WinterRaycastfire> weaponfirer_;

@@ -4,6 +4,7 @@
 
 #include "../level/LevelFixture.h"
 #include "level/TotalCoins.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
@@ -349,6 +350,66 @@ TEST_F(ShotTest, TheCrosshairTurnsGreenOnAnAnimalAndTheFirstLevelsFireHintShowsO
   target("wood", 5.0f);
   frames(1);
   EXPECT_EQ(aim->color, ws::Vec4(1, 0, 0, 1));
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// The final kill with the magazine's last round and nothing in reserve: the shot in flight
+// settles before the empty gun counts. A bullet that lands wins the level; one that meets
+// nothing fails it once its shot has ended.
+TEST_F(ShotTest, TheLastRoundsShotSettlesBeforeTheEmptyGunFailsTheLevel) {
+  for (const bool lands : {true, false}) {
+    SCOPED_TRACE(lands ? "the bullet lands" : "the bullet meets nothing");
+    play(0);
+    KillTally::countKill(Species::Duck);
+    KillTally::countKill(Species::Eagle);
+    KillTally::countKill(Species::Eagle);
+    ws::GameObject* duck = target("Duck", 40.0f);
+    animal<ws::BirdsMoving>(duck)->isCheck = false;
+    ws::genericShooter* g = ws::genericShooter::instance.get();
+    g->ammo = 0;
+    g->currentammo = 1;
+    shoot();
+    ASSERT_NE(bullet(), nullptr);
+    if (!lands) w().destroy(duck);
+    for (int i = 0; i < 60 * 8 && bullet(); ++i) {
+      frames(1);
+      ASSERT_FALSE(shown(gm().GameOver_Menu)) << "failed while the shot was under way";
+    }
+    ASSERT_EQ(bullet(), nullptr);
+    seconds(2.1);
+    EXPECT_EQ(shown(gm().Levelclear_menu), lands);
+    EXPECT_EQ(shown(gm().GameOver_Menu), !lands);
+    EXPECT_EQ(KillTally::DuckkillCounter, lands ? 2 : 1);
+    w().setTimeScale(1);
+  }
+}
+
+TEST_F(ShotTest, NoShotStartsWhileTheBulletCameraFilms) {
+  play(1);
+  for (int i = 0; i < 4; ++i) KillTally::countKill(Species::Duck);
+  ws::GameObject* duck = target("Duck", 80.0f);
+  animal<ws::BirdsMoving>(duck)->isCheck = false;
+  shoot();
+  ASSERT_NE(bullet(), nullptr);
+  ws::genericShooter& g = *ws::genericShooter::instance;
+  const int left = g.currentammo;
+  // Space or left Ctrl, held; then the HUD's shoot button.
+  w().input().setButton("Fire1", true);
+  seconds(0.5);
+  w().input().setButton("Fire1", false);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left);
+  ASSERT_NE(bullet(), nullptr);
+  // The bullet lands (level 1 still wants its bear): the gun fires again.
+  for (int i = 0; i < 60 * 8 && bullet(); ++i) frames(1);
+  seconds(1.0);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left - 1);
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // at the objective's total, the level-complete sequence with its new-gun pop-ups and
 // unlocking, Next, and the countdown that fails the level.
 #include <string>
+#include <vector>
 
 #include "WinterFixture.h"
 #include "level/Ladder.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "winter/WinterBirdSpawner.h"
 #include "winter/WinterTimer.h"
@@ -246,4 +248,20 @@ TEST_F(WinterTest, TheRankFollowsTheWinterUnlockValue) {
   // One keeper for the run.
   loadLevel(1);
   EXPECT_EQ(Winter_PlayerLeveler::Instace.get(), &r);
+}
+
+// The winter scene's far clip follows the winter ladder, whatever main level was played last.
+TEST_F(WinterTest, TheFarClipDoesNotFollowTheMainLadder) {
+  std::vector<float> far;
+  for (const int mainLevel : {0, 3, 16}) {  // jungle, then two desert levels
+    SCOPED_TRACE("main level " + std::to_string(mainLevel));
+    store().setInt(keys::kLevelNumber, mainLevel);
+    loadLevel(3);
+    frames(2);
+    GameObject* cam = w().findWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    far.push_back(cam->getComponent<Camera>()->farClip);
+  }
+  EXPECT_EQ(far[1], far[0]);
+  EXPECT_EQ(far[2], far[0]);
 }

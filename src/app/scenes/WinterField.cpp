@@ -123,7 +123,7 @@ void buildWinterField(World& w, Scene& s) {
   const ladder::Ladder& lad = ladder::kWinter;
   const int level = lad.storedLevel();
   buildHuntingGround(w, s, content::Look::Snow);
-  buildScenerySettings(w, content::Look::Snow);
+  buildScenerySettings(w, content::Look::Snow, lad);
 
   GameObject* managerObj = w.createObject("WinterGameManager");
   WinterGameManager* gm = managerObj->addComponent<WinterGameManager>();
