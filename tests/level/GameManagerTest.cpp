@@ -32,7 +32,7 @@ bool has(const std::vector<std::string>& v, const std::string& s) { return std::
 TEST_F(LevelTest, StartUpWritesTitleAndObjectiveAndPlacesTheLevelObject) {
   loadLevel(5);
   EXPECT_EQ(hud().LevelNum_Text->text, "水平 06");
-  EXPECT_EQ(hud().DuckObjectiveText->text, "* KILL 8 DUCKS !\n\n* KILL 1 BEAR !\n\n* KILL 1 DEER !");
+  EXPECT_EQ(hud().DuckObjectiveText->text, "* 猎杀 8 只鸭子 KILL 8 DUCKS !\n\n* 猎杀 2 只鹿 KILL 2 DEER !");
   EXPECT_NE(w().find("Level 6(Clone)"), nullptr);
   EXPECT_FALSE(shown(hud().TutAimPanel));  // the aim hint belongs to the first level
   EXPECT_EQ(gm().BirdsHunted->gameObject()->name, "BirdsHuntedLevelCleared");
