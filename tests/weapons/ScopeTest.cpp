@@ -76,7 +76,9 @@ TEST_F(ScopeTest, EachScopedGunZoomsThroughItsCameraAndComesBack) {
     SCOPED_TRACE("gun " + std::to_string(m.gun));
     play(m.gun);
     genericShooter* shooter = gun(m.gun)->getComponent<genericShooter>();
-    const float framed = shooter->weaponnormalFOV;
+    // The gun camera frames the guns at 32 degrees; the scope's 60 of a 70-degree framing is
+    // 27.43 of it.
+    EXPECT_FLOAT_EQ(shooter->weaponnormalFOV, 32.0f);
     Camera* main = mainCam();
     EXPECT_TRUE(shown(hud().*m.onBtn));
     EXPECT_FALSE(shown(hud().*m.offBtn));
@@ -90,7 +92,7 @@ TEST_F(ScopeTest, EachScopedGunZoomsThroughItsCameraAndComesBack) {
     EXPECT_FALSE(main->enabled());
     EXPECT_EQ(Camera::main(w()), zoom);  // the stand-in is the main camera
     EXPECT_FLOAT_EQ(zoom->fieldOfView, m.scopeFovOn);
-    EXPECT_FLOAT_EQ(shooter->weaponnormalFOV, framed * 60.0f / 70.0f);
+    EXPECT_NEAR(shooter->weaponnormalFOV, 27.43f, 0.01f);
     EXPECT_EQ(imageOn("AIM"), m.aimShown);
     EXPECT_EQ(imageOn("ScopeAIM"), m.scopeAimShown);
     EXPECT_FALSE(shown(hud().*m.onBtn));
@@ -104,7 +106,7 @@ TEST_F(ScopeTest, EachScopedGunZoomsThroughItsCameraAndComesBack) {
     EXPECT_TRUE(main->enabled());
     EXPECT_EQ(Camera::main(w()), main);
     EXPECT_FLOAT_EQ(zoom->fieldOfView, m.scopeFovOff);
-    EXPECT_FLOAT_EQ(shooter->weaponnormalFOV, framed);
+    EXPECT_FLOAT_EQ(shooter->weaponnormalFOV, 32.0f);
     EXPECT_TRUE(imageOn("AIM"));
     EXPECT_FALSE(imageOn("ScopeAIM"));
     EXPECT_TRUE(shown(hud().*m.onBtn));

@@ -54,6 +54,26 @@ TEST_F(LevelTest, TheFirstLevelIsWonWithoutPlayBeginning) {
   EXPECT_FALSE(hud().isStart);
 }
 
+// Levels 1..19 are not won during the gun selection, however many kills stand; the kills
+// that stand when play begins win on the next frame, and the test then lets go of isStart.
+TEST_F(LevelTest, KillsMadeBeforePlayBeginsWinOnTheFirstFrameOfPlay) {
+  for (const int level : {1, 6, 11, 15, 19}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level);
+    ASSERT_FALSE(hud().isStart);
+    for (const catalogue::KillGoal& g : catalogue::entry(level)->goals)
+      for (int i = 0; i < g.count; ++i) KillTally::countKill(g.species);
+    seconds(1.0);
+    EXPECT_TRUE(hud().CompPanelOpen) << "won during the gun selection";
+    EXPECT_FALSE(shown(gm().VictoryPanel));
+    hud().isStart = true;  // what the gun selection's Select sets
+    frames(1);
+    EXPECT_FALSE(hud().CompPanelOpen);
+    EXPECT_FALSE(hud().isStart);
+    KillTally::reset();
+  }
+}
+
 class Burst : public LevelTest {
  protected:
   // The gun index lives for the run; later tests start with the pistol again.
