@@ -165,6 +165,9 @@ void GamePlayController::single_Brust_Mode() {
 
 void GamePlayController::ScopeTutEnable() {
   if (store().getInt(keys::kFirstTymeScope) == 1) return;
+  // Only the first pistol's scope ends the tutorial; with another gun in hand it would hold
+  // the view for good, so it waits for a level played with the pistol.
+  if (GunManager* roster = GunManager::_instance.get(); roster && roster->activeGun() != 0) return;
   store().setInt(keys::kFirstTymeScope, 1);
   if (GameObject* a = AimBtn.get()) a->setActive(false);
   if (WeaponSwitching* ws = WeaponSwitching::instance.get())

@@ -122,13 +122,15 @@ TEST_F(Burst, EmptyingTheMagazineGoesBackToSingleShotsUnderTheBurstIcon) {
 }
 
 TEST_F(LevelTest, TheScopeTutorialShowsOncePerInstallation) {
-  loadLevel(2);
-  startPlay();
-  kill("Eagle", 1);
+  // The first level, its first duck down, the pistol in hand.
+  loadLevel(0);
+  for (int i = 0; i < 1800 && !w().find("FirePosition"); ++i) frames(1);
+  kill("Duck", 1);
   hud().Shoot();
   seconds(1.1);
   EXPECT_EQ(store().getInt(keys::kFirstTymeScope), 1);
-  EXPECT_TRUE(shown(hud().TutScopePanel) || !hud().TutScopePanel);
+  EXPECT_TRUE(shown(hud().TutScopePanel));
+  EXPECT_TRUE(shown(hud().Pistol1ScopeOn_Btn));
   EXPECT_FALSE(shown(hud().AimBtn));
   // A second level with its first eagle: no tutorial.
   loadLevel(4);
@@ -136,6 +138,26 @@ TEST_F(LevelTest, TheScopeTutorialShowsOncePerInstallation) {
   kill("Eagle", 1);
   hud().Shoot();
   seconds(1.1);
+  EXPECT_TRUE(shown(hud().AimBtn));
+  EXPECT_FALSE(shown(hud().TutScopePanel));
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// Only the first pistol's scope button ends the scope tutorial, so with another gun in hand
+// it does not start (and stays owed).
+TEST_F(Burst, TheScopeTutorialWaitsForALevelPlayedWithThePistol) {
+  startWithGun(1);
+  ASSERT_EQ(GunManager::_instance->activeGun(), 1);
+  kill("Eagle", 1);
+  hud().Shoot();
+  seconds(1.1);
+  EXPECT_EQ(store().getInt(keys::kFirstTymeScope), 0);
+  EXPECT_FALSE(shown(hud().TutScopePanel));
   EXPECT_TRUE(shown(hud().AimBtn));
 }
 
