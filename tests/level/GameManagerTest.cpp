@@ -401,8 +401,13 @@ TEST_F(LevelTest, BuyButtonsGrantSelectAndAnnounceTheirGun) {
 TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   // Level 1 offers gun 1 while it is not owned.
   loadLevel(1);
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
   winLevel(1);
   EXPECT_TRUE(shown(gm().NewGun_PopUp));
+  // The first offer asks for the menu's new-gun walk; the walk's end clears it, and later
+  // offers do not ask again.
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 1);
+  store().setInt(keys::kBuynewGun, 0);
   gm().BuyButton();
   EXPECT_TRUE(shown(gm().UnlockedGunPanel));
   gm().ContinueButton();
@@ -412,6 +417,11 @@ TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   loadLevel(1);
   winLevel(1);
   EXPECT_FALSE(shown(gm().NewGun_PopUp));  // owned now
+
+  loadLevel(3);
+  winLevel(3);
+  EXPECT_TRUE(shown(gm().NewGun2_PopUp));
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
 
   loadLevel(4);
   winLevel(4);
