@@ -122,8 +122,8 @@ void WinterGameManager::compPanel() {
   show(Levelclear_menu, true);
   show(UIControls, false);
   WinterRaycastfire* rf = WinterRaycastfire::instance.get();
-  writeNumber(BirdsHunted.get(), rf ? rf->killCounter : 0);
-  writeNumber(Scorepoints.get(), rf ? rf->totalhitPoints : 0);
+  // Winter levels earn no stars.
+  LevelClearBGInfo(rf ? rf->killCounter : 0, rf ? rf->totalhitPoints : 0, 0);
   ladder::kWinter.recordWinFromCurrent(L);
   if (Winter_PlayerLeveler* p = Winter_PlayerLeveler::Instace.get()) p->Winter_LevelComplete();
   invoke([this] { zeroTimeScale(); }, 0.0f);

@@ -9,6 +9,7 @@
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
@@ -492,7 +493,19 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   gm().Pause();
   frames(1);
   EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/ResumeButton"));
+  EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/DedicatedLevelButton"));
+  EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/QuitButton"));
   EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));
+  {
+    // A tap on quit ends the game.
+    const Vec2 at = w().find("Pause_Menu/PausePanel/Card/QuitButton")->getComponent<RectTransform>()->screenRect().center();
+    w().input().touchDown(1, at);
+    frames(1);
+    w().input().touchUp(1, at);
+    frames(1);
+    EXPECT_TRUE(appServices().quitRequested());
+    appServices().clearQuit();
+  }
   gm().Resume();
   winLevel(0);
   frames(1);

@@ -6,6 +6,9 @@
 
 #include "WinterFixture.h"
 #include "level/Ladder.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "winter/WinterBirdSpawner.h"
@@ -264,4 +267,25 @@ TEST_F(WinterTest, TheFarClipDoesNotFollowTheMainLadder) {
   }
   EXPECT_EQ(far[1], far[0]);
   EXPECT_EQ(far[2], far[0]);
+}
+
+// The winter level-complete screen's other games open their store pages, by a tap; its
+// counts go through LevelClearBGInfo.
+TEST_F(WinterTest, TheLevelCompleteScreenOffersOtherGames) {
+  settings().set("links.promo_b", "https://example.org/game-b");
+  winLevel(1, 4);
+  ASSERT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(gm().BirdsHunted->text, "4");
+  GameObject* b = w().find("Levelclear_menu/MoreGames/CrossPromoBButton");
+  ASSERT_NE(b, nullptr);
+  const Vec2 at = b->getComponent<RectTransform>()->screenRect().center();
+  EXPECT_EQ(w().ui().hitTest(at), b->getComponent<Selectable>());
+  const size_t before = appServices().openedUrls().size();
+  w().input().touchDown(1, at);
+  frames(1);
+  w().input().touchUp(1, at);
+  frames(1);
+  ASSERT_EQ(appServices().openedUrls().size(), before + 1);
+  EXPECT_EQ(appServices().openedUrls().back(), "https://example.org/game-b");
+  settings().set("links.promo_b", "");
 }

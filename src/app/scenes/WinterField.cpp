@@ -156,7 +156,7 @@ void buildWinterField(World& w, Scene& s) {
   buildWinterObjective(scene);
   buildWinterLevelComplete(scene);
   gm->VictoryPanel = victoryBanner(uib::canvas(w, "VictoryCanvas", 5));
-  gm->Pause_Menu = pauseMenu(w, gm);
+  gm->Pause_Menu = pauseMenu(w, gm, "第3关 LEVEL 3", false);
   gm->GameOver_Menu = levelFailedMenu(w, gm, gm->gameOverText);
   gm->LoadingPanel = loadingPanel(w);
 
