@@ -1,8 +1,6 @@
 #include "winter/WintergenericShooter.h"
 
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Ui.h"
 #include "winter/WinterGameManager.h"
 #include "winter/WinterRaycastfire.h"
 
@@ -38,13 +36,6 @@ void WintergenericShooter::fireRays() {
 bool WintergenericShooter::shotsHeld() const {
   const WinterGameManager* gm = WinterGameManager::instance.get();
   return gm && gm->levelOver();
-}
-
-void WintergenericShooter::ScopeObjects() {
-  weaponnormalFOV = kUnscopedGunFov;
-  if (GameObject* aim = world().find("AIM"))
-    if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
-  if (Camera* c = weaponcamera.get()) c->setEnabled(true);
 }
 
 }  // namespace ws
