@@ -224,21 +224,24 @@ void GameManager::ObjectiveOkBtn() { world().setTimeScale(1); }
 
 void GameManager::GetReward() {
   AdAutoLoad* ad = AdAutoLoad::instance.get();
-  if (isRewarded > 2 || !ad || !ad->hasReady()) return;
-  AdAutoLoad::subscribe(this, "RewardDoubled", [this] { RewardDoubled(); });
-  ad->showAutoAd();
-  ad->Position = reward_label::kDoubleCoins;
+  // Two doublings a level; the advert carries this one doubling and nothing else.
+  if (isRewarded >= kMaxDoublings || !ad || !ad->hasReady()) return;
+  raycastfire* rf = raycastfire::instance.get();
+  const int32_t points = rf ? rf->totalhitPoints : 0;
+  // The doubled total is credited, not only the increase.
+  ad->showRewarded(this, "RewardDoubled",
+                   {.label = reward_label::kDoubleCoins,
+                    .grant = {.add = {{keys::kTotalCoins, math::saturatingAdd(points, points)}}},
+                    .granted = [this] { RewardDoubled(); }});
 }
 
 void GameManager::RewardDoubled() {
+  // The coins are already in the store, written with the reward's journal entry.
   isRewarded++;
   raycastfire* rf = raycastfire::instance.get();
   int32_t points = rf ? rf->doublePoints() : 0;
-  // The doubled total is credited, not only the increase.
-  store().setInt(keys::kTotalCoins, math::saturatingAdd(store().getInt(keys::kTotalCoins), points));
   if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
-  AdAutoLoad::unsubscribe(this, "RewardDoubled");
-  if (isRewarded >= 2)
+  if (isRewarded >= kMaxDoublings)
     if (Button* b = reward.get()) b->interactable = false;
 }
 

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "../online/HandAds.h"
 #include "LevelFixture.h"
 #include "frontend/CountUpText.h"
 #include "level/BirdSpawner.h"
@@ -337,20 +338,48 @@ TEST_F(LevelTest, PauseStopsTimeAndResumeRestartsIt) {
 
 TEST_F(LevelTest, RewardDoublingCreditsTheDoubledTotalAtMostTwice) {
   loadLevel(0);
+  HandAdsScope sdk(w());
   winLevel(0);
   raycastfire::instance->totalhitPoints = 100;
   store().setInt(keys::kTotalCoins, 0);
-  gm().RewardDoubled();
+  ReportCounter reports;
+  gm().reward->click();
+  sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 200);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
   EXPECT_EQ(gm().Scorepoints->text, "200");
   EXPECT_TRUE(gm().reward->interactable);
-  gm().RewardDoubled();
+  gm().reward->click();
+  sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 400);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 600);
   EXPECT_EQ(gm().Scorepoints->text, "400");
   EXPECT_FALSE(gm().reward->interactable);
   EXPECT_EQ(gm().isRewarded, 2);
+  gm().GetReward();
+  EXPECT_EQ(sdk->shows, 2) << "no third doubling is offered";
+  EXPECT_EQ(reports.reports(), 2);
+  EXPECT_EQ(store().getString(keys::kRewardJournal), "") << "granted rewards leave the journal";
+}
+
+// Adverts closed before their reward pay nothing, then or later: one watched advert doubles once.
+TEST_F(LevelTest, SkippedDoublingAdvertsLeaveNothingForTheWatchedOne) {
+  loadLevel(0);
+  HandAdsScope sdk(w());
+  winLevel(0);
+  const int32_t coins = store().getInt(keys::kTotalCoins);
+  const int32_t points = raycastfire::instance->totalhitPoints;
+  ReportCounter reports;
+  for (int i = 0; i < 5; ++i) {
+    gm().reward->click();
+    sdk->finish(false);
+  }
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), coins);
+  gm().reward->click();
+  sdk->finish(true);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), coins + 2 * points);
+  EXPECT_EQ(gm().isRewarded, 1);
+  EXPECT_EQ(reports.reports(), 1);
 }
 
 TEST_F(LevelTest, TheRewardButtonDoesNothingWithoutAReadyAdvert) {
