@@ -16,7 +16,8 @@ void Ladder::recordWin(int level) const {
 
 void Ladder::recordWinFromCurrent(int level) const {
   const int unlock = storedUnlock();
-  if (storedCurrent() == unlock && level + 1 > unlock) store().setInt(keys.levelUnlock, level + 1);
+  const int next = math::saturatingAdd(level, 1);
+  if (storedCurrent() == unlock && next > unlock) store().setInt(keys.levelUnlock, next);
 }
 
 void Ladder::keepUnlockAsCurrent() const { store().setInt(keys.currentLevel, storedUnlock()); }

@@ -203,7 +203,9 @@ std::string AdAutoLoad::GetSign(const std::string& time) const { return adplatfo
 
 void AdAutoLoad::get(const std::string& pos) {
   const std::string time = GetTimeStamp();
-  const QueryParams params = adplatform::callbackParams(time, GetSign(time), store().getString(keys::kUserId), pos);
+  std::string user = store().getString(keys::kUserId);
+  if (!adplatform::validUserId(user)) user.clear();
+  const QueryParams params = adplatform::callbackParams(time, GetSign(time), user, pos);
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
   spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));

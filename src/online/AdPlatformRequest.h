@@ -91,10 +91,20 @@ struct JsonController {
   std::string msg;
 };
 
+// Bounds on what the platform sends: a text shown to the player or logged is cut to
+// kMaxShownChars characters (at a character boundary), and a user id longer than
+// kMaxUserIdBytes or holding a control character, a space or invalid UTF-8 is no id at all
+// (cut, it would be another player's).
+inline constexpr std::size_t kMaxShownChars = 200;
+inline constexpr std::size_t kMaxUserIdBytes = 128;
+std::string boundedText(std::string_view text, std::size_t maxChars = kMaxShownChars);
+bool validUserId(std::string_view id);
+
 // Read an answer body. nullopt when the body is not a JSON object. Numbers
 // given as decimal strings and strings given as numbers are both accepted;
 // an integer outside 32 bits, or a value of another kind, reads as -1 (neither
-// yes nor no). A text member of another kind (an object, an array) reads as "".
+// yes nor no). A text member of another kind (an object, an array) reads as "". Texts
+// (`msg`, `data.msg`, `t`) come back bounded by boundedText(); `user_id` as sent.
 std::optional<JsonClassData> readLoginAnswer(std::string_view body);
 std::optional<JsonController> readControllerAnswer(std::string_view body);
 

@@ -28,6 +28,8 @@ struct KillPoint {
   int32_t coinsOnDisk;  // before the next start
 };
 
+void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.step; }
+
 class RewardKill : public ::testing::TestWithParam<KillPoint> {
  protected:
   testing::ScratchDir dir_;
