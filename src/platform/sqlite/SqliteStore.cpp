@@ -84,6 +84,42 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
 }
 
+// Reads both tables into the maps. A value of the wrong kind (text in an integer row, a
+// number beyond 32 bits, a blob) is skipped with a warning: one odd value is no reason to
+// set a whole save aside. Returns SQLITE_DONE, or the failing code with `step` set.
+int readRows(sqlite3* db, const fs::path& file, std::map<std::string, int32_t>& ints,
+             std::map<std::string, std::string>& strings, std::string& step) {
+  Statement in;
+  step = "read ints";
+  int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &in.stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(in.stmt)) == SQLITE_ROW) {
+    const int64_t v = sqlite3_column_int64(in.stmt, 1);
+    if (sqlite3_column_type(in.stmt, 1) != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+        v > std::numeric_limits<int32_t>::max()) {
+      spdlog::warn("store: the integer under '{}' in {} is not a 32-bit integer; it is skipped",
+                   columnText(in.stmt, 0).substr(0, 64), file.string());
+      continue;
+    }
+    ints[columnText(in.stmt, 0)] = static_cast<int32_t>(v);
+  }
+  if (rc != SQLITE_DONE) return rc;
+
+  Statement st;
+  step = "read strings";
+  rc = sqlite3_prepare_v2(db, "SELECT key, value FROM strings", -1, &st.stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    if (sqlite3_column_type(st.stmt, 1) != SQLITE_TEXT) {
+      spdlog::warn("store: the string under '{}' in {} is not text; it is skipped", columnText(st.stmt, 0).substr(0, 64),
+                   file.string());
+      continue;
+    }
+    strings[columnText(st.stmt, 0)] = columnText(st.stmt, 1);
+  }
+  return rc;
+}
+
 class Opener {
  public:
   explicit Opener(const fs::path& file) : file_(file) {
@@ -207,6 +243,12 @@ class Opener {
     const int64_t objects = sqlite3_column_int64(st.stmt, 2);
     if (fresh) *fresh = appId == 0 && version == 0 && objects == 0;
     if (appId == kApplicationId && version == kSchemaVersion) return Verdict::Ok;
+    // Ours, from a newer game: it is not ours to change, nor damaged. Left alone, and played
+    // from a copy.
+    if (appId == kApplicationId && version > kSchemaVersion) {
+      problem_ = "saved by a newer version of the game (version " + std::to_string(version) + ")";
+      return Verdict::Unavailable;
+    }
     if (appId == 0 && version == 0 && objects == 0) return Verdict::Ok;
     return damaged("not a progress file of this game (application id " + std::to_string(appId) + ", version " +
                    std::to_string(version) + ", " + std::to_string(objects) + " schema objects)");
@@ -223,28 +265,9 @@ class Opener {
   }
 
   Verdict load() {
-    Statement ints;
-    int rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "read ints");
-    while ((rc = sqlite3_step(ints.stmt)) == SQLITE_ROW) {
-      int64_t v = sqlite3_column_int64(ints.stmt, 1);
-      if (sqlite3_column_type(ints.stmt, 1) != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
-          v > std::numeric_limits<int32_t>::max())
-        return damaged("int value of '" + columnText(ints.stmt, 0) + "' is not a 32-bit integer");
-      out_.ints[columnText(ints.stmt, 0)] = static_cast<int32_t>(v);
-    }
-    if (rc != SQLITE_DONE) return fail(rc, "read ints");
-
-    Statement strings;
-    rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "read strings");
-    while ((rc = sqlite3_step(strings.stmt)) == SQLITE_ROW) {
-      if (sqlite3_column_type(strings.stmt, 1) != SQLITE_TEXT)
-        return damaged("string value of '" + columnText(strings.stmt, 0) + "' is not text");
-      out_.strings[columnText(strings.stmt, 0)] = columnText(strings.stmt, 1);
-    }
-    if (rc != SQLITE_DONE) return fail(rc, "read strings");
-    return Verdict::Ok;
+    std::string step;
+    const int rc = readRows(out_.db, file_, out_.ints, out_.strings, step);
+    return rc == SQLITE_DONE ? Verdict::Ok : fail(rc, step);
   }
 
   fs::path file_;
@@ -492,23 +515,41 @@ int takeInstanceLock(const fs::path& file, bool& taken) {
   return fd;
 }
 
-// What the running instance has saved, read without changing the file in any way.
+// What the file holds, read without changing it in any way. When it cannot be read the
+// ordinary way (another connection's exclusive lock, a read-only place with no room for the
+// log's index), its main file is read as it stands.
 std::unique_ptr<Store> memoryCopyOf(const fs::path& file) {
   auto copy = makeMemoryStore();
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    Statement ints, strings;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr) == SQLITE_OK)
-      while (sqlite3_step(ints.stmt) == SQLITE_ROW) {
-        const int64_t v = sqlite3_column_int64(ints.stmt, 1);
-        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-          copy->setInt(columnText(ints.stmt, 0), static_cast<int32_t>(v));
+  std::map<std::string, int32_t> ints;
+  std::map<std::string, std::string> strings;
+  bool read = false;
+  for (bool asItStands : {false, true}) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        static const char* kHex = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+        uri += kHex[static_cast<unsigned char>(c) & 15];
+      } else {
+        uri += c;
       }
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr) == SQLITE_OK)
-      while (sqlite3_step(strings.stmt) == SQLITE_ROW) copy->setString(columnText(strings.stmt, 0), columnText(strings.stmt, 1));
+    }
+    uri += asItStands ? "?immutable=1" : "?mode=ro";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, asItStands ? 0 : 1000);
+      ints.clear();
+      strings.clear();
+      std::string step;
+      read = readRows(db, file, ints, strings, step) == SQLITE_DONE;
+    }
+    sqlite3_close_v2(db);
+    if (read) break;
   }
-  sqlite3_close_v2(db);
+  if (!read) spdlog::warn("store: {} could not be read either; progress starts fresh for this run", file.string());
+  for (const auto& [k, v] : ints) copy->setInt(k, v);
+  for (const auto& [k, v] : strings) copy->setString(k, v);
   return copy;
 }
 
@@ -531,8 +572,9 @@ std::unique_ptr<Store> openSqliteStore(const fs::path& file) {
     return s;
   }
   if (lock >= 0) close(lock);
-  spdlog::warn("store: progress is kept in memory only for this run");
-  return makeMemoryStore();
+  // Read-only, full, locked, newer: play on what the file holds rather than as a new player.
+  spdlog::warn("store: progress is not being saved: this run plays on a copy of {} kept in memory only", file.string());
+  return memoryCopyOf(file);
 }
 
 }  // namespace ws
