@@ -3,12 +3,14 @@
 #include <spdlog/spdlog.h>
 
 #include "frontend/CountUpText.h"
+#include "frontend/LevelRecord.h"
 #include "frontend/ShopManager.h"
 #include "level/BirdSpawner.h"
 #include "level/GamePlayController.h"
 #include "level/Ladder.h"
 #include "level/LevelFlow.h"
 #include "level/PlayerLeveler.h"
+#include "level/TargetPanel_Enabler.h"
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
@@ -119,6 +121,7 @@ void GameManager::LevelCompletePanel() {
   // A scene being left (Restart opens the gate again behind the loading screen) plays no
   // level-complete sequence.
   if (operation) return;
+  saveWin();
   if (raycastfire* rf = raycastfire::instance.get()) show(rf->Cursor, false);
   show(HUD_Canvas, false);
   show(UIControls, false);
@@ -131,6 +134,16 @@ void GameManager::LevelCompletePanel() {
   if (AudioSource* a = BG_Music.get()) a->stop();
 }
 
+// What the win earns lands at once and together: a game quit during the victory banner keeps
+// the unlock with the records, never one without the other.
+void GameManager::saveWin() {
+  const int level = ladder::kMain.storedLevel();
+  raycastfire* rf = raycastfire::instance.get();
+  TargetPanel_Enabler* board = TargetPanel_Enabler::instance.get();
+  const auto writes = LevelRecord::winWrites(level, rf ? rf->totalhitPoints : 0, board ? board->starsAtWin() : 0);
+  if (!writes.empty()) store().setAll(writes);
+}
+
 void GameManager::compPanel() {
   show(VictoryPanel, false);
   if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, false);
@@ -140,8 +153,6 @@ void GameManager::compPanel() {
   raycastfire* rf = raycastfire::instance.get();
   if (Text* t = BirdsHunted.get()) t->text = std::to_string(KillTally::totalKills());
   if (Text* t = Scorepoints.get()) t->text = std::to_string(rf ? rf->totalhitPoints : 0);
-
-  ladder::kMain.recordWin(ladder::kMain.storedLevel());
 
   if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
   if (CountUpText* c = coinCounterAnim.get()) c->GetNumber();

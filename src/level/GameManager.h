@@ -54,6 +54,7 @@ class GameManager : public Component, public LevelPanels {
   void LevelCompletePanel();
   void LevelFailPanel();
   void compPanel();
+  void saveWin();
   void Next();
   void Restart();
   void Home();

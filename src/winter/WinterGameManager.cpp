@@ -104,6 +104,8 @@ void WinterGameManager::LevelCompletePanel() {
   WinterGamePlayController* gpc = WinterGamePlayController::instance.get();
   // Once per level; and a scene being left plays no level-complete sequence.
   if (!gpc || !gpc->CompPanelOpen || operation) return;
+  // The unlock lands at the win, not with the screen two seconds later.
+  ladder::kWinter.recordWinFromCurrent(ladder::kWinter.storedLevel());
   if (AudioSource* a = Victory_Audio.get()) a->play();
   if (AudioSource* a = BG_Music.get()) a->stop();
   show(VictoryPanel, true);
@@ -122,7 +124,6 @@ void WinterGameManager::compPanel() {
   WinterRaycastfire* rf = WinterRaycastfire::instance.get();
   writeNumber(BirdsHunted.get(), rf ? rf->killCounter : 0);
   writeNumber(Scorepoints.get(), rf ? rf->totalhitPoints : 0);
-  ladder::kWinter.recordWinFromCurrent(L);
   if (Winter_PlayerLeveler* p = Winter_PlayerLeveler::Instace.get()) p->Winter_LevelComplete();
   invoke([this] { zeroTimeScale(); }, 0.0f);
 }

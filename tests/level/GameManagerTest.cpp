@@ -144,6 +144,22 @@ TEST_F(LevelTest, WinningOpensTheLevelCompleteScreenTwoSecondsLaterAndStopsTime)
   EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
 }
 
+// A game quit during the victory banner keeps the whole win: the unlock lands with the
+// level's records at the win, not with the screen two seconds later.
+TEST_F(LevelTest, AWinIsSavedWholeAtTheWin) {
+  loadLevel(0);
+  kill("Duck", 2);
+  kill("Eagle", 2);
+  frames(1);
+  ASSERT_FALSE(hud().CompPanelOpen) << "the win is taken";
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+  EXPECT_EQ(store().getInt(keys::levelBestPointsKey(0)), 160);
+  EXPECT_EQ(store().getInt(keys::levelStarsKey(0)), 3);
+  seconds(2.1);
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+  EXPECT_EQ(store().getInt(keys::levelStarsKey(0)), 3);
+}
+
 TEST_F(LevelTest, AWinIsActedOnOnce) {
   loadLevel(0);
   winLevel(0);
