@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "StoreTestSupport.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -344,6 +345,52 @@ TEST_F(SqliteStoreFile, AnUnwritableSavePlaysOnAReadOnlyCopy) {
   EXPECT_TRUE(setAsideFiles().empty());
 }
 
+// Another program holding the file's lock never holds a write: it returns at once, reads see
+// it, and it reaches the file in order once the lock is gone; one that never can warns once.
+TEST_F(SqliteStoreFile, WritesMeetingALockQueueAndLandInOrder) {
+  for (bool released : {true, false}) {
+    SCOPED_TRACE(released ? "lock released" : "lock kept");
+    fs::remove(file_);
+    writeProgress();
+    auto s = open(Outcome::Opened);
+    ASSERT_TRUE(s);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    const auto t0 = std::chrono::steady_clock::now();
+    s->setInt("TotalCoins", 1);
+    s->setAll({{"TotalCoins", int32_t{2}}, {"UnlockGuns", std::string("031")}});
+    s->setInt("TotalCoins", 3);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, 100.0) << "the writes waited for the lock";
+    EXPECT_EQ(s->getInt("TotalCoins"), 3);
+    EXPECT_EQ(s->waitingWrites(), 3u);
+    if (released) {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      s->retryPending();
+      EXPECT_EQ(s->waitingWrites(), 0u);
+      sqlite3_close(other);
+      s.reset();
+      auto again = open(Outcome::Opened);
+      EXPECT_EQ(again->getInt("TotalCoins"), 3) << "an earlier write landed after a later one";
+      EXPECT_EQ(again->getString("UnlockGuns"), "031");
+      EXPECT_FALSE(log.contains("warning", "could not be saved"));
+    } else {
+      s.reset();  // its last try waits 2 s for the lock
+      const std::vector<std::string> lines = log.lines();
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const auto& l) { return l.find("could not be saved") != std::string::npos; }),
+                1);
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+      auto again = open(Outcome::Opened);
+      EXPECT_EQ(again->getInt("TotalCoins"), 990) << "nothing half written";
+    }
+  }
+}
+
 TEST_F(SqliteStoreFile, DamagedFileTakesItsLogAndSharedMemoryFilesAside) {
   const std::string wal = randomBytes(5000, 3), shm = randomBytes(32768, 5);
   writeFile(file_, randomBytes(8192, 1));
@@ -560,6 +607,8 @@ TEST_F(SqliteStoreFile, ConcurrentInstancesLoseNoWrite) {
         s->setInt("k" + std::to_string(c) + "_" + std::to_string(i), i + 1);
         s->setString("last", std::to_string(c));
       }
+      // A write that met another instance's lock waits in the queue until the store closes.
+      s.reset();
       _exit(0);
     }
     children.push_back(pid);

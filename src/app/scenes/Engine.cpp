@@ -18,6 +18,7 @@
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/physics/Physics.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "standin/AdPlatformStandin.h"
 #ifdef __EMSCRIPTEN__
@@ -45,6 +46,8 @@ class OnlineServicesHost : public Component {
     }
   }
   void update() override {
+    // Saves queued behind another program's lock on the file are tried again.
+    store().retryPending();
     http().poll();
     ads::RewardedVideoService& sdk = ads::rewardedVideo();
     sdk.update(world().time().unscaledDeltaTime);

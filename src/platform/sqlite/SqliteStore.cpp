@@ -29,6 +29,8 @@ constexpr int32_t kSchemaVersion = 1;
 // 100 ms, so under steady writes from others a second was not always enough; only a
 // second process on the file (a tool, a game started on a copy) ever makes it wait.
 constexpr int kBusyTimeoutMs = 5000;
+// How long the writes still queued when the store closes wait for the lock.
+constexpr int kLastTryMs = 2000;
 constexpr auto kOpenRetryTime = std::chrono::milliseconds(2000);
 
 constexpr const char* kCreateSchema =
@@ -404,28 +406,113 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenR
 }
 
 SqliteStore::SqliteStore(fs::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString)
-    : file_(std::move(file)), db_(db), putInt_(putInt), putString_(putString) {}
+    : file_(std::move(file)), db_(db), putInt_(putInt), putString_(putString) {
+  // Writes come from frame code: one never waits for another program's lock, it waits in
+  // the queue instead (opening has waited its turn already).
+  sqlite3_busy_timeout(db_, 0);
+}
 
 SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!pending_.empty()) {
+      // The last chance for queued writes: now they may wait for the lock a while.
+      sqlite3_busy_timeout(db_, kLastTryMs);
+      if (!flushPending())
+        spdlog::warn("store: {} writes to {} could not be saved: the file stayed locked", pending_.size(), file_.string());
+    }
+  }
   sqlite3_finalize(putInt_);
   sqlite3_finalize(putString_);
   sqlite3_close_v2(db_);
   if (instanceLock_ >= 0) close(instanceLock_);
 }
 
-bool SqliteStore::runWrite(sqlite3_stmt* stmt, const std::string& key) {
-  int rc = sqlite3_step(stmt);
-  std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+int SqliteStore::put(const std::string& key, const StoredValue& value) {
+  sqlite3_stmt* stmt = putInt_;
+  sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int64(putInt_, 2, *i);
+  } else {
+    const std::string& v = std::get<std::string>(value);
+    stmt = putString_;
+    sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(putString_, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  if (rc == SQLITE_DONE) {
-    if (writeFailing_) spdlog::info("store: writes to {} work again", file_.string());
-    writeFailing_ = false;
+  sqlite3_clear_bindings(stmt);
+  return rc;
+}
+
+// Every queued write, in the order made, as one transaction. Another program's lock keeps
+// them queued for the next try; any other failure drops them (they still hold in memory for
+// this run) with one error until writes work again.
+bool SqliteStore::flushPending() {
+  if (pending_.empty()) return true;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  std::string failedKey;
+  if (rc == SQLITE_OK) {
+    for (const Writes& unit : pending_) {
+      for (const auto& [key, value] : unit) {
+        rc = put(key, value);
+        if (rc != SQLITE_DONE) {
+          failedKey = key;
+          break;
+        }
+      }
+      if (rc != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK || rc == SQLITE_DONE) {
+    if (writeFailing_ || waiting_) spdlog::info("store: writes to {} work again", file_.string());
+    writeFailing_ = waiting_ = false;
+    pending_.clear();
     return true;
   }
-  // Log once per run of failures; the value still holds for this run.
-  if (!writeFailing_) spdlog::error("store: writing '{}' to {} failed: {}", key, file_.string(), error);
+  const std::string error = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (isBusy(rc)) {
+    if (!waiting_)
+      spdlog::info("store: {} is locked by another program; {} writes wait and are tried again", file_.string(),
+                   pending_.size());
+    waiting_ = true;
+    return false;
+  }
+  if (failedKey.empty() && !pending_.front().empty()) failedKey = pending_.front().front().first;
+  if (!writeFailing_)
+    spdlog::error("store: writing{} to {} failed: {}", failedKey.empty() ? "" : " '" + failedKey + "'", file_.string(), error);
   writeFailing_ = true;
+  pending_.clear();
   return false;
+}
+
+void SqliteStore::write(Writes writes) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, value] : writes) {
+    if (const int32_t* i = std::get_if<int32_t>(&value))
+      ints_[key] = *i;
+    else
+      strings_[key] = std::get<std::string>(value);
+  }
+  // Behind any that wait, so the file never sees a later value before an earlier one.
+  pending_.push_back(std::move(writes));
+  flushPending();
+}
+
+void SqliteStore::retryPending() {
+  std::lock_guard lock(mutex_);
+  if (pending_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRetry_) return;
+  nextRetry_ = now + kRetryEvery;
+  flushPending();
+}
+
+size_t SqliteStore::waitingWrites() {
+  std::lock_guard lock(mutex_);
+  return pending_.size();
 }
 
 int32_t SqliteStore::getInt(const std::string& key) {
@@ -434,13 +521,7 @@ int32_t SqliteStore::getInt(const std::string& key) {
   return it == ints_.end() ? 0 : it->second;
 }
 
-void SqliteStore::setInt(const std::string& key, int32_t value) {
-  std::lock_guard lock(mutex_);
-  ints_[key] = value;
-  sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_int64(putInt_, 2, value);
-  runWrite(putInt_, key);
-}
+void SqliteStore::setInt(const std::string& key, int32_t value) { write({{key, value}}); }
 
 std::string SqliteStore::getString(const std::string& key) {
   std::lock_guard lock(mutex_);
@@ -448,46 +529,11 @@ std::string SqliteStore::getString(const std::string& key) {
   return it == strings_.end() ? std::string() : it->second;
 }
 
-void SqliteStore::setString(const std::string& key, const std::string& value) {
-  std::lock_guard lock(mutex_);
-  strings_[key] = value;
-  sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_text64(putString_, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-  runWrite(putString_, key);
-}
+void SqliteStore::setString(const std::string& key, const std::string& value) { write({{key, value}}); }
 
-void SqliteStore::setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) {
-  std::lock_guard lock(mutex_);
-  for (const auto& [key, value] : writes) {
-    if (const int32_t* i = std::get_if<int32_t>(&value))
-      ints_[key] = *i;
-    else
-      strings_[key] = std::get<std::string>(value);
-  }
-  // One transaction: the commit's fsync makes all of them durable together, and a process
-  // killed before it leaves none of them in the file.
-  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (const auto& [key, value] : writes) {
-    if (!ok) break;
-    sqlite3_stmt* stmt = putInt_;
-    sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const int32_t* i = std::get_if<int32_t>(&value)) {
-      sqlite3_bind_int64(putInt_, 2, *i);
-    } else {
-      const std::string& v = std::get<std::string>(value);
-      stmt = putString_;
-      sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      sqlite3_bind_text64(putString_, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    ok = runWrite(stmt, key);
-  }
-  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  // The values still hold for this run, as with a single failed write.
-  if (!writeFailing_)
-    spdlog::error("store: a batch of {} writes to {} failed: {}", writes.size(), file_.string(), sqlite3_errmsg(db_));
-  writeFailing_ = true;
-}
+// One transaction: the commit's fsync makes all of them durable together, and a process
+// killed before it leaves none of them in the file.
+void SqliteStore::setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) { write(writes); }
 
 std::vector<std::pair<std::string, StoredValue>> SqliteStore::writtenKeys() {
   std::lock_guard lock(mutex_);
