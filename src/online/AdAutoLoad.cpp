@@ -208,7 +208,7 @@ void AdAutoLoad::get(const std::string& pos) {
   const QueryParams params = adplatform::callbackParams(time, GetSign(time), user, pos);
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData();
 }
 

@@ -74,8 +74,11 @@ std::string requestUrl(std::string_view domain, std::string_view path, const Que
 
 std::string logTarget(std::string_view path, const QueryParams& params) {
   QueryParams shown;
-  for (const auto& p : params)
-    if (p.first != "id_card" && p.first != "true_name") shown.push_back(p);
+  for (const auto& p : params) {
+    if (p.first == "id_card" || p.first == "true_name") continue;
+    // A time and its sign would let anyone replay the request within the platform's window.
+    shown.emplace_back(p.first, p.first == "sign" ? std::string(kMaskedSign) : p.second);
+  }
   std::string out(path);
   out.append("?").append(buildQuery(shown));
   return out;

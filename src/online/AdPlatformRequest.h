@@ -52,8 +52,11 @@ QueryParams callbackParams(std::string_view time, std::string_view sign, std::st
 std::string requestUrl(std::string_view domain, std::string_view path, const QueryParams& params);
 
 // path + "?" + encoded query with the personal parameters (id_card,
-// true_name) left out: what may go into the log.
+// true_name) left out and the sign masked: what may go into the log.
+inline constexpr std::string_view kMaskedSign = "masked";
 std::string logTarget(std::string_view path, const QueryParams& params);
+// How much of a logged address is kept ("Full URL" lines).
+inline constexpr std::size_t kMaxLoggedUrl = 1024;
 
 // {"Content-Type", "application/json;charset=UTF-8"}
 HttpHeaders requestHeaders();

@@ -91,7 +91,7 @@ void Test::get(const std::string& user) {
   const QueryParams params = adplatform::loginParams(time, GetSign(time), user);
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData();
 }
 
@@ -102,7 +102,7 @@ void Test::setIdCard(const std::string& user, const std::string& name, const std
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
   // The log line leaves out the name and the ID number.
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData2();
 }
 

@@ -136,6 +136,9 @@ TEST_F(AdvertTest, WatchedAdvertsPayEachWaitingActionOnceAndReportOnce) {
   for (const char* secret : {kAppKey, kAppId, kPlacement})
     EXPECT_EQ(lines.find(secret), std::string::npos) << "log holds an SDK value";
   EXPECT_EQ(lines.find(platform->key()), std::string::npos);
+  // A time and its sign would let anyone replay the report: the sign is masked.
+  EXPECT_EQ(lines.find("sign=" + param(reports[0], "sign")), std::string::npos);
+  EXPECT_NE(lines.find("&sign=masked&"), std::string::npos);
   EXPECT_NE(lines.find("Developer callback onAdLoad :pl01**********"), std::string::npos);
   EXPECT_NE(lines.find("position:    超时复活+时长"), std::string::npos);
 }
