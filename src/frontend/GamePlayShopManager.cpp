@@ -132,8 +132,9 @@ void GamePlayShopManager::BuyGun() {
   AdAutoLoad* ad = AdAutoLoad::instance.get();
   if (!ad || !ad->hasReady() || !guns::valid(gunIndex)) return;
   // The gun previewed now is the one this advert pays for, whatever is browsed meanwhile.
-  ad->showRewarded(this, "BuyGunsWithVideo",
-                   {.label = reward_label::kUnlockGun, .grant = guns::grantOf(gunIndex), .granted = [this] { BuyGunsWithVideo(); }});
+  ad->showRewarded(
+      this, "BuyGunsWithVideo",
+      {.label = reward_label::kUnlockGun, .grant = guns::grantOf(gunIndex), .granted = [this] { BuyGunsWithVideo(); }});
 }
 
 void GamePlayShopManager::BuyGunsWithVideo() {

@@ -138,8 +138,9 @@ void Clock::gameover() {
 void Clock::Revive() {
   AdAutoLoad* ads = AdAutoLoad::instance.get();
   if (!ads || !ads->hasReady() || !revive) return;  // the revive countdown just goes on
-  ads->showRewarded(this, "GetMoreTime",
-                    {.label = reward_label::kMoreTime, .accept = [this] { return !timeOver_; }, .granted = [this] { GetMoreTime(); }});
+  ads->showRewarded(
+      this, "GetMoreTime",
+      {.label = reward_label::kMoreTime, .accept = [this] { return !timeOver_; }, .granted = [this] { GetMoreTime(); }});
 }
 
 void Clock::GetMoreTime() {

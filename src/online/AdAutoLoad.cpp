@@ -1,6 +1,7 @@
 #include "online/AdAutoLoad.h"
 
 #include <spdlog/spdlog.h>
+
 #include <utility>
 
 #include "online/AdPlatformRequest.h"

@@ -6,8 +6,8 @@
 
 #include "LevelFixture.h"
 #include "level/Ladder.h"
-#include "winter/WinterLevels.h"
 #include "platform/store/Store.h"
+#include "winter/WinterLevels.h"
 
 namespace ws {
 namespace {

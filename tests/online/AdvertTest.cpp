@@ -240,7 +240,8 @@ TEST_F(AdvertTest, OneServiceForTheRunAndNoActionOfAnOwnerThatLeft) {
   AdAutoLoad* service = AdAutoLoad::instance.get();
   auto goneRuns = std::make_shared<int>(0);
   RewardCaller* leaving = caller(reward_label::kDoubleCoins);
-  ASSERT_TRUE(service->showRewarded(leaving, "Pay", {.label = reward_label::kDoubleCoins, .granted = [goneRuns] { ++*goneRuns; }}));
+  ASSERT_TRUE(
+      service->showRewarded(leaving, "Pay", {.label = reward_label::kDoubleCoins, .granted = [goneRuns] { ++*goneRuns; }}));
   EXPECT_EQ(AdAutoLoad::subscriberCount(), 1);
 
   // The start-up scene again brings a second service, which removes itself.

@@ -17,12 +17,18 @@ TEST(LogSafe, PassesValidTextAndMarksTheRest) {
       {"plain", "msg: ok", "msg: ok"},
       {"Chinese and an emoji", "哦，出错了 \xf0\x9f\xa6\x86", "哦，出错了 \xf0\x9f\xa6\x86"},
       {"control characters", "a\nb\x1b[31m\x7f", "a?b?[31m?"},
-      {"a stray byte", "a\xff" "b", "a?b"},
+      {"a stray byte",
+       "a\xff"
+       "b",
+       "a?b"},
       {"a cut sequence", "a\xe5\x87", "a??"},
       {"an overlong slash", "\xc0\xaf", "??"},
       {"a surrogate", "\xed\xa0\x80", "???"},
       {"beyond U+10FFFF", "\xf4\x90\x80\x80", "????"},
-      {"right-to-left override", "abc\xe2\x80\xae" "cba", "abc?cba"},
+      {"right-to-left override",
+       "abc\xe2\x80\xae"
+       "cba",
+       "abc?cba"},
       {"isolates and marks", "\xe2\x81\xa6x\xe2\x81\xa9\xe2\x80\x8f\xd8\x9c", "?x???"},
       {"a C1 control", "\xc2\x85", "?"},
   };

@@ -67,8 +67,8 @@ class RewardKill : public ::testing::TestWithParam<KillPoint> {
   reward_journal::setStepHook([stopAt](std::string_view step) {
     if (step == stopAt) raise(SIGKILL);
   });
-  if (!AdAutoLoad::instance->showRewarded(payee, "Pay",
-                                          {.label = reward_label::kDoubleCoins, .grant = {.add = {{keys::kTotalCoins, kReward}}}}))
+  if (!AdAutoLoad::instance->showRewarded(
+          payee, "Pay", {.label = reward_label::kDoubleCoins, .grant = {.add = {{keys::kTotalCoins, kReward}}}}))
     _exit(4);
   sdk->finish(true);
   _exit(0);  // the kill point never came

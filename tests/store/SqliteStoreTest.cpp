@@ -245,30 +245,30 @@ TEST_P(SqliteStoreDamage, DamagedFileIsSetAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, SqliteStoreDamage,
-    ::testing::Values(
-        Damage{"RandomBytes", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, randomBytes(8192, 7)); }},
-        Damage{"ShortText", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, "not a database"); }},
-        Damage{"HeaderThenGarbage",
-               [](SqliteStoreFile&, const fs::path& f) {
-                 writeFile(f, std::string("SQLite format 3\0", 16) + randomBytes(3 * 4096, 11));
-               }},
-        Damage{"ForeignDatabase",
-               [](SqliteStoreFile&, const fs::path& f) {
-                 sqlExec(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1,'a');");
-               }},
-        Damage{"MissingTable",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 sqlExec(f, "DROP TABLE strings");
-               }},
-        Damage{"OverwrittenTablePage",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 std::string bytes = readFile(f);
-                 ASSERT_GE(bytes.size(), 3u * 4096);
-                 bytes.replace(4096, 4096, std::string(4096, '\xff'));
-                 writeFile(f, bytes);
-               }}),
+    ::testing::Values(Damage{"RandomBytes", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, randomBytes(8192, 7)); }},
+                      Damage{"ShortText", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, "not a database"); }},
+                      Damage{"HeaderThenGarbage",
+                             [](SqliteStoreFile&, const fs::path& f) {
+                               writeFile(f, std::string("SQLite format 3\0", 16) + randomBytes(3 * 4096, 11));
+                             }},
+                      Damage{"ForeignDatabase",
+                             [](SqliteStoreFile&, const fs::path& f) {
+                               sqlExec(f,
+                                       "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1,'a');");
+                             }},
+                      Damage{"MissingTable",
+                             [](SqliteStoreFile& t, const fs::path& f) {
+                               t.writeProgress();
+                               sqlExec(f, "DROP TABLE strings");
+                             }},
+                      Damage{"OverwrittenTablePage",
+                             [](SqliteStoreFile& t, const fs::path& f) {
+                               t.writeProgress();
+                               std::string bytes = readFile(f);
+                               ASSERT_GE(bytes.size(), 3u * 4096);
+                               bytes.replace(4096, 4096, std::string(4096, '\xff'));
+                               writeFile(f, bytes);
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // One odd value is skipped with a warning; the file, its integrity intact and ours, is kept

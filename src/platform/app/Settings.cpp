@@ -197,10 +197,14 @@ bool Settings::setFromArgument(const std::string& kv) {
   if (isSecret(key)) {
     // The process list shows a command line to every user of the machine.
     std::string env = "WILDSCOPE_";
-    for (char c : key) env += c == '.' ? std::string("_") : c == '_' ? std::string("__") : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    spdlog::warn("the secret setting {} was given on the command line, where every user can read it; it is ignored: "
-                 "put it in the settings file or in {}",
-                 key, env);
+    for (char c : key)
+      env += c == '.'   ? std::string("_")
+             : c == '_' ? std::string("__")
+                        : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    spdlog::warn(
+        "the secret setting {} was given on the command line, where every user can read it; it is ignored: "
+        "put it in the settings file or in {}",
+        key, env);
     return true;
   }
   values_[key] = kv.substr(eq + 1);

@@ -89,8 +89,8 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
 // Reads both tables into the maps. A value of the wrong kind (text in an integer row, a
 // number beyond 32 bits, a blob) is skipped with a warning: one odd value is no reason to
 // set a whole save aside. Returns SQLITE_DONE, or the failing code with `step` set.
-int readRows(sqlite3* db, const fs::path& file, std::map<std::string, int32_t>& ints,
-             std::map<std::string, std::string>& strings, std::string& step) {
+int readRows(sqlite3* db, const fs::path& file, std::map<std::string, int32_t>& ints, std::map<std::string, std::string>& strings,
+             std::string& step) {
   Statement in;
   step = "read ints";
   int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &in.stmt, nullptr);
@@ -475,8 +475,7 @@ bool SqliteStore::flushPending() {
   if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   if (isBusy(rc)) {
     if (!waiting_)
-      spdlog::info("store: {} is locked by another program; {} writes wait and are tried again", file_.string(),
-                   pending_.size());
+      spdlog::info("store: {} is locked by another program; {} writes wait and are tried again", file_.string(), pending_.size());
     waiting_ = true;
     return false;
   }
