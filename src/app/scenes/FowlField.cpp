@@ -4,8 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/HuntingSnapshots.h"
-#include "app/WeaponSteps.h"
 #include "app/scenes/Animals.h"
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/HuntingScene.h"
@@ -143,11 +141,5 @@ using hunting::buildHuntingScene;
 
 void buildFowlField(World& w, Scene& s) { buildHuntingScene(w, s); }
 void buildWinterModeScripts(World& w, Scene& s) { buildHuntingScene(w, s); }
-
-void registerFowlField(World& w) {
-  w.registerScene("FowlField", buildFowlField);
-  addHuntingSnapshotSections();
-  registerWeaponSteps();
-}
 
 }  // namespace ws::scenes

@@ -166,10 +166,4 @@ void buildLevel1(World& w, Scene& s) {
   canvas->addComponent<TutorialFlow>()->counter = counter;
 }
 
-void registerTutorial(World& w) {
-  const int index = w.registerScene("Level1", buildLevel1);
-  // Its Next goes on into the ladder, at the level the player has reached.
-  w.registerScene("Level" + std::to_string(index + 1), buildFowlField);
-}
-
 }  // namespace ws::scenes

@@ -480,4 +480,6 @@ std::string uiTextOf(GameObject* go) {
   return {};
 }
 
+UiSystem& World::ui() { return need<UiSystem>("UI"); }
+
 }  // namespace ws
