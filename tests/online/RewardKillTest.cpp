@@ -25,7 +25,8 @@ class Payee : public Component {
 
 struct KillPoint {
   const char* step;
-  int32_t coinsOnDisk;  // before the next start
+  int32_t coinsOnDisk;     // before the next start
+  int reportsAtNextStart;  // a reward granted at start is reported once the consent is given
 };
 
 void PrintTo(const KillPoint& k, std::ostream* os) { *os << k.step; }
@@ -35,8 +36,9 @@ class RewardKill : public ::testing::TestWithParam<KillPoint> {
   testing::ScratchDir dir_;
   std::filesystem::path file() const { return dir_ / "progress.db"; }
 
-  // One start of the game: the advertising service comes up on the file's progress.
-  int32_t startOnce() {
+  // One start of the game: the advertising service comes up on the file's progress, and the
+  // player agrees at the consent screen.
+  int32_t startOnce(int* reports = nullptr) {
     auto s = SqliteStore::open(file());
     EXPECT_TRUE(s);
     if (!s) return -1;
@@ -46,6 +48,9 @@ class RewardKill : public ::testing::TestWithParam<KillPoint> {
       w.registerScene("Start", [](World& w, Scene&) { w.createObject("AdAutoLoad")->addComponent<AdAutoLoad>(); });
       w.loadScene("Start");
       w.frame(0);
+      wstest::ReportCounter counter;
+      AdAutoLoad::instance->InitSDK();
+      if (reports) *reports = counter.reports();
     }
     const int32_t coins = store().getInt(keys::kTotalCoins);
     EXPECT_EQ(store().getString(keys::kRewardJournal), "");
@@ -91,13 +96,16 @@ TEST_P(RewardKill, TheNextStartGrantsWhatWasPaidOnce) {
     ASSERT_TRUE(s);
     EXPECT_EQ(s->getInt(keys::kTotalCoins), GetParam().coinsOnDisk);
   }
-  EXPECT_EQ(startOnce(), kCoins + kReward);
-  EXPECT_EQ(startOnce(), kCoins + kReward) << "granted twice";
+  int reports = -1;
+  EXPECT_EQ(startOnce(&reports), kCoins + kReward);
+  EXPECT_EQ(reports, GetParam().reportsAtNextStart);
+  EXPECT_EQ(startOnce(&reports), kCoins + kReward) << "granted twice";
+  EXPECT_EQ(reports, 0) << "reported twice";
 }
 
 INSTANTIATE_TEST_SUITE_P(Steps, RewardKill,
-                         ::testing::Values(KillPoint{"journalled", kCoins}, KillPoint{"granted", kCoins + kReward},
-                                           KillPoint{"reported", kCoins + kReward}),
+                         ::testing::Values(KillPoint{"journalled", kCoins, 1}, KillPoint{"granted", kCoins + kReward, 0},
+                                           KillPoint{"reported", kCoins + kReward, 0}),
                          [](const ::testing::TestParamInfo<KillPoint>& i) { return std::string(i.param.step); });
 
 }  // namespace
