@@ -560,6 +560,22 @@ int takeInstanceLock(const fs::path& file, bool& taken) {
   return fd;
 }
 
+// A copy in memory that says it is one.
+class CopyStore final : public Store {
+ public:
+  explicit CopyStore(std::unique_ptr<Store> inner) : inner_(std::move(inner)) {}
+  int32_t getInt(const std::string& key) override { return inner_->getInt(key); }
+  void setInt(const std::string& key, int32_t value) override { inner_->setInt(key, value); }
+  std::string getString(const std::string& key) override { return inner_->getString(key); }
+  void setString(const std::string& key, const std::string& value) override { inner_->setString(key, value); }
+  void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) override { inner_->setAll(writes); }
+  std::vector<std::pair<std::string, StoredValue>> writtenKeys() override { return inner_->writtenKeys(); }
+  bool readOnlyCopy() const override { return true; }
+
+ private:
+  std::unique_ptr<Store> inner_;
+};
+
 // What the file holds, read without changing it in any way. When it cannot be read the
 // ordinary way (another connection's exclusive lock, a read-only place with no room for the
 // log's index), its main file is read as it stands.
@@ -595,7 +611,7 @@ std::unique_ptr<Store> memoryCopyOf(const fs::path& file) {
   if (!read) spdlog::warn("store: {} could not be read either; progress starts fresh for this run", file.string());
   for (const auto& [k, v] : ints) copy->setInt(k, v);
   for (const auto& [k, v] : strings) copy->setString(k, v);
-  return copy;
+  return std::make_unique<CopyStore>(std::move(copy));
 }
 
 }  // namespace
