@@ -6,10 +6,12 @@
 #include "frontend/LevelRecord.h"
 #include "frontend/ShopManager.h"
 #include "level/BirdSpawner.h"
+#include "level/Clock.h"
 #include "level/GamePlayController.h"
 #include "level/Ladder.h"
 #include "level/LevelFlow.h"
 #include "level/PlayerLeveler.h"
+#include "level/SimpleTimer.h"
 #include "level/TargetPanel_Enabler.h"
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
@@ -120,8 +122,8 @@ void GameManager::LevelCompletePanel() {
   GamePlayController* gpc = GamePlayController::instance.get();
   if (!gpc || !gpc->CompPanelOpen) return;
   // A scene being left (Restart opens the gate again behind the loading screen) plays no
-  // level-complete sequence.
-  if (operation) return;
+  // level-complete sequence, and a failed level is not won afterwards.
+  if (operation || !takeEnd(LevelEnd::Won)) return;
   saveWin();
   if (raycastfire* rf = raycastfire::instance.get()) show(rf->Cursor, false);
   show(HUD_Canvas, false);
@@ -163,6 +165,11 @@ void GameManager::compPanel() {
 }
 
 void GameManager::LevelFailPanel() {
+  // Once, and never after the win: a countdown or an empty gun asking again changes nothing.
+  if (!takeEnd(LevelEnd::Failed)) return;
+  const raycastfire* rf = raycastfire::instance.get();
+  GameOverBGInfo(KillTally::totalKills(), rf ? rf->totalhitPoints : 0);
+  flow::writeGameOverTime(gameOverText, huntedSeconds());
   show(GameOver_Menu, true);
   show(UIControls, false);
   show(Target_Panel, false);
@@ -310,6 +317,12 @@ void GameManager::SpawnVictoryParticle() {
 }
 
 void GameManager::spawnCutSceneSkipBtn() { show(CutScene_Skip_Btn, true); }
+
+float GameManager::huntedSeconds() const {
+  if (const Clock* c = Clock::Instance.get()) return c->elapsed();
+  if (const SimpleTimer* t = SimpleTimer::instance.get()) return t->elapsed();
+  return 0.0f;
+}
 
 void GameManager::zeroTimeScale() { world().setTimeScale(0); }
 

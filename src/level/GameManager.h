@@ -96,6 +96,8 @@ class GameManager : public Component, public LevelPanels {
 
  private:
   void applyScenery(int level);
+  // How long the hunt ran, by the level's countdown.
+  float huntedSeconds() const;
   void closePopUp(Handle<GameObject>& popUp);
   void grantGun(int gunIndex, Handle<GameObject>& unlockedPanel);
   scenery::SceneryLook look_;

@@ -191,7 +191,9 @@ TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
     int level;
     int stored;  // "PlayerGunIndex" before
     int shown;
-  } cases[] = {{19, 0, 3}, {2, 0, 1}, {17, 5, 8}, {14, 0, 7}, {5, 2, 2}, {1, 6, 6}};
+    const char* name;
+  } cases[] = {{19, 0, 3, "Carbine"}, {2, 0, 1, "Magnum"}, {17, 5, 8, "Machine Gun"},
+               {14, 0, 7, "Sniper"},  {5, 2, 2, "PDR"},    {1, 6, 6, "CQ Rifle"}};
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level));
     setStore(nullptr);
@@ -201,7 +203,7 @@ TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
     EXPECT_EQ(s.gunIndex, c.shown);
     EXPECT_EQ(store().getInt(keys::kPlayerGunIndex), c.shown);
     EXPECT_TRUE(s.playerGunModel[static_cast<size_t>(c.shown)]->activeSelf());
-    EXPECT_EQ(s.GunnNameTexT->text, guns::kGuns[static_cast<size_t>(c.shown)].name);
+    EXPECT_EQ(s.GunnNameTexT->text, c.name);
   }
 }
 

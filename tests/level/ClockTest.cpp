@@ -98,7 +98,7 @@ TEST_F(ClockTest, OneThirtyWrapsToFiftyNineAndTurnsRedAtThirtyWithNoMinutesLeft)
     bool red;
   };
   const Step steps[] = {
-      // The wrap shows 0:00 for one frame and 59 not at all: the next frame writes 58.
+      // The wrap shows 59 for one frame: the next frame writes 58.
       {1.5, "1:28", false},  {28.5, "1:01", false}, {29.5, "0:58", false},
       {56.5, "0:31", false}, {57.5, "0:30", true},  {86.5, "0:01", true},
   };
@@ -114,6 +114,26 @@ TEST_F(ClockTest, OneThirtyWrapsToFiftyNineAndTurnsRedAtThirtyWithNoMinutesLeft)
   seconds(1.0);  // about 29 s, then 58 s
   EXPECT_TRUE(clock->revive);
   EXPECT_EQ(clock->coinAmount, 345);
+}
+
+// A minute's wrap goes straight from m:01 to (m-1):59: a clock started at 1:00 used to read
+// "0:00" on its first frame, as if time were over. Time over itself still reads 0:00.
+TEST_F(ClockTest, AWrapNeverShowsZeroZeroBeforeTimeIsOver) {
+  struct Case {
+    int minutes;
+    float seconds;
+    const char* first;  // after the first frame
+  };
+  for (const Case& c : {Case{1, 0, "0:59"}, Case{1, 1.5f, "1:01"}, Case{2, 0, "1:59"}}) {
+    SCOPED_TRACE(std::to_string(c.minutes) + ":" + std::to_string(c.seconds));
+    build(c.minutes, c.seconds);
+    EXPECT_EQ(shown(), c.first);
+    while (!clock->revive) {
+      ASSERT_NE(shown(), "0:00");
+      frames(1);
+    }
+    EXPECT_EQ(shown(), "0:00");
+  }
 }
 
 TEST_F(ClockTest, TheReviveBarEmptiesOverTenSecondsAndThePopUpClosesASecondLater) {

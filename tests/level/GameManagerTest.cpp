@@ -10,6 +10,7 @@
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
+#include "platform/input/Input.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
@@ -33,7 +34,7 @@ bool has(const std::vector<std::string>& v, const std::string& s) { return std::
 TEST_F(LevelTest, StartUpWritesTitleAndObjectiveAndPlacesTheLevelObject) {
   loadLevel(5);
   EXPECT_EQ(hud().LevelNum_Text->text, "水平 06");
-  EXPECT_EQ(hud().DuckObjectiveText->text, "* KILL 8 DUCKS !\n\n* KILL 1 BEAR !\n\n* KILL 1 DEER !");
+  EXPECT_EQ(hud().DuckObjectiveText->text, "* 猎杀 8 只鸭子 KILL 8 DUCKS !\n\n* 猎杀 2 只鹿 KILL 2 DEER !");
   EXPECT_NE(w().find("Level 6(Clone)"), nullptr);
   EXPECT_FALSE(shown(hud().TutAimPanel));  // the aim hint belongs to the first level
   EXPECT_EQ(gm().BirdsHunted->gameObject()->name, "BirdsHuntedLevelCleared");
@@ -446,8 +447,13 @@ TEST_F(LevelTest, BuyButtonsGrantSelectAndAnnounceTheirGun) {
 TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   // Level 1 offers gun 1 while it is not owned.
   loadLevel(1);
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
   winLevel(1);
   EXPECT_TRUE(shown(gm().NewGun_PopUp));
+  // The first offer asks for the menu's new-gun walk; the walk's end clears it, and later
+  // offers do not ask again.
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 1);
+  store().setInt(keys::kBuynewGun, 0);
   gm().BuyButton();
   EXPECT_TRUE(shown(gm().UnlockedGunPanel));
   gm().ContinueButton();
@@ -457,6 +463,11 @@ TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   loadLevel(1);
   winLevel(1);
   EXPECT_FALSE(shown(gm().NewGun_PopUp));  // owned now
+
+  loadLevel(3);
+  winLevel(3);
+  EXPECT_TRUE(shown(gm().NewGun2_PopUp));
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
 
   loadLevel(4);
   winLevel(4);
@@ -527,7 +538,19 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   gm().Pause();
   frames(1);
   EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/ResumeButton"));
+  EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/DedicatedLevelButton"));
+  EXPECT_TRUE(hits("Pause_Menu/PausePanel/Card/QuitButton"));
   EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));
+  {
+    // A tap on quit ends the game.
+    const Vec2 at = w().find("Pause_Menu/PausePanel/Card/QuitButton")->getComponent<RectTransform>()->screenRect().center();
+    w().input().touchDown(1, at);
+    frames(1);
+    w().input().touchUp(1, at);
+    frames(1);
+    EXPECT_TRUE(appServices().quitRequested());
+    appServices().clearQuit();
+  }
   gm().Resume();
   winLevel(0);
   frames(1);
