@@ -42,6 +42,10 @@ std::string levelStarsKey(int level);
 inline constexpr const char* kLevelBestPoints = "Level_BestPoints";
 std::string levelBestPointsKey(int level);
 
+// Our own key too: rewards the ad platform has paid that are not yet granted, as a JSON list
+// (online/RewardJournal.h); normally empty.
+inline constexpr const char* kRewardJournal = "RewardJournal";
+
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
 inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed
 inline constexpr const char* kBuynewGun = "buynewGun";            // buy-new-gun tutorial pending
