@@ -42,8 +42,45 @@ target_link_libraries(wildscope PRIVATE ws_app
 target_link_options(wildscope PRIVATE -fexceptions -lopenal -lidbfs.js -sFETCH=1 -sMAX_WEBGL_VERSION=2
   -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,cwrap
-  -sEXPORTED_FUNCTIONS=_main,_ws_web_locate,_ws_web_scene -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_ws_web_locate,_ws_web_scene,_ws_web_field_at,_ws_web_set_text,_ws_web_end_edit,_ws_web_text,_ws_web_frames,_ws_web_yaw
+  -sENVIRONMENT=web
   -sMODULARIZE=0 -sEXIT_RUNTIME=0)
 if(WS_WEB_CONTENT)
   target_link_options(wildscope PRIVATE "--preload-file=${WS_WEB_CONTENT}@/content")
 endif()
+
+# Build steps that run the game's generators under node: the content pack (so the page
+# generates nothing at start) and the home-screen icons.
+find_program(WS_NODE node REQUIRED)
+set(web_node_libs "${L}/libfreetype.a" "${L}/libsndfile.a")
+set(web_node_options -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sEXIT_RUNTIME=1)
+foreach(tool contentpack webicon)
+  if(tool STREQUAL "contentpack")
+    add_executable(${tool} tools/contentgen/pack.cpp)
+  else()
+    add_executable(${tool} tools/webicon/main.cpp)
+  endif()
+  set_target_properties(${tool} PROPERTIES SUFFIX ".js")
+  target_link_libraries(${tool} PRIVATE ws_game ${web_node_libs})
+  target_link_options(${tool} PRIVATE ${web_node_options})
+endforeach()
+set(WS_WEB_PACK "${CMAKE_BINARY_DIR}/pack/content.pack")
+add_custom_command(OUTPUT "${WS_WEB_PACK}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/pack"
+  COMMAND ${WS_NODE} --no-experimental-fetch "$<TARGET_FILE:contentpack>" "${WS_WEB_PACK}"
+  DEPENDS contentpack
+  COMMENT "Generating the content pack"
+  VERBATIM)
+add_custom_target(ws_web_pack DEPENDS "${WS_WEB_PACK}")
+add_dependencies(wildscope ws_web_pack)
+set_property(TARGET wildscope APPEND PROPERTY LINK_DEPENDS "${WS_WEB_PACK}")
+target_link_options(wildscope PRIVATE "--preload-file=${WS_WEB_PACK}@/content/content.pack")
+set(web_icons "${CMAKE_BINARY_DIR}/icons/icon-192.png" "${CMAKE_BINARY_DIR}/icons/icon-512.png")
+add_custom_command(OUTPUT ${web_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons"
+  COMMAND ${WS_NODE} --no-experimental-fetch "$<TARGET_FILE:webicon>" "${CMAKE_BINARY_DIR}/icons"
+  DEPENDS webicon
+  COMMENT "Drawing the home-screen icons"
+  VERBATIM)
+add_custom_target(ws_web_icons ALL DEPENDS ${web_icons})

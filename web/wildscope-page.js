@@ -1,5 +1,6 @@
 // The page around the game: loading bar, progress kept in IndexedDB (IDBFS at /data), the
-// page's own settings file, and the game's arguments.
+// page's own settings file, the game's arguments, the input that brings up a phone's
+// keyboard, the closing screen, and the service worker that keeps the page for offline use.
 (function () {
   'use strict';
   var fill = document.getElementById('fill');
@@ -25,7 +26,8 @@
   window.Module = {
     canvas: canvas,
     arguments: ['--data-dir', '/data/wildscope', '--width', String(w), '--height', String(h),
-                '--set', 'ui.font=/content/font.ttf', '--set', 'content.voice_dir=/content/voice'],
+                '--set', 'ui.font=/content/font.ttf', '--set', 'content.voice_dir=/content/voice',
+                '--set', 'content.pack=/content/content.pack'],
     preRun: [function () {
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
@@ -67,4 +69,101 @@
     if (Module.setCanvasSize) Module.setCanvasSize(window.innerWidth, window.innerHeight);
   });
   window.wsPersist = persist;
+
+  // --- the phone's keyboard -----------------------------------------------------------
+  // A game field cannot bring up a keyboard; a page input can. Tapping a field focuses this
+  // input inside the tap's own handler (where phones allow a keyboard), and its whole text
+  // goes to the field on every change, so input methods that compose (pinyin) work too.
+  var typing = document.getElementById('typing');
+  var composing = false;
+  function canvasPoint(x, y) {
+    var r = canvas.getBoundingClientRect(), k = canvas.width / Math.max(r.width, 1);
+    return { x: (x - r.left) * k, y: (y - r.top) * k };
+  }
+  function place(left, top, width, height) {  // canvas pixels -> CSS pixels
+    var r = canvas.getBoundingClientRect(), k = r.width / Math.max(canvas.width, 1);
+    typing.style.left = (r.left + left * k) + 'px';
+    typing.style.top = (r.top + top * k) + 'px';
+    typing.style.width = Math.max(width * k, 10) + 'px';
+    typing.style.height = Math.max(height * k, 10) + 'px';
+  }
+  function fieldAt(x, y) {
+    if (!window.wsStarted) return false;
+    var p = canvasPoint(x, y);
+    return Module.ccall('ws_web_field_at', 'number', ['number', 'number'], [p.x, p.y]) === 1;
+  }
+  function tapped(x, y) {
+    if (!fieldAt(x, y)) return;
+    var p = canvasPoint(x, y);
+    place(p.x, p.y, 10, 10);
+    typing.focus({ preventScroll: true });
+  }
+  canvas.addEventListener('touchend', function (e) {
+    var t = e.changedTouches[0];
+    if (t) tapped(t.clientX, t.clientY);
+  });
+  canvas.addEventListener('mouseup', function (e) { tapped(e.clientX, e.clientY); });
+  function send() {
+    if (!window.wsStarted) return;
+    var kept = Module.ccall('ws_web_set_text', 'string', ['string'], [typing.value]);
+    // Mid-composition the input method owns the text; the field's rules apply once it is done.
+    if (!composing && kept !== typing.value) typing.value = kept;
+  }
+  typing.addEventListener('compositionstart', function () { composing = true; });
+  typing.addEventListener('compositionend', function () { composing = false; send(); });
+  typing.addEventListener('input', send);
+  function endEdit() {
+    if (window.wsStarted) Module.ccall('ws_web_end_edit', null, [], []);
+  }
+  typing.addEventListener('keydown', function (e) {
+    if (e.key === 'Enter' && !composing) { e.preventDefault(); typing.blur(); }
+  });
+  typing.addEventListener('blur', endEdit);
+  // A keyboard closed by its own key leaves the input focused: the viewport growing back ends it.
+  var shrunk = false;
+  if (window.visualViewport) {
+    window.visualViewport.addEventListener('resize', function () {
+      if (document.activeElement !== typing) { shrunk = false; return; }
+      var h = window.visualViewport.height;
+      if (h < window.innerHeight * 0.8) shrunk = true;
+      else if (shrunk) { shrunk = false; typing.blur(); }
+    });
+  }
+
+  window.wsPage = {
+    // The game focused a field (canvas pixels, top-left origin).
+    textFocus: function (left, top, width, height, text, kind) {
+      typing.type = kind === 'password' ? 'password' : 'text';
+      typing.inputMode = kind === 'number' ? 'numeric' : 'text';
+      if (typing.value !== text) typing.value = text;
+      place(left, top, width, height);
+      if (document.activeElement !== typing) typing.focus({ preventScroll: true });
+    },
+    textBlur: function () {
+      if (document.activeElement === typing) {
+        typing.removeEventListener('blur', endEdit);
+        typing.blur();
+        typing.addEventListener('blur', endEdit);
+      }
+      typing.value = '';
+      typing.style.top = '-100px';
+    },
+    // The game quit (Disagree, Quit): a plain page with the way back to the start.
+    closed: function () {
+      typing.blur();
+      canvas.style.display = 'none';
+      document.getElementById('closed').style.display = 'flex';
+      persist();
+    },
+  };
+  document.getElementById('back').addEventListener('click', function () { location.reload(); });
+
+  // --- installable and offline ----------------------------------------------------------
+  if ('serviceWorker' in navigator && window.isSecureContext) {
+    window.addEventListener('load', function () {
+      navigator.serviceWorker.register('sw.js').catch(function (e) {
+        console.warn('wildscope: no offline copy', e);
+      });
+    });
+  }
 })();

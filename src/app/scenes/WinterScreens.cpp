@@ -176,6 +176,7 @@ void buildWinterHud(WinterScene& s) {
   hud->gunSwitchBtn = roundAction(
       controls, {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"});
   scopeButtons(controls, hud);
+  leftHandedLayout(controls, radar);
   carbineOverlay(s.world);
 }
 

@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+#include "platform/web/WebPage.h"
 #endif
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <typeinfo>
 
@@ -17,7 +20,9 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/openal/OpenAlBackend.h"
+#include "platform/app/Settings.h"
 #include "platform/render/ImageIo.h"
+#include "platform/render/RenderScale.h"
 #include "platform/sdl/SdlGl.h"
 #include "platform/ui/Ui.h"
 
@@ -184,6 +189,26 @@ struct EventPump {
   }
 };
 
+// "render.scale": "auto" (held to 30 frames a second) or a fixed fraction 0.35..1. In the
+// browser a phone's many pixels are drawn in software or on a small GPU, so it is "auto" there.
+RenderScale sceneScaleFromSettings() {
+#ifdef __EMSCRIPTEN__
+  const std::string fallback = "auto";
+#else
+  const std::string fallback = "1";
+#endif
+  std::string v = settings().get("render.scale");
+  if (v.empty()) v = fallback;
+  if (v == "auto") return RenderScale();
+  char* end = nullptr;
+  const double k = std::strtod(v.c_str(), &end);
+  if (end == v.c_str() || *end != '\0' || !(k >= RenderScale::kMin && k <= 1.0)) {
+    spdlog::warn("render.scale \"{}\" is not auto or a number from {} to 1; using {}", v, RenderScale::kMin, fallback);
+    return fallback == "auto" ? RenderScale() : RenderScale(1.0f);
+  }
+  return RenderScale(float(k));
+}
+
 // Set while the program's statics start, so the first frame's log says how long start-up took.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
@@ -191,18 +216,25 @@ const auto kProcessStart = std::chrono::steady_clock::now();
 
 int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
   std::string why;
+#ifdef __EMSCRIPTEN__
+  // Keys typed into the page's text input are the input's, not the game's.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
   if (!sdl::initVideo(&why)) {
     spdlog::error("desktop: {}", why);
     return 1;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_GLContext context = nullptr;
+  int msaa = o.msaa;
 #ifdef __EMSCRIPTEN__
   constexpr bool kGles = true;  // WebGL2
+  // Multisampling in software costs more than the whole scene.
+  if (web::softwareGl()) msaa = 0;
 #else
   constexpr bool kGles = false;
 #endif
-  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, o.msaa, &context, &why, kGles);
+  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, msaa, &context, &why, kGles);
   if (!window) {
     spdlog::error("desktop: {}", why);
     return 1;
@@ -256,6 +288,8 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     bool shotTaken = false;
     int appliedVsync = -1;
     bool firstFrameShown = false;
+    RenderScale sceneScale;
+    float shownScale = 1.0f;
   };
   const Uint64 now0 = SDL_GetPerformanceCounter();
   auto* L = new Loop{world,
@@ -272,6 +306,7 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
                      now0,
                      now0,
                      now0};
+  L->sceneScale = sceneScaleFromSettings();
   if (!o.screenshot.empty() && o.screenshotAfter <= 0) requestScreenshot(o.screenshot);
 
   // One frame; false once the loop should end.
@@ -279,12 +314,14 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     L->pump.pump();
     if (L->pump.quit || appServices().quitRequested()) return false;
     if (L->perFrame && !L->perFrame()) return false;
+#ifndef __EMSCRIPTEN__  // in the browser the frames are always the display's (a swap interval of 0 would unpace them)
     if (int v = appServices().vSyncCount(); v != L->appliedVsync) {
       // Adaptive sync where offered, else plain.
       if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
       if (v == 0) SDL_GL_SetSwapInterval(0);
       L->appliedVsync = v;
     }
+#endif
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - L->last) / L->freq;
     L->last = now;
@@ -295,6 +332,11 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     L->world.screenWidth = dw > 0 ? dw : 1;
     L->world.screenHeight = dh > 0 ? dh : 1;
     L->world.frame(dt);
+    if (const float k = L->sceneScale.frame(dt); k != L->shownScale) {
+      spdlog::info("desktop: the scene draws at {:.2f} of the screen's size", k);
+      L->shownScale = k;
+    }
+    L->renderer.setSceneScale(L->shownScale);
     RenderStats stats = L->renderer.render(L->world, L->world.screenWidth, L->world.screenHeight);
 
     if (!L->shotTaken && !L->o.screenshot.empty() && elapsed >= L->o.screenshotAfter && !screenshotPending()) {
@@ -316,6 +358,9 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
       spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
     }
 
+#ifdef __EMSCRIPTEN__
+    web::syncTextInput(L->world);  // the page's own input brings the phone's keyboard
+#else
     bool wantText = L->world.ui().focused() != nullptr;
     if (wantText != L->textInput) {
       if (wantText)
@@ -324,6 +369,7 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
         SDL_StopTextInput();
       L->textInput = wantText;
     }
+#endif
     ++L->statsFrames;
     L->statsWork += work;
     double sinceStats = double(SDL_GetPerformanceCounter() - L->statsStart) / L->freq;
@@ -353,7 +399,19 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   // The browser calls one frame per display refresh; this call does not return, and the
   // loop lives for the page's life.
   auto* browserFrame = new std::function<void()>([step] {
-    if (!step()) emscripten_cancel_main_loop();
+    if (step()) return;
+    emscripten_cancel_main_loop();
+    web::showClosingScreen();
+  });
+  // A hidden tab draws nothing and plays nothing; shown again, time goes on from there.
+  web::watchVisibility([L](bool hidden) {
+    L->pump.focus(!hidden);
+    if (hidden) {
+      emscripten_pause_main_loop();
+    } else {
+      L->last = SDL_GetPerformanceCounter();
+      emscripten_resume_main_loop();
+    }
   });
   emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, browserFrame, 0, 1);
 #else
