@@ -144,9 +144,9 @@ void buildLevel1(World& w, Scene& s) {
                 .pos = {-220, 100},
                 .size = {360, 130},
                 .text = "主页 HOME",
+                .sprite = "ButtonBlue",
                 .target = pm,
-                .operation = "Home",
-                .sprite = "ButtonBlue"});
+                .operation = "Home"});
   action(card, {.name = "NextButton",
                 .anchor = kBottom,
                 .pos = {220, 100},
