@@ -62,6 +62,19 @@
     print: function (t) { console.log(t); },
     printErr: function (t) { console.warn(t); },
   };
+  // Whether WebGL draws in software (no multisampling then), asked while the files download:
+  // a throwaway context costs a few hundred milliseconds in software.
+  setTimeout(function () {
+    try {
+      var gl = document.createElement('canvas').getContext('webgl2');
+      if (!gl) return;
+      var info = gl.getExtension('WEBGL_debug_renderer_info');
+      var name = String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER));
+      Module.wsSoftwareGl = /swiftshader|llvmpipe|softpipe|software/i.test(name);
+      var lose = gl.getExtension('WEBGL_lose_context');
+      if (lose) lose.loseContext();
+    } catch (e) {}
+  }, 0);
   document.addEventListener('visibilitychange', function () { if (document.hidden) persist(); });
   window.addEventListener('pagehide', persist);
   // The canvas follows the window (and the phone's turn).

@@ -135,11 +135,11 @@ async function main() {
       return { end: Math.max(...files.map((e) => e.responseEnd)),
                raw: all.reduce((n, e) => n + (e.decodedBodySize || 0), 0),
                gzip: all.reduce((n, e) => n + (e.encodedBodySize || 0), 0),
-               gen: performance.getEntriesByType('resource').length };
+               started: window.wsStarted || 0 };
     });
     if (agree) {
       const ms = agree.at - loaded.end;
-      row('consent screen after the page\'s files loaded', ms.toFixed(0) + ' ms', ms < 1000);
+      row('consent screen after the page\'s files loaded', `${ms.toFixed(0)} ms (runtime ready after ${(loaded.started - loaded.end).toFixed(0)} ms)`, ms < 1000);
     } else {
       row('consent screen', 'not shown', false);
     }
@@ -288,6 +288,16 @@ async function main() {
     await sleep(1500);
     await shot('7-reloaded');
 
+    // --- installable: the browser's own check of the manifest, icons and worker -------------
+    {
+      const manifest = await cdp.send('Page.getAppManifest').catch(() => ({}));
+      const errs = await cdp.send('Page.getInstallabilityErrors').catch((e) => ({ installabilityErrors: [{ errorId: e.message }] }));
+      const list = (errs.installabilityErrors || []).map((e) => e.errorId);
+      let name = '';
+      try { name = JSON.parse(manifest.data || '{}').name || ''; } catch (e) {}
+      row('installable (manifest "' + name + '")', list.length ? list.join(', ') : 'no errors', list.length === 0 && name === '野境狩猎 Wildscope');
+    }
+
     // --- offline: the service worker serves the page ------------------------------------------
     const controlled = await waitFor('the service worker in control', () => page.evaluate(() => !!(navigator.serviceWorker && navigator.serviceWorker.controller)), 60);
     await cdp.send('Network.enable');
@@ -308,7 +318,7 @@ async function main() {
 
     // --- Disagree: the closing screen and the way back ----------------------------------------
     await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
-    await tap('Disagree');
+    await tap('DisAgree');
     const closed = await waitFor('the closing screen', () => page.evaluate(() => getComputedStyle(document.getElementById('closed')).display !== 'none'), 60);
     await sleep(300);
     await shot('9-closed');

@@ -36,8 +36,10 @@ const char* kindOf(const InputField& f) {
 }  // namespace
 
 bool softwareGl() {
-  // The renderer's name as the page sees it; a browser that hides it counts as hardware.
+  // The renderer's name as the page sees it (the page asks while its files download); a
+  // browser that hides it counts as hardware.
   return EM_ASM_INT({
+           if (typeof Module.wsSoftwareGl === 'boolean') return Module.wsSoftwareGl ? 1 : 0;
            try {
              var gl = document.createElement('canvas').getContext('webgl2');
              if (!gl) return 0;
