@@ -22,12 +22,47 @@
     });
   }
 
+  // The sounds and spoken level numbers come as Ogg Vorbis (/content/sounds, /content/voice).
+  // The browser decodes them once the consent screen shows, and each goes to the game as it
+  // is done. One that does not decode stays silent.
+  function decodeSounds() {
+    // After the game's first frames, so the consent screen comes first.
+    if (!window.wsStarted || Module.ccall('ws_web_frames', 'number', [], []) < 3) { setTimeout(decodeSounds, 20); return; }
+    var Ctx = window.OfflineAudioContext || window.webkitOfflineAudioContext;
+    var files = [];
+    ['/content/sounds', '/content/voice'].forEach(function (dir) {
+      if (!FS.analyzePath(dir).exists) return;
+      FS.readdir(dir).forEach(function (f) { if (/\.ogg$/.test(f)) files.push(dir + '/' + f); });
+    });
+    if (!Ctx || !files.length) return;
+    var rate = 44100, ctx = new Ctx(1, 1, rate);
+    files.forEach(function (path) {
+      var bytes = FS.readFile(path);
+      FS.unlink(path);
+      var name = path.replace(/^.*\//, '').replace(/\.ogg$/, '');
+      ctx.decodeAudioData(bytes.buffer.slice(bytes.byteOffset, bytes.byteOffset + bytes.byteLength)).then(function (audio) {
+        var give = function () {
+          var data = audio.getChannelData(0), at = Module._malloc(data.length * 4);
+          HEAPF32.set(data, at >> 2);
+          Module.ccall('ws_web_add_sound', null, ['string', 'number', 'number', 'number'], [name, at, data.length, audio.sampleRate]);
+          Module._free(at);
+        };
+        give();
+      }).catch(function (e) { console.warn('wildscope: cannot decode ' + path, e); });
+    });
+  }
+  // The content files appear once the data file is in, all at once.
+  function whenContent(then) {
+    if (typeof FS !== 'undefined' && FS.analyzePath('/content/content.pack').exists) then();
+    else setTimeout(function () { whenContent(then); }, 5);
+  }
+
   var w = Math.max(window.innerWidth, 1), h = Math.max(window.innerHeight, 1);
   window.Module = {
     canvas: canvas,
     arguments: ['--data-dir', '/data/wildscope', '--width', String(w), '--height', String(h),
                 '--set', 'ui.font=/content/font.ttf', '--set', 'content.voice_dir=/content/voice',
-                '--set', 'content.pack=/content/content.pack'],
+                '--set', 'content.pack=/content/content.pack', '--set', 'content.sounds_later=true'],
     preRun: [function () {
       FS.mkdir('/data');
       FS.mount(IDBFS, {}, '/data');
@@ -38,6 +73,7 @@
         window.wsReady = true;
         Module.removeRunDependency('wildscope-progress');
       });
+      whenContent(decodeSounds);
       // The page's settings (for example the ad platform's address), when the site has them.
       Module.addRunDependency('wildscope-settings');
       fetch('wildscope.toml').then(function (r) { return r.ok ? r.text() : ''; }).catch(function () { return ''; })

@@ -3,8 +3,10 @@
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
+#include <memory>
 #include <string>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/ui/Ui.h"
 
@@ -131,6 +133,17 @@ EMSCRIPTEN_KEEPALIVE const char* ws_web_set_text(const char* utf8) {
   }
   kept = f->text();
   return kept.c_str();
+}
+
+// A sound the page decoded (mono samples at `rate`), under its name: sources made from now
+// on play it.
+EMSCRIPTEN_KEEPALIVE void ws_web_add_sound(const char* name, const float* samples, int count, int rate) {
+  if (!name || !samples || count <= 0 || rate <= 0) return;
+  auto clip = std::make_shared<ws::AudioClip>();
+  clip->name = name;
+  clip->sampleRate = rate;
+  clip->samples.assign(samples, samples + count);
+  ws::AudioClips::add(std::move(clip));
 }
 
 // The keyboard closed, Enter, or the page input lost focus: editing ends.
