@@ -3,6 +3,7 @@
 // one frame of the held gun's cycle, idle and with the trigger held.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -11,6 +12,9 @@
 #include "progress/StoredKeys.h"
 #include "weapons/genericShooter.h"
 #include "weapons/raycastfire.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 
@@ -69,12 +73,10 @@ void BM_WeaponCycleFrame(benchmark::State& state) {
   for (auto _ : state) {
     gun->currentammo = 12;  // never reloads: the cycle's steady state
     gun->update();
-    if (held) {
-      // Let the fire clip run out so the trigger fires again.
-      state.PauseTiming();
-      l.world.frame(1.0 / 60.0);
-      state.ResumeTiming();
-    }
+    // With the trigger held, the rest of the frame runs too, timed, so the fire clip runs
+    // out and the trigger fires again. (Pausing the timer around it made the library run
+    // millions of untimed frames to gather its half second: minutes.)
+    if (held) l.world.frame(1.0 / 60.0);
   }
 }
 BENCHMARK(BM_WeaponCycleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

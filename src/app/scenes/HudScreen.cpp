@@ -13,6 +13,7 @@
 #include "level/gamplaymanager.h"
 #include "platform/app/Settings.h"
 #include "platform/core/World.h"
+#include "weapons/WeaponSwitching.h"
 
 namespace ws::scenes::hunting {
 
@@ -113,19 +114,23 @@ void buildHud(HuntingScene& s) {
                                       .fontSize = 34,
                                       .color = kGold,
                                       .align = TextAnchor::MiddleLeft});
-  s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
+  s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconAim", "RoundButtonDark", "Aim");
   GameObject* gunSwitch =
       roundAction(controls,
                   {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"})
           ->gameObject();
   gunSwitch->setActive(false);
   // The roster comes with the player rig, placed once play begins.
-  World* world = &s.world;
-  gunSwitch->getComponent<Button>()->addListener([world] { world->invokeOperation("WeaponSwitching.GunSwitch", {}); });
+  gunSwitch->getComponent<Button>()->addListener([] {
+    if (WeaponSwitching* sw = WeaponSwitching::instance.get()) sw->GunSwitch();
+  });
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
-  scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
-  buildScopeHud(s, controls);
+  gamplaymanager* scopeList = scopes->addComponent<gamplaymanager>();
+  const ScopeHud scopeHud = buildScopeHud(s.world, controls, s.hud);
+  giveScopeButtons(*s.hud, scopeHud);
+  scopeList->ScopeBtn.assign(scopeHud.on.begin(), scopeHud.on.end());
+  scopeList->ScopeBtn.insert(scopeList->ScopeBtn.end(), scopeHud.off.begin(), scopeHud.off.end());
 
   gm->RadarPanel =
       sliced(uib::image(canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();
