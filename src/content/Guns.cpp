@@ -118,7 +118,9 @@ void scope(MeshData& m, float y, float z0, float z1, float r, float bell) {
          14, kBlack);
   cylZ(m, 0, y, z1 - 0.003f, z1 + 0.0005f, bell * 0.82f, 14, kLens);
   cylZ(m, bell * 0.25f, y + bell * 0.25f, z1, z1 + 0.0012f, bell * 0.22f, 8, kGlint);
-  cylZ(m, 0, y, z0 - 0.0005f, z0 + 0.003f, bell * 0.7f, 12, kLens);
+  // The eyepiece's glass stands a little proud of the tube's end cap, so the two never fight.
+  cylZ(m, 0, y, z0 - 0.0015f, z0 + 0.002f, bell * 0.7f, 12, kLens);
+  cylZ(m, -bell * 0.2f, y + bell * 0.22f, z0 - 0.0024f, z0 - 0.0012f, bell * 0.18f, 8, kGlint);
   for (float t : {0.32f, 0.66f}) {
     const float z = z0 + len * t;
     cylZ(m, 0, y, z - 0.007f, z + 0.007f, r * 1.18f, 12, kDark);
