@@ -246,8 +246,9 @@ GunModel pdr() {
          {0.21f, 0.026f, 0.088f, 0.028f},
          {0.262f, 0.036f, 0.074f, 0.02f}},
         0.4f, kTan);
-  // The trigger-hand cut-out's front grip bar and the ejection side panel.
-  bx(m, {0.0305f, 0.05f, -0.05f}, {0.002f, 0.04f, 0.12f}, rgb(0.5f, 0.44f, 0.31f));
+  // The ejection port and the cocking slot along the right side.
+  bx(m, {0.0302f, 0.06f, -0.03f}, {0.002f, 0.016f, 0.05f}, kRubber);
+  bx(m, {0.0295f, 0.078f, 0.12f}, {0.002f, 0.005f, 0.12f}, kRubber);
   buttPad(m, -0.175f, -0.005f, 0.093f, 0.03f);
   barrel(m, 0.055f, 0.25f, 0.31f, 0.0095f, kBlack);
   flashHider(m, 0.055f, 0.305f, 0.345f, 0.013f);
@@ -539,12 +540,16 @@ GunModel makeGun(int index) {
   flatShade(g.magazine);
   setAlpha(g.body, 1.0f);
   setAlpha(g.magazine, 1.0f);
-  // The grain runs along the gun: u slowly down its length, v quickly across it.
+  // The grain runs along the gun: u slowly down its length, v quickly across it. Only the
+  // wood (a red brown) gets the fine streaks; on metal and polymer the texture is stretched
+  // across into a soft brushed sheen, so a tan or olive body does not read as pine.
   for (MeshData* part : {&g.body, &g.magazine}) {
     part->uvs.resize(part->positions.size());
     for (size_t i = 0; i < part->positions.size(); ++i) {
       const vec3& p = part->positions[i];
-      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * 14.0f};
+      const vec4 c = i < part->colors.size() ? part->colors[i] : vec4(1);
+      const bool wood = c.r > 1.6f * c.g && c.r > 2.5f * c.b;
+      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * (wood ? 14.0f : 2.5f)};
     }
   }
   g.body.name = g.name;
