@@ -62,12 +62,21 @@ void buildHud(HuntingScene& s) {
   GameObject* pad = uib::panel(controls, "LookPad", Vec4(0, 0, 0, 0.001f));
   // The drag look reads the finger itself (RotateWithMouse); the pad feeding the look axes
   // as well would turn the view twice.
-  pad->addComponent<OnScreenPad>()->sensitivity = 0.0f;
+  OnScreenPad* look = pad->addComponent<OnScreenPad>();
+  look->sensitivity = 0.0f;
+  // A drag of the view holds the gun's fire until it ends.
+  GamePlayController* gpc = s.hud;
+  look->onBeginDrag.push_back([gpc] { gpc->StartRotateCam(); });
+  look->onEndDrag.push_back([gpc] { gpc->StopRotateCam(); });
   GameObject* fire = holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   // Holding the fire button runs the burst while the switch is on burst.
-  GamePlayController* gpc = s.hud;
   OnScreenButton* fireControl = fire->getComponent<OnScreenButton>();
-  fireControl->onPress.push_back([gpc] { gpc->Start_Brust_Mode(); });
+  // A press fires through the HUD (which may bring up the scope tutorial); holding keeps
+  // "Fire1" down for the weapon cycle.
+  fireControl->onPress.push_back([gpc] {
+    gpc->Shoot();
+    gpc->Start_Brust_Mode();
+  });
   fireControl->onRelease.push_back([gpc] {
     gpc->Stop_Brust_Mode();
     gpc->NotShoot();
@@ -125,6 +134,13 @@ void buildHud(HuntingScene& s) {
   label(tutFire, {.name = "Hint", .size = {860, 100}, .text = "按下开火  PRESS FIRE", .fontSize = 44, .color = kWhite});
   tutFire->setActive(false);
   s.hud->TutFirePanel = tutFire;
+  // Shown once per installation after the first duck (first level) or eagle: the scope
+  // button is the way on.
+  GameObject* tutScope =
+      sliced(uib::image(canvas, "TutScopePanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
+  label(tutScope, {.name = "Hint", .size = {860, 100}, .text = "点击瞄准镜  TAP THE SCOPE", .fontSize = 44, .color = kWhite});
+  tutScope->setActive(false);
+  s.hud->TutScopePanel = tutScope;
   // The animals hunted so far, under the points.
   GameObject* kills =
       sliced(uib::image(canvas, "KillsBox", kTopRight, Vec2(-380, -205), Vec2(320, 90), "PanelDark"))->gameObject();

@@ -179,6 +179,7 @@ void buildWinterLevelComplete(WinterScene& s) {
                   .sprite = b.sprite,
                   .target = gm,
                   .operation = b.operation});
+  moreGamesRow(menu, gm);
   gunPopUp(menu, gm, 0, gm->NewGun_PopUp, gm->UnlockedGunPanel);
   gunPopUp(menu, gm, 1, gm->NewGun2_PopUp, gm->UnlockedGun2_Panel);
   gunPopUp(menu, gm, 2, gm->NewGun3_PopUp, gm->UnlockedGun3_Panel);
