@@ -13,9 +13,12 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string_view>
+#include <thread>
 
 #include "content/Effects.h"
+#include "content/Guns.h"
 #include "content/Skin.h"
 #include "platform/render/ImageIo.h"
 
@@ -114,11 +117,12 @@ std::string packSamples(const std::vector<float>& samples) {
 bool unpackSamples(std::string_view z, size_t n, std::vector<float>& out) {
   out.resize(n);
   if (n == 0) return z.empty();
-  const std::string planes = inflateBytes(z.data(), z.size(), n * 2);
-  if (planes.size() != n * 2) return false;
+  // Left uninitialised: the inflater writes every byte or fails.
+  std::unique_ptr<uint8_t[]> planes(new uint8_t[n * 2]);
+  if (!inflateBytes(z.data(), z.size(), planes.get(), n * 2)) return false;
   uint16_t v = 0;
   for (size_t i = 0; i < n; ++i) {
-    v = uint16_t(v + (uint16_t(uint8_t(planes[i])) | uint16_t(uint8_t(planes[n + i]) << 8)));
+    v = uint16_t(v + (uint16_t(planes[i]) | uint16_t(planes[n + i] << 8)));
     out[i] = fromPcm(int16_t(v));
   }
   return true;
@@ -185,6 +189,7 @@ ContentPack makeContentPack() {
   auto skin = std::async(policy, [] { return makeSkin(); });
   auto effects = std::async(policy, [] { return makeEffectSprites(); });
   auto textures = std::async(policy, [] { return makeSceneryTextures(1); });
+  auto guns = std::async(policy, [] { return makeGunPictures(); });
   ContentPack p;
   for (auto& f : sounds) {
     // What the pack keeps: 16-bit samples. The generators' own output is rounded the same
@@ -197,7 +202,7 @@ ContentPack makeContentPack() {
     const int border = skinSliceBorder(i.name);
     p.images.emplace_back(std::move(i), border);
   }
-  for (auto* list : {&effects, &textures})
+  for (auto* list : {&effects, &textures, &guns})
     for (ImageData& i : list->get()) p.images.emplace_back(std::move(i), 0);
   return p;
 }
@@ -299,7 +304,7 @@ std::optional<ContentPack> readContentPack(const std::string& path, std::string*
 #else
   constexpr auto policy = std::launch::async;
 #endif
-  constexpr size_t kTasks = 8;
+  const size_t kTasks = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
   const size_t ns = p.sounds.size();
   std::vector<std::future<void>> tasks;
   std::vector<char> decoded(n, 0), unpacked(ns, 0);

@@ -104,7 +104,7 @@ GameObject* overviewCamera(World& w) {
 void crosshairCanvas(World& w) {
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
-  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "Crosshair", Vec4(1, 0, 0, 1))->raycastTarget = false;
 }
 
 LevelAudio levelAudio(GameObject& owner) {

@@ -96,7 +96,7 @@ void buildLevel1(World& w, Scene& s) {
   Text* counter = label(tally, {.name = "Text", .size = {420, 90}, .text = "鸭子 DUCKS  0 / 3", .fontSize = 44, .color = kWhite});
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
-  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "Crosshair", Vec4(1, 0, 0, 1))->raycastTarget = false;
 
   w.instantiate(hunting::levelPlayer(), levelPlayerPosition(0), math::euler(levelPlayerRotation(0)));
   const std::vector<PrefabRef> birds = huntingBirdTemplates();
