@@ -28,8 +28,14 @@ void SmoothCameraMovement::findPlayer() {
   }
 }
 
+float SmoothCameraMovement::handOverDelay() const {
+  const FadeInImage* fade = fader.get();
+  return fade ? fade->fadeInTime + fade->delayTime : kHandOverDelay;
+}
+
 void SmoothCameraMovement::start() {
   findPlayer();
+  if (GameManager* gm = GameManager::instance.get()) gm->spawnCutSceneSkipBtn();
   world().forEachObject([this](GameObject* go) {
     if (LevelNumberScript) return;
     for (auto& c : go->components())
@@ -51,7 +57,7 @@ void SmoothCameraMovement::update() {
   if (f >= 1.0f && !arrived_) {
     arrived_ = true;
     if (FadeInImage* fade = fader.get()) fade->setEnabled(true);
-    invoke([this] { EnablePlayer(); }, kHandOverDelay);
+    invoke([this] { EnablePlayer(); }, handOverDelay());
   }
 }
 
@@ -68,6 +74,7 @@ void SmoothCameraMovement::EnablePlayer() {
     show(s->FaderCanvas, false);
   }
   if (GameManager* gm = GameManager::instance.get()) {
+    show(gm->CutScene_Skip_Btn, false);
     show(gm->UIControls, true);
     show(gm->Target_Panel, true);
     if (Component* nav = gm->hUD.get()) nav->setEnabled(true);

@@ -236,7 +236,9 @@ void GameManager::RewardDoubled() {
   int32_t points = rf ? rf->doublePoints() : 0;
   // The doubled total is credited, not only the increase.
   store().setInt(keys::kTotalCoins, math::saturatingAdd(store().getInt(keys::kTotalCoins), points));
-  if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
+  // The doubling pays coins: the coins row counts on to what the level has credited, and the
+  // points row keeps the points the player scored.
+  if (CountUpText* c = coinCounterAnim.get()) c->addToGoal(static_cast<float>(points));
   AdAutoLoad::unsubscribe(this, "RewardDoubled");
   if (isRewarded >= 2)
     if (Button* b = reward.get()) b->interactable = false;

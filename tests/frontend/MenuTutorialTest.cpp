@@ -184,6 +184,24 @@ TEST_F(TutorialTest, FirstReloadBringsTheNextPanelAndThreeDucksEndIt) {
   EXPECT_FALSE(active("SceneLoadingScreen"));
 }
 
+TEST_F(TutorialTest, TheTutorialLevelPausesByEscapeOrItsButtonAndLeavesForHome) {
+  w().loadScene("Level1");
+  seconds(1);
+  w().input().keyEvent("Escape");
+  frames(1);
+  EXPECT_TRUE(active("Pause_Menu/PausePanel"));
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  w().input().keyEvent("Escape");
+  frames(1);
+  EXPECT_FALSE(active("Pause_Menu/PausePanel"));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  click("HUD_Canvas/PauseButton");
+  click("Pause_Menu/PausePanel/Card/HomeButton");
+  EXPECT_TRUE(active("LoadingPanel"));
+  seconds(3.2);
+  EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
+}
+
 TEST_F(TutorialTest, SceneLoadingServiceRefusesUnknownScenesAndASecondLoad) {
   menu();
   EXPECT_FALSE(sceneloading::load(w(), "NoSuchScene"));

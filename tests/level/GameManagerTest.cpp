@@ -340,15 +340,20 @@ TEST_F(LevelTest, RewardDoublingCreditsTheDoubledTotalAtMostTwice) {
   winLevel(0);
   raycastfire::instance->totalhitPoints = 100;
   store().setInt(keys::kTotalCoins, 0);
+  const std::string scored = gm().Scorepoints->text;
+  const float goal = gm().coinCounterAnim->originalValue;
   gm().RewardDoubled();
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 200);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
-  EXPECT_EQ(gm().Scorepoints->text, "200");
+  // The coins row shows what was credited; the points row what was scored.
+  EXPECT_FLOAT_EQ(gm().coinCounterAnim->originalValue, goal + 200);
+  EXPECT_EQ(gm().Scorepoints->text, scored);
   EXPECT_TRUE(gm().reward->interactable);
   gm().RewardDoubled();
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 400);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 600);
-  EXPECT_EQ(gm().Scorepoints->text, "400");
+  EXPECT_FLOAT_EQ(gm().coinCounterAnim->originalValue, goal + 600);
+  EXPECT_EQ(gm().Scorepoints->text, scored);
   EXPECT_FALSE(gm().reward->interactable);
   EXPECT_EQ(gm().isRewarded, 2);
 }

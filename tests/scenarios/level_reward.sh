@@ -19,10 +19,13 @@ n = s["no_advert"]
 assert n["level"]["isRewarded"] == 0 and n["tally"]["points"] == 160 and n["store"]["TotalCoins"] == 160
 assert ui(n, "RewardButton")[0]["interactable"] is True
 o = s["once"]
-assert o["tally"]["points"] == 320 and o["store"]["TotalCoins"] == 480 and text(o, "ScorePointsLevelCleared") == "320"
+# The coins row counts on to what was credited; the points row keeps the points scored.
+assert o["tally"]["points"] == 320 and o["store"]["TotalCoins"] == 480 and text(o, "ScorePointsLevelCleared") == "160"
+assert text(o, "CoinsValue") == "480", text(o, "CoinsValue")
 assert ui(o, "RewardButton")[0]["interactable"] is True
 t = s["twice"]
-assert t["tally"]["points"] == 640 and t["store"]["TotalCoins"] == 1120 and text(t, "ScorePointsLevelCleared") == "640"
+assert t["tally"]["points"] == 640 and t["store"]["TotalCoins"] == 1120 and text(t, "ScorePointsLevelCleared") == "160"
+assert text(t, "CoinsValue") == "1120", text(t, "CoinsValue")
 assert t["level"]["isRewarded"] == 2
 assert ui(t, "RewardButton")[0]["interactable"] is False
 P

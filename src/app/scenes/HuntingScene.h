@@ -52,6 +52,9 @@ void buildLevelCaption(HuntingScene& s);
 // Restart; its three text holders are filled in) and the hidden victory banner on a canvas.
 GameObject* pauseMenu(World& w, Component* controller);
 GameObject* loadingPanel(World& w);
+// Points the loading panel's bar at the controller whose loads it shows, and how long that
+// controller holds its loading screen (real seconds).
+void followLoads(GameObject* loading, Component* controller, float holdSeconds);
 GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);
 GameObject* victoryBanner(GameObject* canvas);
 

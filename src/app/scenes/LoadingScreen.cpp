@@ -6,7 +6,18 @@
 
 namespace ws::scenes::hunting {
 
-void buildLoading(HuntingScene& s) { s.gm->LoadingPanel = loadingPanel(s.world); }
+void buildLoading(HuntingScene& s) {
+  s.gm->LoadingPanel = loadingPanel(s.world);
+  followLoads(s.gm->LoadingPanel.get(), s.gm, GameManager::kLoadingScreenSeconds);
+}
+
+void followLoads(GameObject* loading, Component* controller, float holdSeconds) {
+  if (!loading) return;
+  for (LoadingPercentage* lp : loading->getComponentsInChildren<LoadingPercentage>(true)) {
+    lp->controller = controller;
+    lp->holdSeconds = holdSeconds;
+  }
+}
 
 GameObject* loadingPanel(World& w) {
   GameObject* c = canvasLayer(w, "LoadingPanel", 30, false);

@@ -11,6 +11,7 @@
 #include "app/scenes/Scenes.h"
 #include "frontend/TutorialLevel.h"
 #include "level/PanelManager.h"
+#include "level/PauseKey.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
@@ -161,6 +162,36 @@ void buildLevel1(World& w, Scene& s) {
   label(loading, {.name = "Loading", .size = {900, 80}, .text = "加载中…  LOADING", .fontSize = 52, .color = kWhite});
   loading->setActive(false);
   pm->LoadingPanel = loading;
+
+  // Pause, and a way home, as in every level: the button top left and Escape.
+  // Its own panel manager: the last panel's sits on an object hidden until the end.
+  GameObject* pause = uib::canvas(w, "Pause_Menu", 25);
+  PanelManager* pausing = pause->addComponent<PanelManager>();
+  pausing->LoadingPanel = loading;
+  GameObject* pausePanel = uib::panel(pause, "PausePanel", kDim);
+  GameObject* pauseCard = sliced(uib::image(pausePanel, "Card", kCenter, Vec2(0), Vec2(820, 600), "Panel"))->gameObject();
+  header(pauseCard, "暂停  PAUSED", 640);
+  Button* resume = action(
+      pauseCard, {.name = "ResumeButton", .pos = {0, 40}, .size = {560, 140}, .text = "继续 RESUME", .target = pausing, .operation = "Resume"});
+  action(pauseCard, {.name = "HomeButton",
+                     .pos = {0, -140},
+                     .size = {560, 140},
+                     .text = "主页 HOME",
+                     .target = pausing,
+                     .operation = "Home",
+                     .sprite = "ButtonBlue"});
+  Button* pauseButton = roundAction(hud, {.name = "PauseButton",
+                                          .anchor = kTopLeft,
+                                          .pos = {95, -95},
+                                          .size = 130,
+                                          .icon = "IconPause",
+                                          .target = pausing,
+                                          .operation = "Pause"});
+  pausePanel->setActive(false);
+  pausing->PausePanel = pausePanel;
+  PauseKey* key = canvas->addComponent<PauseKey>();
+  key->pauseButton = pauseButton;
+  key->resumeButton = resume;
 
   tut->buttons = {controls, cursor, fire, tally, tally, tally, done};
   canvas->addComponent<TutorialFlow>()->counter = counter;

@@ -159,6 +159,7 @@ void buildWinterField(World& w, Scene& s) {
   gm->Pause_Menu = pauseMenu(w, gm);
   gm->GameOver_Menu = levelFailedMenu(w, gm, gm->gameOverText);
   gm->LoadingPanel = loadingPanel(w);
+  followLoads(gm->LoadingPanel.get(), gm, WinterGameManager::kLoadingScreenSeconds);
 
   bindPauseKey(*managerObj, gm->HUD_Canvas, gm->Pause_Menu);
 }

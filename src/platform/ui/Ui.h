@@ -294,6 +294,8 @@ class UiSystem {
   Selectable* hitTest(Vec2 screenPos, Graphic** graphicHit = nullptr) const;
   // Whether a finger currently presses some UI element (drag-look ignores those).
   bool isFingerOverUi(int fingerId) const;
+  // The selectable a finger went down on and still holds, if any.
+  Selectable* pressedBy(int fingerId) const;
   bool isPointOverUi(Vec2 screenPos) const;
   InputField* focused() const { return focused_.get(); }
   void setFocused(InputField* f);
