@@ -306,15 +306,15 @@ GunModel machineGun() {
 
 const std::array<GunInfo, kGunCount>& gunCatalogue() {
   static const std::array<GunInfo, kGunCount> cat = {{
-      {0, "Pistol", GunKind::Pistol, true, false, 0, 20, 25, 60, 20, "shot_pistol", "reload_pistol", "ready_pistol"},
-      {1, "Magnum", GunKind::Revolver, true, false, 600, 30, 35, 45, 35, "shot_magnum", "reload_pistol", "ready_pistol"},
-      {2, "PDR", GunKind::Smg, true, true, 1200, 35, 35, 55, 30, "shot_pdr", "reload_rifle", "ready_rifle"},
-      {3, "Carbine", GunKind::Carbine, false, true, 2000, 40, 50, 60, 40, "shot_carbine", "reload_rifle", "ready_rifle"},
-      {4, "QK Rifle", GunKind::MarksmanRifle, true, false, 3000, 75, 70, 65, 60, "shot_qk", "reload_rifle", "ready_bolt"},
-      {5, "Shotgun", GunKind::Shotgun, false, true, 4000, 15, 25, 40, 80, "shot_shotgun", "reload_shotgun", "ready_shotgun"},
-      {6, "CQ Rifle", GunKind::AssaultRifle, true, true, 5000, 55, 65, 70, 55, "shot_cq", "reload_rifle", "ready_rifle"},
-      {7, "Sniper", GunKind::SniperRifle, true, true, 7000, 95, 95, 80, 90, "shot_sniper", "reload_sniper", "ready_bolt"},
-      {8, "Machine Gun", GunKind::MachineGun, false, true, 9000, 30, 70, 50, 75, "shot_heavy", "reload_heavy", "ready_rifle"},
+      {0, GunKind::Pistol, "Pistol", "shot_pistol", "reload_pistol", "ready_pistol"},
+      {1, GunKind::Revolver, "Revolver", "shot_magnum", "reload_pistol", "ready_pistol"},
+      {2, GunKind::Smg, "Smg", "shot_pdr", "reload_rifle", "ready_rifle"},
+      {3, GunKind::Carbine, "Carbine", "shot_carbine", "reload_rifle", "ready_rifle"},
+      {4, GunKind::MarksmanRifle, "MarksmanRifle", "shot_qk", "reload_rifle", "ready_bolt"},
+      {5, GunKind::Shotgun, "Shotgun", "shot_shotgun", "reload_shotgun", "ready_shotgun"},
+      {6, GunKind::AssaultRifle, "AssaultRifle", "shot_cq", "reload_rifle", "ready_rifle"},
+      {7, GunKind::SniperRifle, "SniperRifle", "shot_sniper", "reload_sniper", "ready_bolt"},
+      {8, GunKind::MachineGun, "MachineGun", "shot_heavy", "reload_heavy", "ready_rifle"},
   }};
   return cat;
 }
@@ -351,10 +351,7 @@ GunModel makeGun(int index) {
       g = machineGun();
       break;
   }
-  std::string n = gunCatalogue()[size_t(index)].name;
-  for (auto& ch : n)
-    if (ch == ' ') ch = '_';
-  g.name = "Gun" + std::to_string(index) + "_" + n;
+  g.name = "Gun" + std::to_string(index) + "_" + gunCatalogue()[size_t(index)].modelName;
   // The magazine is built relative to the gun origin in a few builders;
   // keep all parts flat-shaded and opaque.
   flatShade(g.body);

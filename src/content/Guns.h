@@ -13,16 +13,12 @@ namespace ws::content {
 
 enum class GunKind { Pistol, Revolver, Smg, Carbine, MarksmanRifle, Shotgun, AssaultRifle, SniperRifle, MachineGun };
 
-// What the shop and the weapon set-up need to know of a gun; prices and
-// stats (0..100) are suggestions for the scene's catalogue.
+// What draws and sounds a gun. Its name, price, stats and ammunition are the game's
+// (frontend/GunCatalogue.h), not content.
 struct GunInfo {
   int index;
-  const char* name;  // shown in the shop
   GunKind kind;
-  bool scoped;     // carries a scope switch (guns 0, 1, 2, 4, 6, 7)
-  bool automatic;  // burst fire allowed (guns 2, 3, 5, 6, 7, 8)
-  int price;
-  float scope, range, stability, damage;
+  const char* modelName;  // names the model and the rig's gun object
   const char* shotSound;  // names in the sound library (Sounds.h)
   const char* reloadSound;
   const char* readySound;
@@ -31,7 +27,7 @@ inline constexpr int kGunCount = 9;
 const std::array<GunInfo, kGunCount>& gunCatalogue();
 
 struct GunModel {
-  std::string name;   // "Gun0_Pistol" ...
+  std::string name;   // "Gun0_Pistol", "Gun1_Revolver" ...
   MeshData body;      // the gun without its magazine
   MeshData magazine;  // relative to magazinePos; the reload hides it
   glm::vec3 magazinePos{0};

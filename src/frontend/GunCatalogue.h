@@ -1,5 +1,7 @@
 #pragma once
-// The nine guns both shops sell, in roster order, and the store writes that own them.
+// The nine guns in roster order: what the shops sell and show, what a level loads into
+// each, and the store writes that own them. This is the one gun table; content
+// (content/Guns.h) keeps only what draws and sounds a gun.
 //
 // Prices follow the coins a player banks by winning each level once with no misses
 // (160 for level 1 .. 9230 for all 20): the gun a level asks for is affordable by then
@@ -18,10 +20,16 @@ inline constexpr float kFillMaxValue = 100.0f;
 
 enum class Obtained { FirstStart, Coins, Video };
 
+// Rounds in the gun when a level starts, and spare rounds carried.
+struct Ammunition {
+  int magazine, reserve;
+};
+
 struct GunEntry {
   const char* name;
   int32_t price;
   float scope, range, stability, damage;
+  Ammunition ammo;
   Obtained obtained;
   const char* menuRequirement;   // the main-menu shop's text
   const char* levelRequireKey;   // the in-level shop's localisation key ("" for none)
@@ -30,15 +38,15 @@ struct GunEntry {
 
 // clang-format off
 inline constexpr std::array<GunEntry, kGunCount> kGuns = {{
-    {"Pistol",      0,    20, 25, 60, 20, Obtained::FirstStart, "",                      "",                        ""},
-    {"Magnum",      300,  30, 35, 45, 35, Obtained::Coins, "REQUIRED FOR LEVEL 03", "Guns.RequiredForLevel03", "REQUIRED FOR LEVEL 03"},
-    {"PDR",         500,  35, 35, 55, 30, Obtained::Coins, "REQUIRED FOR LEVEL 05", "Guns.RequiredForLevel05", "REQUIRED FOR LEVEL 05"},
-    {"Carbine",     700,  40, 50, 60, 40, Obtained::Coins, "REQUIRED FOR LEVEL 08", "Guns.RequiredForLevel07", "REQUIRED FOR LEVEL 07"},
-    {"QK Rifle",    800,  75, 70, 65, 60, Obtained::Coins, "REQUIRED FOR LEVEL 10", "Guns.RequiredForLevel09", "REQUIRED FOR LEVEL 9"},
-    {"Shotgun",     900,  15, 25, 40, 80, Obtained::Coins, "REQUIRED FOR LEVEL 13", "Guns.RequiredForLevel11", "REQUIRED FOR LEVEL 11"},
-    {"CQ Rifle",    1000, 55, 65, 70, 55, Obtained::Coins, "REQUIRED FOR LEVEL 15", "Guns.RequiredForLevel13", "REQUIRED FOR LEVEL 13"},
-    {"Sniper",      1500, 95, 95, 80, 90, Obtained::Video, "REQUIRED FOR LEVEL 17", "Guns.RequiredForLevel15", "REQUIRED FOR LEVEL 15"},
-    {"Machine Gun", 2000, 30, 70, 50, 75, Obtained::Video, "REQUIRED FOR LEVEL 20", "Guns.RequiredForLevel18", "REQUIRED FOR LEVEL 18"},
+    {"Pistol",      0,    20, 25, 60, 20, {12, 72},  Obtained::FirstStart,  "",                      "",                        ""},
+    {"Magnum",      300,  30, 35, 45, 35, {6, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 03", "Guns.RequiredForLevel03", "REQUIRED FOR LEVEL 03"},
+    {"PDR",         500,  35, 35, 55, 30, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 05", "Guns.RequiredForLevel05", "REQUIRED FOR LEVEL 05"},
+    {"Carbine",     700,  40, 50, 60, 40, {20, 120}, Obtained::Coins,       "REQUIRED FOR LEVEL 08", "Guns.RequiredForLevel07", "REQUIRED FOR LEVEL 07"},
+    {"QK Rifle",    800,  75, 70, 65, 60, {10, 60},  Obtained::Coins,       "REQUIRED FOR LEVEL 10", "Guns.RequiredForLevel09", "REQUIRED FOR LEVEL 9"},
+    {"Shotgun",     900,  15, 25, 40, 80, {8, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 13", "Guns.RequiredForLevel11", "REQUIRED FOR LEVEL 11"},
+    {"CQ Rifle",    1000, 55, 65, 70, 55, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 15", "Guns.RequiredForLevel13", "REQUIRED FOR LEVEL 13"},
+    {"Sniper",      1500, 95, 95, 80, 90, {5, 40},   Obtained::Video,       "REQUIRED FOR LEVEL 17", "Guns.RequiredForLevel15", "REQUIRED FOR LEVEL 15"},
+    {"Machine Gun", 2000, 30, 70, 50, 75, {50, 250}, Obtained::Video,       "REQUIRED FOR LEVEL 20", "Guns.RequiredForLevel18", "REQUIRED FOR LEVEL 18"},
 }};
 // clang-format on
 

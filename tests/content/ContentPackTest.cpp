@@ -56,7 +56,7 @@ class ContentPackDamage : public ::testing::Test {
     for (const std::string& n : soundNames()) {
       SoundData s;
       s.name = n;
-      s.samples = {0.25f, -0.5f, 1.0f};
+      s.samples = {8192.0f / 32767.0f, -16384.0f / 32767.0f, 1.0f};  // 16-bit values: kept exactly
       p.sounds.push_back(s);
     }
     ImageData img("Sprite", 2, 3);
@@ -93,6 +93,11 @@ TEST_F(ContentPackDamage, ADamagedOrStalePackIsRefusedWithAReason) {
       {"cut in the last image", [](const std::string& b) { return b.substr(0, b.size() - 1); }},
       {"bytes after the end", [](const std::string& b) { return b + "x"; }},
       {"a huge sound count", [](std::string b) { return b.replace(8, 4, "\xff\xff\xff\x7f"); }},
+      {"an image that is no PNG",
+       [](std::string b) {
+         const size_t at = b.find("\x89PNG");
+         return b.replace(at, b.size() - at, b.size() - at, 'x');
+       }},
   };
   for (const auto& c : cases) {
     writeBytes(file, c.damage(good));

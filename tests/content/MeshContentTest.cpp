@@ -238,12 +238,8 @@ TEST(GunTest, CatalogueOrderKindsAndFirePoints) {
   for (int i = 0; i < kGunCount; ++i) {
     const GunInfo& g = cat[size_t(i)];
     EXPECT_EQ(g.index, i);
-    names.insert(g.name);
+    names.insert(g.modelName);
     for (const char* s : {g.shotSound, g.reloadSound, g.readySound}) EXPECT_TRUE(sounds.count(s)) << s;
-    const bool scoped = i == 0 || i == 1 || i == 2 || i == 4 || i == 6 || i == 7;
-    const bool burst = i == 2 || i == 3 || i == 5 || i == 6 || i == 7 || i == 8;
-    EXPECT_EQ(g.scoped, scoped) << i;
-    EXPECT_EQ(g.automatic, burst) << i;
     const GunModel m = makeGun(i);
     EXPECT_GT(m.magazine.vertexCount(), 0u);
     EXPECT_GT(m.muzzlePos.z, m.body.boundsMax().z - 0.03f) << m.name << ": muzzle not at the front";
@@ -251,7 +247,6 @@ TEST(GunTest, CatalogueOrderKindsAndFirePoints) {
     EXPECT_GT(m.shellPos.x, 0.0f) << m.name << ": shells leave to the right";
   }
   EXPECT_EQ(names.size(), size_t(kGunCount));
-  EXPECT_EQ(cat[0].price, 0);
   EXPECT_EQ(cat[5].kind, GunKind::Shotgun);
   EXPECT_EQ(cat[7].kind, GunKind::SniperRifle);
   EXPECT_EQ(makeGun(-1).name, makeGun(0).name);

@@ -14,6 +14,8 @@
 #include "online/AdAutoLoad.h"
 #include "platform/ui/Ui.h"
 #include "weapons/GameConstant.h"
+#include "weapons/GunManager.h"
+#include "weapons/genericShooter.h"
 
 using namespace ws;
 using namespace wstest;
@@ -309,6 +311,65 @@ TEST_F(ShopTest, TheOlderSelectorNeedsMoreThanTheWorth) {
 }
 
 }  // namespace
+
+// The one gun table against what a player meets: the shop's name and price labels, the
+// rounds each gun holds in a level, how it is obtained, and the new-gun pop-up's name.
+TEST_F(ShopTest, EveryScreenAndLevelShowsTheOneGunTable) {
+  struct Row {
+    const char* name;
+    int32_t price;
+    int magazine, reserve;
+    guns::Obtained obtained;
+  };
+  const Row rows[guns::kGunCount] = {
+      {"Pistol", 0, 12, 72, guns::Obtained::FirstStart},  {"Magnum", 300, 6, 48, guns::Obtained::Coins},
+      {"PDR", 500, 30, 180, guns::Obtained::Coins},       {"Carbine", 700, 20, 120, guns::Obtained::Coins},
+      {"QK Rifle", 800, 10, 60, guns::Obtained::Coins},   {"Shotgun", 900, 8, 48, guns::Obtained::Coins},
+      {"CQ Rifle", 1000, 30, 180, guns::Obtained::Coins}, {"Sniper", 1500, 5, 40, guns::Obtained::Video},
+      {"Machine Gun", 2000, 50, 250, guns::Obtained::Video},
+  };
+  own("012345678", 0);
+  for (int i = 0; i < guns::kGunCount; ++i) {
+    const Row& r = rows[i];
+    const guns::GunEntry& g = guns::kGuns[static_cast<size_t>(i)];
+    SCOPED_TRACE(r.name);
+    EXPECT_STREQ(g.name, r.name);
+    EXPECT_EQ(g.price, r.price);
+    EXPECT_EQ(g.ammo.magazine, r.magazine);
+    EXPECT_EQ(g.ammo.reserve, r.reserve);
+    EXPECT_EQ(g.obtained, r.obtained);
+    EXPECT_EQ(guns::byVideo(i), r.obtained == guns::Obtained::Video);
+
+    GamePlayShopManager& s = levelShop(3);
+    s.gunIndex = i;
+    s.GunPrewieu();
+    EXPECT_EQ(s.GunnNameTexT->text, r.name);
+    EXPECT_EQ(s.GunPrice->text, std::to_string(r.price));
+    ShopManager& m = menuShop();
+    m.gunIndex = i;
+    m.GunPrewieu();
+    EXPECT_EQ(m.GunNameText->text, r.name);
+    EXPECT_EQ(m.GunPrice->text, std::to_string(r.price));
+
+    GameConstant::playerGunIndex = i;
+    loadLevel(3);
+    startPlay();
+    frames(2);
+    const genericShooter* shooter = GunManager::_instance->playerGuns[static_cast<size_t>(i)]->getComponent<genericShooter>();
+    ASSERT_NE(shooter, nullptr);
+    EXPECT_EQ(shooter->currentammo, r.magazine);
+    EXPECT_EQ(shooter->ammo, r.reserve);
+  }
+  // Level 1's win offers gun 1 by the table's name.
+  for (int i = 1; i < guns::kGunCount; ++i) store().setInt(keys::gunOwnedKey(i), 0);
+  own("0", 0);
+  loadLevel(1);
+  winLevel(1);
+  ASSERT_TRUE(on(gm().NewGun_PopUp));
+  bool named = false;
+  for (const Text* t : gm().NewGun_PopUp->getComponentsInChildren<Text>()) named = named || t->text == rows[1].name;
+  EXPECT_TRUE(named);
+}
 
 namespace {
 

@@ -4,31 +4,6 @@
 
 namespace ws::scenes::hunting {
 
-Button* action(GameObject* parent, const Action& d) {
-  return uib::button(parent, {.name = d.name,
-                              .anchor = d.anchor,
-                              .pos = d.pos,
-                              .size = d.size,
-                              .label = d.text,
-                              .fontSize = d.fontSize,
-                              .sprite = d.sprite,
-                              .color = kWhite,
-                              .sliced = true,
-                              .target = d.target,
-                              .operation = d.operation});
-}
-
-Button* roundAction(GameObject* parent, const RoundAction& d) {
-  return uib::button(parent, {.name = d.name,
-                              .anchor = d.anchor,
-                              .pos = d.pos,
-                              .size = Vec2(d.size),
-                              .sprite = d.sprite,
-                              .icon = d.icon,
-                              .target = d.target,
-                              .operation = d.operation});
-}
-
 GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,
                        const std::string& sprite, const std::string& buttonName) {
   GameObject* go = uib::image(parent, name, kBottomRight, pos, Vec2(size), sprite)->gameObject();

@@ -8,6 +8,8 @@
 
 namespace ws::scenes::hunting {
 
+using skin::Action;
+using skin::action;
 using skin::kDim;
 using skin::kGold;
 using skin::kInk;
@@ -15,6 +17,8 @@ using skin::kOutline;
 using skin::kWhite;
 using skin::Label;
 using skin::label;
+using skin::RoundAction;
+using skin::roundAction;
 using skin::sliced;
 using uib::kBottom;
 using uib::kBottomLeft;
@@ -25,33 +29,6 @@ using uib::kRight;
 using uib::kTop;
 using uib::kTopLeft;
 using uib::kTopRight;
-
-// A skinned button bound to an operation of the level controller (or another component).
-struct Action {
-  std::string name = "Button";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  Vec2 size{360, 130};
-  std::string text;
-  float fontSize = 44;
-  std::string sprite = "ButtonGreen";
-  Component* target = nullptr;
-  std::string operation;
-};
-Button* action(GameObject* parent, const Action& def);
-
-// A round HUD button with an icon; without a target it is bound later or not at all.
-struct RoundAction {
-  std::string name = "Button";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  float size = 130;
-  std::string icon;
-  std::string sprite = "RoundButtonDark";
-  Component* target = nullptr;
-  std::string operation;
-};
-Button* roundAction(GameObject* parent, const RoundAction& def);
 
 // A round on-screen control held down as a named input button, bottom right.
 GameObject* holdButton(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,

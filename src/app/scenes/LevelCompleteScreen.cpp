@@ -8,9 +8,9 @@
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
 #include "app/scenes/PromoLinks.h"
-#include "content/Guns.h"
 #include "frontend/CoinsManager.h"
 #include "frontend/CountUpText.h"
+#include "frontend/GunCatalogue.h"
 #include "frontend/LevelComplete.h"
 #include "frontend/TotalCoinsAnimation.h"
 #include "level/GameManager.h"
@@ -270,10 +270,9 @@ void buildLevelComplete(HuntingScene& s) {
                                      &gm->UnlockedGun4_Panel};
   const char* popUpNames[4] = {"NewGun_PopUp", "NewGun2_PopUp", "NewGun3_PopUp", "NewGun4_PopUp"};
   const char* unlockedNames[4] = {"UnlockedGunPanel", "UnlockedGun2_Panel", "UnlockedGun3_Panel", "UnlockedGun4_Panel"};
-  const auto& guns = content::gunCatalogue();
   for (int i = 0; i < 4; ++i) {
     const std::string suffix = i == 0 ? "" : std::to_string(i + 1);
-    const std::string gunName = guns[static_cast<size_t>(i + 1)].name;
+    const std::string gunName = guns::kGuns[static_cast<size_t>(i + 1)].name;
     GameObject* offerCard = nullptr;
     GameObject* offer = modal(menu, popUpNames[i], Vec2(1000, 640), "新枪！  NEW GUN!", &offerCard);
     label(offerCard, {.name = "GunName", .pos = {0, 90}, .size = {900, 90}, .text = gunName, .fontSize = 60});

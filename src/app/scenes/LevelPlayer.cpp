@@ -10,6 +10,7 @@
 #include "content/prefabs/EffectPrefabs.h"
 #include "content/prefabs/LayerTable.h"
 #include "content/prefabs/PlayerRig.h"
+#include "frontend/GunCatalogue.h"
 #include "level/TargetPanel_Enabler.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
@@ -43,13 +44,6 @@ namespace {
 constexpr float kDragDegreesPerPixel = 90.0f / 1920.0f;
 constexpr float kAxisNormalSens = 90.0f / 192.0f;
 constexpr float kAxisAimSens = kAxisNormalSens / 3.0f;
-
-// Magazine and reserve of each gun, in catalogue order.
-struct Ammo {
-  int magazine, reserve;
-};
-constexpr std::array<Ammo, content::kGunCount> kAmmo = {
-    {{12, 72}, {6, 48}, {30, 180}, {20, 120}, {10, 60}, {8, 48}, {30, 180}, {5, 40}, {50, 250}}};
 
 PrefabRef levelBullet() {
   static const PrefabRef prefab = makePrefab("Bullet", [](GameObject& root) {
@@ -107,8 +101,8 @@ void wireGun(genericShooter& g, int i, const content::PlayerRigParts& rig) {
   g.runposition = g.normalposition + Vec3(0.04f, -0.08f, -0.06f);
   g.weaponnormalFOV = rig.gunCamera->fieldOfView;
   g.normalFOV = rig.mainCamera->fieldOfView;
-  g.currentammo = kAmmo[static_cast<size_t>(i)].magazine;
-  g.ammo = kAmmo[static_cast<size_t>(i)].reserve;
+  g.currentammo = guns::kGuns[static_cast<size_t>(i)].ammo.magazine;
+  g.ammo = guns::kGuns[static_cast<size_t>(i)].ammo.reserve;
   g.projectilecount = 1;
 }
 

@@ -20,32 +20,6 @@ std::function<void(T)> valueCall(Component* target, const std::string& op) {
 
 }  // namespace
 
-Button* action(GameObject* parent, const Action& d) {
-  return uib::button(parent, {.name = d.name,
-                              .anchor = d.anchor,
-                              .pos = d.pos,
-                              .size = d.size,
-                              .label = d.text,
-                              .fontSize = d.fontSize,
-                              .sprite = d.sprite,
-                              .sliced = true,
-                              .target = d.target,
-                              .operation = d.operation,
-                              .args = d.args});
-}
-
-Button* roundAction(GameObject* parent, const RoundAction& d) {
-  return uib::button(parent, {.name = d.name,
-                              .anchor = d.anchor,
-                              .pos = d.pos,
-                              .size = Vec2(d.size),
-                              .sprite = d.sprite,
-                              .icon = d.icon,
-                              .target = d.target,
-                              .operation = d.operation,
-                              .args = d.args});
-}
-
 Button* face(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& sprite) {
   return uib::button(parent, {.name = name, .anchor = anchor, .pos = pos, .size = size, .sprite = sprite, .sliced = true});
 }
@@ -74,9 +48,9 @@ Button* closeButton(GameObject* card, MenuManager* mm) {
                             .pos = {-20, -20},
                             .size = 110,
                             .icon = "IconClose",
+                            .sprite = "RoundButtonRed",
                             .target = mm,
-                            .operation = "BacktoMenu",
-                            .sprite = "RoundButtonRed"});
+                            .operation = "BacktoMenu"});
 }
 
 GameObject* coinBox(GameObject* parent, std::vector<Handle<Text>>& labels) {

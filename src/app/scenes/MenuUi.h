@@ -21,6 +21,10 @@ using skin::kGold;
 using skin::kInk;
 using skin::kOutline;
 using skin::kWhite;
+using skin::Action;
+using skin::action;
+using skin::RoundAction;
+using skin::roundAction;
 using skin::Label;
 using skin::label;
 using skin::sliced;
@@ -33,35 +37,6 @@ using uib::kRight;
 using uib::kTop;
 using uib::kTopLeft;
 using uib::kTopRight;
-
-// A skinned, nine-sliced button bound to an operation of a component (none without a target).
-struct Action {
-  std::string name = "Button";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  Vec2 size{360, 130};
-  std::string text;
-  Component* target = nullptr;
-  std::string operation;
-  Args args;
-  std::string sprite = "ButtonGreen";
-  float fontSize = 44;
-};
-Button* action(GameObject* parent, const Action& def);
-
-// A round button with an icon.
-struct RoundAction {
-  std::string name = "Button";
-  Vec2 anchor = kCenter;
-  Vec2 pos{0};
-  float size = 120;
-  std::string icon;
-  Component* target = nullptr;
-  std::string operation;
-  Args args;
-  std::string sprite = "RoundButtonDark";
-};
-Button* roundAction(GameObject* parent, const RoundAction& def);
 
 // A plain button: a nine-sliced face and no label, for cards and tiles that carry their own.
 Button* face(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, Vec2 size, const std::string& sprite);

@@ -20,4 +20,30 @@ Text* label(GameObject* parent, const Label& d) {
                             .outline = light ? kOutline : Vec4(0)});
 }
 
+Button* action(GameObject* parent, const Action& d) {
+  return uib::button(parent, {.name = d.name,
+                              .anchor = d.anchor,
+                              .pos = d.pos,
+                              .size = d.size,
+                              .label = d.text,
+                              .fontSize = d.fontSize,
+                              .sprite = d.sprite,
+                              .sliced = true,
+                              .target = d.target,
+                              .operation = d.operation,
+                              .args = d.args});
+}
+
+Button* roundAction(GameObject* parent, const RoundAction& d) {
+  return uib::button(parent, {.name = d.name,
+                              .anchor = d.anchor,
+                              .pos = d.pos,
+                              .size = Vec2(d.size),
+                              .sprite = d.sprite,
+                              .icon = d.icon,
+                              .target = d.target,
+                              .operation = d.operation,
+                              .args = d.args});
+}
+
 }  // namespace ws::scenes::skin

@@ -28,4 +28,34 @@ struct Label {
 };
 Text* label(GameObject* parent, const Label& def);
 
+// A nine-sliced button with a label, bound to an operation of a component (none without a
+// target). The fields run in the order of `uib::ButtonDef`.
+struct Action {
+  std::string name = "Button";
+  Vec2 anchor = uib::kCenter;
+  Vec2 pos{0};
+  Vec2 size{360, 130};
+  std::string text;
+  float fontSize = 44;
+  std::string sprite = "ButtonGreen";
+  Component* target = nullptr;
+  std::string operation;
+  Args args;
+};
+Button* action(GameObject* parent, const Action& def);
+
+// A round button with an icon; without a target it is bound later or not at all.
+struct RoundAction {
+  std::string name = "Button";
+  Vec2 anchor = uib::kCenter;
+  Vec2 pos{0};
+  float size = 130;
+  std::string icon;
+  std::string sprite = "RoundButtonDark";
+  Component* target = nullptr;
+  std::string operation;
+  Args args;
+};
+Button* roundAction(GameObject* parent, const RoundAction& def);
+
 }  // namespace ws::scenes::skin

@@ -145,9 +145,9 @@ void buildLevel1(World& w, Scene& s) {
                 .pos = {-220, 100},
                 .size = {360, 130},
                 .text = "主页 HOME",
+                .sprite = "ButtonBlue",
                 .target = pm,
-                .operation = "Home",
-                .sprite = "ButtonBlue"});
+                .operation = "Home"});
   action(card, {.name = "NextButton",
                 .anchor = kBottom,
                 .pos = {220, 100},
@@ -177,9 +177,9 @@ void buildLevel1(World& w, Scene& s) {
                      .pos = {0, -140},
                      .size = {560, 140},
                      .text = "主页 HOME",
+                     .sprite = "ButtonBlue",
                      .target = pausing,
-                     .operation = "Home",
-                     .sprite = "ButtonBlue"});
+                     .operation = "Home"});
   Button* pauseButton = roundAction(hud, {.name = "PauseButton",
                                           .anchor = kTopLeft,
                                           .pos = {95, -95},

@@ -1,6 +1,7 @@
 #include "platform/render/ImageIo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 // Kept static so another program linking its own copy of stb does not clash.
@@ -27,6 +28,45 @@ ImageData readPng(const std::string& path) {
   std::copy(px, px + size_t(w) * h * 4, img.rgba.begin());
   stbi_image_free(px);
   return img;
+}
+
+std::string encodePng(const ImageData& image) {
+  if (image.width <= 0 || image.height <= 0 || image.rgba.size() < size_t(image.width) * image.height * 4) return {};
+  int len = 0;
+  unsigned char* png = stbi_write_png_to_mem(image.rgba.data(), image.width * 4, image.width, image.height, 4, &len);
+  if (!png) return {};
+  std::string out(reinterpret_cast<const char*>(png), size_t(len));
+  STBIW_FREE(png);
+  return out;
+}
+
+ImageData decodePng(const void* bytes, size_t size) {
+  if (size > size_t(INT32_MAX)) return {};
+  int w = 0, h = 0, n = 0;
+  unsigned char* px = stbi_load_from_memory(static_cast<const stbi_uc*>(bytes), int(size), &w, &h, &n, 4);
+  if (!px) return {};
+  ImageData img("", w, h);
+  std::copy(px, px + size_t(w) * h * 4, img.rgba.begin());
+  stbi_image_free(px);
+  return img;
+}
+
+std::string deflateBytes(const void* bytes, size_t size) {
+  if (size > size_t(INT32_MAX)) return {};
+  int len = 0;
+  unsigned char* z = stbi_zlib_compress(static_cast<unsigned char*>(const_cast<void*>(bytes)), int(size), &len, 8);
+  if (!z) return {};
+  std::string out(reinterpret_cast<const char*>(z), size_t(len));
+  STBIW_FREE(z);
+  return out;
+}
+
+std::string inflateBytes(const void* bytes, size_t deflated, size_t size) {
+  if (deflated > size_t(INT32_MAX) || size > size_t(INT32_MAX)) return {};
+  std::string out(size, '\0');
+  const int got = stbi_zlib_decode_buffer(out.data(), int(size), static_cast<const char*>(bytes), int(deflated));
+  if (got != int(size)) return {};
+  return out;
 }
 
 ImageDiff compareImages(const ImageData& a, const ImageData& b, int tolerance) {

@@ -9,6 +9,14 @@ namespace ws {
 bool writePng(const ImageData& image, const std::string& path);
 // Empty image (width 0) when the file cannot be read.
 ImageData readPng(const std::string& path);
+// The same in memory: the bytes of a PNG file (empty when the image is not valid), and an
+// image from them (width 0 when they are not a PNG).
+std::string encodePng(const ImageData& image);
+ImageData decodePng(const void* bytes, size_t size);
+// Deflate streams (zlib format) for other data: empty on failure, or when the inflated
+// size is not exactly `size`.
+std::string deflateBytes(const void* bytes, size_t size);
+std::string inflateBytes(const void* bytes, size_t deflated, size_t size);
 
 struct ImageDiff {
   bool sameSize = false;
