@@ -188,7 +188,7 @@ TEST_F(TutorialTest, TheTutorialLevelPausesByEscapeOrItsButtonAndLeavesForHome) 
   w().loadScene("Level1");
   seconds(1);
   w().input().keyEvent("Escape");
-  frames(1);
+  frames(2);
   EXPECT_TRUE(active("Pause_Menu/PausePanel"));
   EXPECT_EQ(w().time().timeScale, 0.0f);
   w().input().keyEvent("Escape");

@@ -16,8 +16,9 @@ void buildLevelCaption(HuntingScene& s) {
   World& w = s.world;
   (void)s.level;  // the caption is written when it runs, from the stored level
   GameObject* canvas = uib::canvas(w, "LevelCaptionCanvas", 3);
-  Text* text = label(
-      canvas, {.name = "LevelNumberText", .anchor = kLeft, .pos = {300, 10}, .size = {560, 200}, .fontSize = 170, .color = kGold});
+  Text* text =
+      label(canvas,
+            {.name = "LevelNumberText", .anchor = kLeft, .pos = {300, 10}, .size = {560, 200}, .fontSize = 170, .color = kGold});
   text->raycastTarget = false;
   GameObject* caption = text->gameObject();
   caption->transform().localScale = Vec3(0.0f);

@@ -50,6 +50,14 @@ class TutorialFlow : public Component {
   bool started_ = false, finished_ = false;
 };
 
+// The instruction panels set the time scale on real time; while the pause card is up the game
+// stays stopped whatever they set.
+class StopsTimeWhileShown : public Component {
+  WS_COMPONENT(StopsTimeWhileShown)
+ public:
+  void lateUpdate() override { world().setTimeScale(0); }
+};
+
 GameObject* holdControl(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,
                         const std::string& sprite, const std::string& buttonName) {
   GameObject* go = uib::image(parent, name, kBottomRight, pos, Vec2(size), sprite)->gameObject();
@@ -171,15 +179,19 @@ void buildLevel1(World& w, Scene& s) {
   GameObject* pausePanel = uib::panel(pause, "PausePanel", kDim);
   GameObject* pauseCard = sliced(uib::image(pausePanel, "Card", kCenter, Vec2(0), Vec2(820, 600), "Panel"))->gameObject();
   header(pauseCard, "暂停  PAUSED", 640);
-  Button* resume = action(
-      pauseCard, {.name = "ResumeButton", .pos = {0, 40}, .size = {560, 140}, .text = "继续 RESUME", .target = pausing, .operation = "Resume"});
-  action(pauseCard, {.name = "HomeButton",
-                     .pos = {0, -140},
-                     .size = {560, 140},
-                     .text = "主页 HOME",
-                     .sprite = "ButtonBlue",
-                     .target = pausing,
-                     .operation = "Home"});
+  Button* resume = action(pauseCard, {.name = "ResumeButton",
+                                      .pos = {0, 40},
+                                      .size = {560, 140},
+                                      .text = "继续 RESUME",
+                                      .target = pausing,
+                                      .operation = "Resume"});
+  Button* home = action(pauseCard, {.name = "HomeButton",
+                                    .pos = {0, -140},
+                                    .size = {560, 140},
+                                    .text = "主页 HOME",
+                                    .sprite = "ButtonBlue",
+                                    .target = pausing,
+                                    .operation = "Home"});
   Button* pauseButton = roundAction(hud, {.name = "PauseButton",
                                           .anchor = kTopLeft,
                                           .pos = {95, -95},
@@ -187,6 +199,9 @@ void buildLevel1(World& w, Scene& s) {
                                           .icon = "IconPause",
                                           .target = pausing,
                                           .operation = "Pause"});
+  // The card goes with Home, so time runs for the loading screen's wait.
+  home->addListener([pausePanel] { pausePanel->setActive(false); });
+  pausePanel->addComponent<StopsTimeWhileShown>();
   pausePanel->setActive(false);
   pausing->PausePanel = pausePanel;
   PauseKey* key = canvas->addComponent<PauseKey>();
