@@ -177,7 +177,7 @@ TEST_F(ShopTest, PreviewingAGunNotOwnedKeepsTheLastOwnedOneForTheLevel) {
   EXPECT_FALSE(s.NextBtn->gameObject()->activeSelf());
   EXPECT_TRUE(s.Locked->activeSelf());
   EXPECT_EQ(s.GunPrice->text, "900");
-  EXPECT_EQ(s.GunRequireText->text, "REQUIRED FOR LEVEL 13");
+  EXPECT_EQ(s.GunRequireText->text, "第13关必备  REQUIRED FOR LEVEL 13");
   // The next start opens on the stored preview but takes the owned gun in.
   GameConstant::playerGunIndex = 0;
   GamePlayShopManager& l = levelShop(5);
@@ -322,10 +322,10 @@ TEST_F(ShopTest, EveryScreenAndLevelShowsTheOneGunTable) {
     guns::Obtained obtained;
   };
   const Row rows[guns::kGunCount] = {
-      {"Pistol", 0, 12, 72, guns::Obtained::FirstStart},  {"Magnum", 300, 6, 48, guns::Obtained::Coins},
-      {"PDR", 500, 30, 180, guns::Obtained::Coins},       {"Carbine", 700, 20, 120, guns::Obtained::Coins},
-      {"QK Rifle", 800, 10, 60, guns::Obtained::Coins},   {"Shotgun", 900, 8, 48, guns::Obtained::Coins},
-      {"CQ Rifle", 1000, 30, 180, guns::Obtained::Coins}, {"Sniper", 1500, 5, 40, guns::Obtained::Video},
+      {"Pistol", 0, 12, 72, guns::Obtained::FirstStart},     {"Magnum", 300, 6, 48, guns::Obtained::Coins},
+      {"PDR", 500, 30, 180, guns::Obtained::Coins},          {"Carbine", 700, 20, 120, guns::Obtained::Coins},
+      {"QK Rifle", 800, 10, 60, guns::Obtained::Coins},      {"Shotgun", 900, 8, 48, guns::Obtained::Coins},
+      {"CQ Rifle", 1000, 30, 180, guns::Obtained::Coins},    {"Sniper", 1500, 5, 40, guns::Obtained::Video},
       {"Machine Gun", 2000, 50, 250, guns::Obtained::Video},
   };
   own("012345678", 0);

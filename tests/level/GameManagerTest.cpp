@@ -493,7 +493,7 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   frames(1);
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/NextButton"));
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/RewardButton"));
-  EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/MoreGames/CrossPromoAButton"));
+  EXPECT_FALSE(w().find("Levelclear_menu/LevelComp_Panel/MoreGames")) << "no link set, no row of other games";
 
   loadLevel(1);  // a level that previews no gun of its own, so the owned pistol shows
   frames(1);

@@ -17,16 +17,22 @@ TEST_F(OnlineTest, UnknownAnswerValuesAreFailuresNeverAWait) {
     const char* storedId = "";
   };
   const Case cases[] = {
-      {"errno an object", false, R"({"errno":{"code":1},"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了", false},
-      {"no errno", false, R"({"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了", false},
-      {"errno 1 without data", false, R"({"errno":"1"})", "哦，出错了", false},
-      {"errno 1 with an empty id", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":""}})", "哦，出错了", false},
-      {"need as a word", false, R"({"errno":"1","data":{"need_real_name":"no","user_id":"u1"}})", "哦，出错了", false, "u1"},
-      {"need as true", false, R"({"errno":"1","data":{"need_real_name":true,"user_id":"u1"}})", "哦，出错了", false, "u1"},
-      {"errno 0 without msg", false, R"({"errno":"0"})", "哦，出错了", false},
-      {"submit can 7", true, R"({"errno":1,"data":{"can_entry_game":7}})", "哦，出错了", true},
-      {"submit errno an object", true, R"({"errno":{},"data":{"can_entry_game":1}})", "哦，出错了", true},
-      {"submit can as text", true, R"({"errno":1,"data":{"can_entry_game":"yes"}})", "哦，出错了", true},
+      {"errno an object", false, R"({"errno":{"code":1},"data":{"need_real_name":0,"user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"no errno", false, R"({"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了  Oops, something went wrong", false},
+      {"errno 1 without data", false, R"({"errno":"1"})", "哦，出错了  Oops, something went wrong", false},
+      {"errno 1 with an empty id", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":""}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"need as a word", false, R"({"errno":"1","data":{"need_real_name":"no","user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false, "u1"},
+      {"need as true", false, R"({"errno":"1","data":{"need_real_name":true,"user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false, "u1"},
+      {"errno 0 without msg", false, R"({"errno":"0"})", "哦，出错了  Oops, something went wrong", false},
+      {"submit can 7", true, R"({"errno":1,"data":{"can_entry_game":7}})", "哦，出错了  Oops, something went wrong", true},
+      {"submit errno an object", true, R"({"errno":{},"data":{"can_entry_game":1}})", "哦，出错了  Oops, something went wrong",
+       true},
+      {"submit can as text", true, R"({"errno":1,"data":{"can_entry_game":"yes"}})", "哦，出错了  Oops, something went wrong",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -60,7 +66,7 @@ TEST_F(OnlineTest, RetryAfterAFailedLoginRunsItAgain) {
   platform->setBehaviour(StandinEndpoint::Login, StandinBehaviour{.serverError = true});
   startGame();
   click("Agree");
-  ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }));
+  ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了  Oops, something went wrong"; }));
   EXPECT_TRUE(active("Retry"));
   EXPECT_EQ(requestsTo(StandinEndpoint::Login).size(), 1u);
 

@@ -218,12 +218,92 @@ def tutorial_and_loading(game, shape):
     check(len(set(shown)) == 4, "the loading bar moves while the next scene waits: %s" % shown)
 
 
+# ------------------------------------------------------------------- the menu and its grids
+
+def menu(game, shape):
+    W, H = shape
+    k = (W / 1920 * H / 1080) ** 0.5  # reference units to pixels
+    records = {"isFirstTime": 1, "Level_Number": 12, "Level_Unlock": 12, "WinterLevel_Unlock": 3, "TotalCoins": 123456}
+    for L in range(12):
+        records["Level_Stars%d" % L] = 3 - L % 4
+        records["Level_BestPoints%d" % L] = 88888 if L % 3 == 0 else 160 * (L + 1)
+    steps = [{"click": "Agree"}, {"until_scene": "MainMenu 1"}, {"set": records}, {"load": "MainMenu 1"}, {"frames": 2},
+             {"frames": 2}, {"dump": "main"}, {"screenshot": "main"},
+             {"click": "SettingsButton"}, {"run": 0.6}, {"dump": "settings"}, {"screenshot": "settings"},
+             {"click": "SettingsPanel/Holder/Card/CloseButton"}, {"run": 0.6},
+             {"click": "ModeButton"}, {"run": 0.8}, {"dump": "modes"}, {"screenshot": "modes"},
+             {"click": "LevelSlectButton"}, {"frames": 3}, {"dump": "jungle"}, {"screenshot": "jungle"},
+             {"click": "LevelSelectionPanel/BackButton"}, {"run": 0.2}, {"click": "ModeButton"}, {"run": 0.8},
+             {"click": "WinterMode"}, {"frames": 3}, {"dump": "winter"}, {"screenshot": "winter"},
+             {"set": {"Level_Number": 3}}, {"load": "MainMenu 1"}, {"frames": 2}, {"click": "ModeButton"}, {"run": 0.8},
+             {"dump": "locked"}, {"screenshot": "locked"}]
+    s = run(game, "menu", steps, shape)
+    j = s["jungle"]
+    for L in range(12):
+        tile = one(j, "Level%d" % (L + 1), "LevelSelectionPanel/Grid")
+        for u in j["ui"]:
+            if u["path"].startswith(tile["path"] + "/") and drawn(u) and u["name"] != "Lock":
+                # The face's sprite has a bevel of about 16 units along its bottom.
+                r = u.get("ink") or u["rect"]
+                check(inside(r, tile["rect"], 6 * k) and r[1] >= tile["rect"][1] + 20 * k,
+                      "%s inside its tile's face" % u["path"][len("LevelSelectionPanel/Grid/"):])
+    wi = s["winter"]
+    for L in range(3):
+        tile = one(wi, "WinterLevel%d" % (L + 1), "WinterLevelSelectionPanel/Grid")
+        sel = [u for u in wi["ui"] if u["name"] in ("Selector", "WinterLevel%dSelector" % (L + 1)) and drawn(u)
+               and meets(u["rect"], tile["rect"])]
+        for u in sel:
+            check(u["draw"] < tile["draw"], "the winter selector is drawn behind tile %d" % (L + 1))
+        num = one(wi, "Number", tile["path"])
+        new = [u for u in wi["ui"] if u["path"].startswith(tile["path"] + "/New") and drawn(u)]
+        for u in new:
+            check(not meets(num["ink"], u["rect"]), "tile %d's number clear of its NEW badge" % (L + 1))
+        mid = (tile["rect"][0] + tile["rect"][2]) / 2
+        check(abs((num["ink"][0] + num["ink"][2]) / 2 - mid) < 8 * k, "tile %d's number centred" % (L + 1))
+        for u in wi["ui"]:
+            if u["path"].startswith(tile["path"] + "/") and drawn(u) and u["name"] in ("Clear", "Number"):
+                r = u.get("ink") or u["rect"]
+                check(r[1] >= tile["rect"][1] + 20 * k, "%s above the tile's bevel" % u["path"])
+    st = s["settings"]
+    for name in ("PrivacyButton", "RateUsButton", "TutorialButton"):
+        b = one(st, name)
+        t = [u for u in st["ui"] if u["path"].startswith(b["path"] + "/") and u.get("ink")][0]
+        check(t["ink"][0] - b["rect"][0] >= 30 * k and b["rect"][2] - t["ink"][2] >= 30 * k,
+              "%s's label leaves room at its edges" % name)
+    for name in ("RateUs", "PrivacyButton", "QuitButton"):
+        b = one(s["main"], name, "MainPanel/Links")
+        t = [u for u in s["main"]["ui"] if u["path"].startswith(b["path"] + "/") and u.get("ink")][0]
+        check(t["ink"][0] - b["rect"][0] >= 30 * k and b["rect"][2] - t["ink"][2] >= 30 * k,
+              "the menu's %s label leaves room at its edges" % name)
+    check(one(s["main"], "MoreGames", "MainPanel/Links") is None, "no way to other games when none is set")
+    lock = one(s["locked"], "Text", "WinterModeLockImage")
+    check(lock is not None and "10" in lock["text"] and drawn(lock), "the winter card says what opens it")
+    check(not drawn(one(s["winter"], "WinterModeLockImage")), "no lock once level 10 was played")
+
+
+def board_heading(game, shape):
+    W, H = shape
+    k = (W / 1920 * H / 1080) ** 0.5
+    steps = [{"set": {"Level_Number": 3, "Level_Unlock": 3}}, {"load": "FowlField"}, {"frames": 5},
+             {"click": "SelectButton"}, {"until": "Player(Clone)", "timeout": 30}, {"frames": 2}, {"dump": "board"},
+             {"screenshot": "board"}]
+    s = run(game, "board", steps, shape)
+    b = s["board"]
+    panel = one(b, "Target_Panel")
+    for u in b["ui"]:
+        if u["path"].startswith(panel["path"] + "/") and u.get("ink") and drawn(u):
+            # The panel's sliced frame is about 20 units wide.
+            check(inside(u["ink"], panel["rect"], 24 * k), "%s clear of the board's edge" % u["path"])
+
+
 CASES = {
     "hud": lambda g: [hud(g, sh) for sh in SHAPES],
     "gunsel": lambda g: [gun_selection(g, sh) for sh in SHAPES],
     "modal": lambda g: [modal_drag(g, sh) for sh in SHAPES],
     "complete": lambda g: [level_complete(g, sh, links) for sh in SHAPES for links in (False, True)],
     "tutorial": lambda g: [tutorial_and_loading(g, sh) for sh in SHAPES],
+    "menu": lambda g: [menu(g, sh) for sh in SHAPES],
+    "board": lambda g: [board_heading(g, sh) for sh in SHAPES],
 }
 
 if __name__ == "__main__":
