@@ -69,12 +69,10 @@ void BM_WeaponCycleFrame(benchmark::State& state) {
   for (auto _ : state) {
     gun->currentammo = 12;  // never reloads: the cycle's steady state
     gun->update();
-    if (held) {
-      // Let the fire clip run out so the trigger fires again.
-      state.PauseTiming();
-      l.world.frame(1.0 / 60.0);
-      state.ResumeTiming();
-    }
+    // With the trigger held, the rest of the frame runs too, timed, so the fire clip runs
+    // out and the trigger fires again. (Pausing the timer around it made the library run
+    // millions of untimed frames to gather its half second: minutes.)
+    if (held) l.world.frame(1.0 / 60.0);
   }
 }
 BENCHMARK(BM_WeaponCycleFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);

@@ -7,6 +7,7 @@
 #include "app/Automation.h"
 #include "app/Game.h"
 #include "app/Runner.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
 #include "platform/render/ImageIo.h"
 #include "platform/sdl/Desktop.h"
@@ -42,6 +43,7 @@ int runWindowed(const RunOptions& o) {
   d.stats = o.stats;
   d.screenshot = o.screenshot;
   d.quitAfterScreenshot = o.scenario.empty() && !o.screenshot.empty();
+  d.msaa = settings().getInt("render.msaa", -1, 0, 16);
 
   // A scenario in a window: its steps run inside the loop, one frame at a time, so the
   // picture is real; screenshot steps wait for the frame to be drawn.
@@ -55,6 +57,9 @@ int runWindowed(const RunOptions& o) {
       requestScreenshot(path);
       return true;
     };
+    // Steps that run many frames (play, aim, shoot, run) show each one, so the bot can be
+    // watched at the game's own pace.
+    automation.afterFrame = [] { presentFrame(); };
     perFrame = [&]() -> bool {
       if (screenshotPending()) return true;
       if (next >= steps.size()) return false;

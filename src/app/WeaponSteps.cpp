@@ -10,6 +10,7 @@
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
+#include "platform/render/DrawList.h"
 #include "weapons/GunManager.h"
 #include "weapons/LookSettings.h"
 #include "weapons/RotateWithMouse.h"
@@ -274,16 +275,22 @@ std::string shootStep(Automation& a, const Json& s) {
   return "the gun was not ready to fire within " + Json(timeout).dump() + " s";
 }
 
+// The camera whose picture the frame shows (the scope camera while scoped): its field of view
+// and pose.
 Json viewSection(World& w) {
-  float yaw = 0, pitch = 0;
-  if (!aiming::viewAngles(w, yaw, pitch)) return nullptr;
-  Json j{{"yaw", yaw}, {"pitch", pitch}};
-  Transform* t = nullptr;
-  if (GameObject* cam = raycastfire::PlayerCamera.get()) t = &cam->transform();
-  if (!t)
-    if (GameObject* cam = w.findWithTag("MainCamera")) t = &cam->transform();
-  if (Camera* c = t ? t->gameObject()->getComponent<Camera>() : nullptr) j["fov"] = c->fieldOfView;
-  return j;
+  const FramePlan plan = collectDrawList(w, w.screenWidth, w.screenHeight);
+  const CameraPass* shown = framingPass(plan);
+  if (!shown) return nullptr;
+  const Transform& t = shown->camera->transform();
+  const Vec3 f = t.forward();
+  float yaw = aiming::yawOf(f);
+  if (yaw < 0) yaw += 360.0f;
+  const Vec3 p = t.position();
+  return Json{{"camera", shown->camera->gameObject()->name},
+              {"fov", shown->camera->fieldOfView},
+              {"yaw", yaw},
+              {"pitch", aiming::pitchOf(f)},
+              {"position", Json::array({p.x, p.y, p.z})}};
 }
 
 Json weaponSection(World&) {

@@ -5,7 +5,8 @@
 //
 // Steps: {"aim": "TAG"} turns until the crosshair rests on the nearest live animal with that
 // tag in the line of fire; {"shoot": "TAG"} then fires once. Snapshot sections: "view" (the
-// player camera's yaw and pitch in degrees, field of view) and "weapon" (the held gun).
+// camera whose picture the frame shows, the scope camera while scoped: its name, field of
+// view, yaw and pitch in degrees and position) and "weapon" (the held gun).
 #include <string>
 
 #include "platform/core/Object.h"

@@ -67,6 +67,16 @@ Sdf glyph(std::string_view n) {
     const Sdf slash = segment({26, 26}, {102, 102}, 6.5f);
     return unite(subtract(s, offset(slash, 5)), slash);
   }
+  if (n == "IconAim") {
+    // Hold to steady: four corner brackets closing on a dot, unlike the scope's cross.
+    Sdf s = circle(kC, 7);
+    for (vec2 d : {vec2(-1, -1), vec2(1, -1), vec2(1, 1), vec2(-1, 1)}) {
+      const vec2 c = kC + d * 36.0f;
+      s = unite(s, segment(c, c - vec2(d.x * 20, 0), 5.0f));
+      s = unite(s, segment(c, c - vec2(0, d.y * 20), 5.0f));
+    }
+    return s;
+  }
   if (n == "IconBurst") return unite(unite(bullet(34, 26, 102, 10), bullet(64, 26, 102, 10)), bullet(94, 26, 102, 10));
   if (n == "IconSingle") return bullet(64, 20, 106, 14);
   if (n == "IconSwitchGun") {
@@ -296,22 +306,11 @@ ImageData aim() {
   return c.toImage("AIM");
 }
 
+// The sight's centre mark, white for the probe's tint: a fine ring round a dot.
 ImageData scopeAim() {
-  Canvas c(512, 512);
-  const vec2 m(256, 256);
-  Sdf s = segment({256, 10}, {256, 502}, 1.1f);
-  s = unite(s, segment({10, 256}, {502, 256}, 1.1f));
-  // Thick posts from the rim.
-  s = unite(s, segment({256, 0}, {256, 150}, 4.5f));
-  s = unite(s, segment({256, 362}, {256, 512}, 4.5f));
-  s = unite(s, segment({0, 256}, {150, 256}, 4.5f));
-  s = unite(s, segment({362, 256}, {512, 256}, 4.5f));
-  for (int k = 1; k <= 4; ++k) {
-    const float d = 24.0f * float(k);
-    for (vec2 dir : {vec2(1, 0), vec2(-1, 0), vec2(0, 1), vec2(0, -1)}) s = unite(s, circle(m + dir * d, 3.2f));
-  }
-  s = unite(s, ring(m, 10, 1.5f));
-  c.fill(offset(s, 1.4f), vec4(0, 0, 0, 0.7f));
+  Canvas c(128, 128);
+  Sdf s = unite(ring(kC, 22, 2.2f), circle(kC, 4.5f));
+  c.fill(offset(s, 2.0f), vec4(0, 0, 0, 0.6f), 1.5f);
   c.fill(s, vec4(1));
   return c.toImage("ScopeAIM");
 }
@@ -349,21 +348,25 @@ ImageData radarBack() {
   return c.toImage("RadarBack");
 }
 
+// The sight picture: square, so it stays round on any screen; clear inside a circle of 0.42
+// of its side darkening towards the rim, black beyond, and a thin black reticle with heavier
+// posts from the rim.
 ImageData scopeOverlay() {
-  const int w = 960, h = 540;
-  const vec2 m(480, 270);
-  const float r = 250;
-  Canvas c(w, h);
+  const int n = 1024;
+  const vec2 m(512, 512);
+  const float r = 430;
+  Canvas c(n, n);
   c.generate([&](int x, int y) {
     const float d = glm::length(vec2(float(x) + 0.5f, float(y) + 0.5f) - m);
     const float edge = std::clamp(d - r + 0.5f, 0.0f, 1.0f);
-    const float t = std::clamp((d / r - 0.72f) / 0.28f, 0.0f, 1.0f);
-    const float vignette = t * t * (3 - 2 * t) * 0.85f;
+    const float t = std::clamp((d / r - 0.78f) / 0.22f, 0.0f, 1.0f);
+    const float vignette = t * t * (3 - 2 * t) * 0.8f;
     return vec4(0, 0, 0, std::max(edge, vignette));
   });
-  Sdf lines = unite(segment({480, 20}, {480, 520}, 0.9f), segment({230, 270}, {730, 270}, 0.9f));
-  lines = unite(lines, unite(segment({480, 20}, {480, 170}, 3.5f), segment({480, 370}, {480, 520}, 3.5f)));
-  lines = unite(lines, unite(segment({230, 270}, {380, 270}, 3.5f), segment({580, 270}, {730, 270}, 3.5f)));
+  Sdf lines = unite(segment({512, m.y - r}, {512, m.y + r}, 1.3f), segment({m.x - r, 512}, {m.x + r, 512}, 1.3f));
+  const float post = r * 0.55f;
+  lines = unite(lines, unite(segment({512, m.y - r}, {512, m.y - post}, 5.0f), segment({512, m.y + post}, {512, m.y + r}, 5.0f)));
+  lines = unite(lines, unite(segment({m.x - r, 512}, {m.x - post, 512}, 5.0f), segment({m.x + post, 512}, {m.x + r, 512}, 5.0f)));
   c.fill(lines, vec4(0, 0, 0, 0.9f));
   return c.toImage("ScopeOverlay");
 }
@@ -375,7 +378,7 @@ const std::vector<std::string>& skinSpriteNames() {
       "Button",       "ButtonGreen",     "ButtonOrange",   "ButtonBlue",       "ButtonRed",         "ButtonYellow", "ButtonGrey",
       "RoundButton",  "RoundButtonDark", "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange", "Panel",        "PanelDark",
       "PanelHeader",  "BarBack",         "BarFill",        "LevelTile",        "LevelTileLocked",   "IconFire",     "IconScopeOn",
-      "IconScopeOff", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
+      "IconScopeOff", "IconAim", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
       "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
       "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
       "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",

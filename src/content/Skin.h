@@ -10,14 +10,14 @@
 //   Bars (256x32, border 16): "BarBack", "BarFill" (white, tinted by the stat).
 //   Level tiles (160x160, border 40): "LevelTile", "LevelTileLocked".
 //   Icons (128x128, white glyphs with a dark rim, tintable): "IconFire",
-//     "IconScopeOn", "IconScopeOff", "IconBurst", "IconSingle", "IconSwitchGun",
+//     "IconScopeOn", "IconScopeOff", "IconAim" (hold to aim), "IconBurst", "IconSingle", "IconSwitchGun",
 //     "IconPause", "IconReload", "IconHome", "IconRestart", "IconNext", "IconPlay",
 //     "IconSettings", "IconShop", "IconLock", "IconClose", "ArrowLeft", "ArrowRight".
 //   Coloured pictures (128x128): "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd".
 //   Aiming: "AIM" (128x128 crosshair, white so the probe can tint it green or
-//     red), "ScopeAIM" (512x512 scope reticle, white), "ScopeDot" (64x64 dot),
-//     "ScopeOverlay" (960x540, 16:9: black with a round see-through hole and a
-//     vignette; stretch it over the screen).
+//     red), "ScopeAIM" (128x128 scope centre mark, white), "ScopeDot" (64x64 dot),
+//     "ScopeOverlay" (1024x1024: black with a round see-through hole, a vignette
+//     and a thin reticle; drawn square, with black beyond it).
 //   Radar: "RadarBack" (256x256 face with range rings and the view wedge up),
 //     "RadarDuck", "RadarEagle", "RadarDeer", "RadarBear" (64x64 white blips: dot,
 //     triangle, square, diamond).

@@ -1,21 +1,15 @@
 #pragma once
-// The CQ rifle's scope switch (roster slot 6): a 40-degree zoom camera, no crosshair.
+// The CQ rifle's scope switch, roster slot 6. Its row of ScopeSwitch::kScopes says the rest.
 #include "weapons/ScopeSwitch.h"
 
 namespace ws {
 
-class CQ_ScopeOnOff : public ScopeSwitch {
+class CQ_ScopeOnOff : public ScopeMember<CQ_ScopeOnOff> {
   WS_COMPONENT(CQ_ScopeOnOff)
  public:
-  static inline Handle<CQ_ScopeOnOff> instance;
-  static constexpr Row kRow{
-      6, true, 60, 40, 70, 50, true, false, &GamePlayController::CQ_ScopeOn_Btn, &GamePlayController::CQ_ScopeOff_Btn};
-
   CQ_ScopeOnOff();
-  void awake() override;
-
-  void CQ_Scope_ON();
-  void CQ_Scope_Off();
+  void CQ_Scope_ON() { scopeOn(); }
+  void CQ_Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

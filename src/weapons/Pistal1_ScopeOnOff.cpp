@@ -8,14 +8,9 @@
 
 namespace ws {
 
-Pistal1_ScopeOnOff::Pistal1_ScopeOnOff() : ScopeSwitch(kRow) {
+Pistal1_ScopeOnOff::Pistal1_ScopeOnOff() : ScopeMember(0) {
   publish("Scope_ON", &Pistal1_ScopeOnOff::Scope_ON);
   publish("Scope_Off", &Pistal1_ScopeOnOff::Scope_Off);
-}
-
-void Pistal1_ScopeOnOff::awake() {
-  instance = this;
-  ScopeSwitch::awake();
 }
 
 namespace {
@@ -27,11 +22,10 @@ void dragLook(bool on) {
 
 }  // namespace
 
+// The tutorial's steps belong to the main ladder's HUD; a scene without it (winter) skips them.
 void Pistal1_ScopeOnOff::onEnable() {
   ScopeSwitch::onEnable();
-  // The first level has no scope until its tutorial shows the button.
-  GamePlayController* hud = GamePlayController::instance.get();
-  if (hud && store().getInt(keys::kLevelNumber) <= 0) scope::showObject(hud->Pistol1ScopeOn_Btn, false);
+  if (GamePlayController::instance && store().getInt(keys::kLevelNumber) <= 0) scope::showObject(onButton, false);
 }
 
 void Pistal1_ScopeOnOff::Scope_ON() {
@@ -43,8 +37,8 @@ void Pistal1_ScopeOnOff::Scope_ON() {
   if (hud) {
     scope::showObject(hud->AimBtn, true);
     scope::showObject(hud->TutScopePanel, false);
+    store().setInt(keys::kIsFirstScope, 1);
   }
-  store().setInt(keys::kIsFirstScope, 1);
   if (RotateWithMouse* r = RotateWithMouse::instance.get()) r->canRot = true;
 }
 

@@ -1,21 +1,15 @@
 #pragma once
-// The QK rifle's scope switch (roster slot 4): a 25-degree zoom camera, no crosshair.
+// The QK rifle's scope switch, roster slot 4. Its row of ScopeSwitch::kScopes says the rest.
 #include "weapons/ScopeSwitch.h"
 
 namespace ws {
 
-class QK_ScopeOnOff : public ScopeSwitch {
+class QK_ScopeOnOff : public ScopeMember<QK_ScopeOnOff> {
   WS_COMPONENT(QK_ScopeOnOff)
  public:
-  static inline Handle<QK_ScopeOnOff> instance;
-  static constexpr Row kRow{
-      4, true, 60, 25, 70, 50, true, false, &GamePlayController::QK_ScopeOn_Btn, &GamePlayController::QK_ScopeOff_Btn};
-
   QK_ScopeOnOff();
-  void awake() override;
-
-  void QK_Scope_ON();
-  void QK_Scope_Off();
+  void QK_Scope_ON() { scopeOn(); }
+  void QK_Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

@@ -16,8 +16,8 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
-#include "weapons/GunManager.h"
 #include "weapons/Inventory.h"
+#include "weapons/ScopeSwitch.h"
 #include "weapons/camerarotate.h"
 #include "weapons/playercontroller.h"
 #include "weapons/raycastfire.h"
@@ -37,8 +37,6 @@ void playClip(AudioSource* src, const std::shared_ptr<const AudioClip>& clip) {
   src->volume = 1.0f;
   src->play();
 }
-
-bool carbineActive() { return GunManager::carbineActive(); }
 
 }  // namespace
 
@@ -153,7 +151,7 @@ void genericShooter::update() {
     t.localPosition = math::moveTowards(t.localPosition, normalposition, step);
     recoil_ = 5.0f;
   }
-  nextField_ = normalFOV;
+  nextField_ = scope::aimed(normalFOV, in.getButton("Aim"));
   weaponnextfield_ = weaponnormalFOV;
   t.localRotation = math::lerp(t.localRotation, math::euler(wantedrotation_), step * 3.0f);
 
@@ -215,17 +213,25 @@ void genericShooter::reload() {
   ScopeObjects();
 }
 
+void genericShooter::setViewFov(float fov) {
+  normalFOV = fov;
+  nextField_ = fov;
+  if (GameObject* rc = recoilCamera.get())
+    if (Camera* main = rc->getComponent<Camera>()) main->fieldOfView = fov;
+}
+
 void genericShooter::doRetract() {
   if (ClipPlayer* a = myanimation_.get()) a->play(hideAnim);
 }
 
 void genericShooter::ScopeObjects() {
-  // Back to the gun's own view: the gun is framed for the field of view the scene gave it.
+  // Back to the gun's own view, in both ladders: the gun is framed for the field of view the
+  // scene gave it, and whichever scope is on is left (a gun reloading in view, not hidden).
   weaponnormalFOV = sceneWeaponFov_;
   if (GameObject* aim = world().find("AIM"))
     if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
   if (Camera* c = weaponcamera.get()) c->setEnabled(true);
-  if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+  ScopeSwitch::leaveAny();
 }
 
 void genericShooter::copyToShotResolution() {

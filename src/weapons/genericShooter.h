@@ -80,6 +80,9 @@ class genericShooter : public Component {
   void BlockShooting() { canShoot = false; }
   void AllowShooting() { canShoot = true; }
 
+  // The main camera's field of view and its target, at once (a scope zooming the main view).
+  void setViewFov(float fov);
+
   bool isReloading() const { return isreloading_; }
   bool canFireNow() const { return canfire_; }
   float inaccuracy() const { return inaccuracy_; }

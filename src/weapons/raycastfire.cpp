@@ -259,7 +259,8 @@ void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObj
 }
 
 void raycastfire::KillCamObjects() {
-  if (carbineActive()) world().invokeOperation("Carbine_ScopeOnOff.Carbine_Scope_Off", {});
+  // The bullet camera is watched without a sight picture over it: any scope is left.
+  ScopeSwitch::leaveAny();
   setImageEnabled(aimSprite, false);
   setImageEnabled(scopeSprite, false);
   if (GameManager* gm = GameManager::instance.get()) {

@@ -1,16 +1,12 @@
 #pragma once
-// The winter scope switch of the carbine: the main camera narrowed under the scope overlay.
-#include "winter/WinterScopeSwitch.h"
+// The winter scope switch of the carbine scope: its main sibling, published as the winter one. The
+// winter HUD gives it no fire-mode button and no tutorial, so those steps pass it by.
+#include "weapons/Carbine_ScopeOnOff.h"
 
 namespace ws {
 
-class WinterCarbine_ScopeOnOff : public WinterScope<WinterCarbine_ScopeOnOff> {
+class WinterCarbine_ScopeOnOff : public ScopeMember<WinterCarbine_ScopeOnOff, Carbine_ScopeOnOff> {
   WS_COMPONENT(WinterCarbine_ScopeOnOff)
- public:
-  static const Row kRow;
-  WinterCarbine_ScopeOnOff();
-  void Carbine_Scope_ON() { scopeOn(); }
-  void Carbine_Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

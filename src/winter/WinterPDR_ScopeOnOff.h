@@ -1,16 +1,12 @@
 #pragma once
-// The winter scope switch of the PDR: the scope camera alone, crosshair and fields of view as they are.
-#include "winter/WinterScopeSwitch.h"
+// The winter scope switch of the PDR: its main sibling, published as the winter one. The
+// winter HUD gives it no fire-mode button and no tutorial, so those steps pass it by.
+#include "weapons/PDR_ScopeOnOff.h"
 
 namespace ws {
 
-class WinterPDR_ScopeOnOff : public WinterScope<WinterPDR_ScopeOnOff> {
+class WinterPDR_ScopeOnOff : public ScopeMember<WinterPDR_ScopeOnOff, PDR_ScopeOnOff> {
   WS_COMPONENT(WinterPDR_ScopeOnOff)
- public:
-  static const Row kRow;
-  WinterPDR_ScopeOnOff();
-  void Scope_ON() { scopeOn(); }
-  void Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

@@ -1,16 +1,12 @@
 #pragma once
-// The winter scope switch of the first pistol.
-#include "winter/WinterScopeSwitch.h"
+// The winter scope switch of the first pistol: its main sibling, published as the winter one. The
+// winter HUD gives it no fire-mode button and no tutorial, so those steps pass it by.
+#include "weapons/Pistal1_ScopeOnOff.h"
 
 namespace ws {
 
-class WinterPistal1_ScopeOnOff : public WinterScope<WinterPistal1_ScopeOnOff> {
+class WinterPistal1_ScopeOnOff : public ScopeMember<WinterPistal1_ScopeOnOff, Pistal1_ScopeOnOff> {
   WS_COMPONENT(WinterPistal1_ScopeOnOff)
- public:
-  static const Row kRow;
-  WinterPistal1_ScopeOnOff();
-  void Scope_ON() { scopeOn(); }
-  void Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

@@ -1,16 +1,12 @@
 #pragma once
-// The winter scope switch of the second pistol.
-#include "winter/WinterScopeSwitch.h"
+// The winter scope switch of the second pistol: its main sibling, published as the winter one. The
+// winter HUD gives it no fire-mode button and no tutorial, so those steps pass it by.
+#include "weapons/Pistal2_ScopeOnOff.h"
 
 namespace ws {
 
-class WinterPistal2_ScopeOnOff : public WinterScope<WinterPistal2_ScopeOnOff> {
+class WinterPistal2_ScopeOnOff : public ScopeMember<WinterPistal2_ScopeOnOff, Pistal2_ScopeOnOff> {
   WS_COMPONENT(WinterPistal2_ScopeOnOff)
- public:
-  static const Row kRow;
-  WinterPistal2_ScopeOnOff();
-  void Scope_ON() { scopeOn(); }
-  void Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

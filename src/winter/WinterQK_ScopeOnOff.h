@@ -1,16 +1,12 @@
 #pragma once
-// The winter scope switch of the QK: both camera targets go to 25 and back to 40.
-#include "winter/WinterScopeSwitch.h"
+// The winter scope switch of the QK rifle: its main sibling, published as the winter one. The
+// winter HUD gives it no fire-mode button and no tutorial, so those steps pass it by.
+#include "weapons/QK_ScopeOnOff.h"
 
 namespace ws {
 
-class WinterQK_ScopeOnOff : public WinterScope<WinterQK_ScopeOnOff> {
+class WinterQK_ScopeOnOff : public ScopeMember<WinterQK_ScopeOnOff, QK_ScopeOnOff> {
   WS_COMPONENT(WinterQK_ScopeOnOff)
- public:
-  static const Row kRow;
-  WinterQK_ScopeOnOff();
-  void QK_Scope_ON() { scopeOn(); }
-  void QK_Scope_Off() { scopeOff(); }
 };
 
 }  // namespace ws

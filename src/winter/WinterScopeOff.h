@@ -1,13 +1,11 @@
 #pragma once
-// On a winter gun without a scope: taking it up hides the other guns' scope buttons.
-#include "platform/core/Object.h"
+// On a winter gun without a scope: its main sibling, which hides the scope buttons.
+#include "weapons/ScopeOff.h"
 
 namespace ws {
 
-class WinterScopeOff : public Component {
+class WinterScopeOff : public ScopeOff {
   WS_COMPONENT(WinterScopeOff)
- public:
-  void onEnable() override;
 };
 
 }  // namespace ws

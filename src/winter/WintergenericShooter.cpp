@@ -1,8 +1,6 @@
 #include "winter/WintergenericShooter.h"
 
 #include "platform/core/World.h"
-#include "platform/render/Camera.h"
-#include "platform/ui/Ui.h"
 #include "winter/WinterRaycastfire.h"
 
 namespace ws {
@@ -31,13 +29,6 @@ void WintergenericShooter::copyInaccuracy() {
 
 void WintergenericShooter::fireRays() {
   if (WinterRaycastfire* rf = weaponfirer_.get()) rf->fire();
-}
-
-void WintergenericShooter::ScopeObjects() {
-  weaponnormalFOV = kUnscopedGunFov;
-  if (GameObject* aim = world().find("AIM"))
-    if (Image* img = aim->getComponent<Image>()) img->setEnabled(true);
-  if (Camera* c = weaponcamera.get()) c->setEnabled(true);
 }
 
 }  // namespace ws

@@ -1,7 +1,7 @@
 #pragma once
 // The winter weapon cycle: the main cycle with a reserve of a million cartridges, no master
 // switch, no ammunition texts and no failed level for an empty gun; its rays go to the winter
-// shot resolution, and leaving a scope goes back to the winter field of view.
+// shot resolution. Leaving a scope is the main cycle's, so the gun keeps its framing.
 #include "weapons/genericShooter.h"
 
 namespace ws {
@@ -13,7 +13,6 @@ class WintergenericShooter : public genericShooter {
  public:
   static inline Handle<WintergenericShooter> instance;
   static constexpr int kReserve = 1000000;
-  static constexpr float kUnscopedGunFov = 40.0f;
 
   void awake() override;
   void start() override;
@@ -22,7 +21,6 @@ class WintergenericShooter : public genericShooter {
   void copyToShotResolution() override;
   void copyInaccuracy() override;
   void fireRays() override;
-  void ScopeObjects() override;
   void outOfAmmo() override {}
   void writeAmmoTexts() override {}
 

@@ -122,14 +122,16 @@ TEST(SkinTest, AimingPicturesLetTheViewThrough) {
   EXPECT_EQ(aim.at(64, 54)[3], 0) << "gap between dot and ring";
   // White strokes, so the probe's green or red tint shows.
   EXPECT_EQ(aim.at(64, 30)[0], 255);
+  // The sight picture is square (round on any screen): clear centre off the reticle, black corners.
   const ImageData& overlay = *find(skin(), "ScopeOverlay");
-  EXPECT_EQ(overlay.width * 9, overlay.height * 16);
+  EXPECT_EQ(overlay.width, overlay.height);
   EXPECT_EQ(overlay.at(overlay.width / 2 + 60, overlay.height / 2 + 60)[3], 0) << "the hole is clear";
+  EXPECT_GT(overlay.at(overlay.width / 2, overlay.height / 2 + 60)[3], 200) << "reticle line";
   EXPECT_EQ(overlay.at(5, 5)[3], 255);
   EXPECT_EQ(overlay.at(overlay.width - 5, overlay.height - 5)[3], 255);
-  const ImageData& scope = *find(skin(), "ScopeAIM");
-  EXPECT_EQ(scope.at(256, 256 - 40)[3], 255) << "reticle line";
-  EXPECT_EQ(scope.at(200, 200)[3], 0);
+  const ImageData& mark = *find(skin(), "ScopeAIM");
+  EXPECT_EQ(mark.at(64, 64)[0], 255) << "white centre dot, for the probe's tint";
+  EXPECT_EQ(mark.at(64, 64 - 12)[3], 0) << "gap between dot and ring";
 }
 
 TEST(EffectsTest, SpritesAndImpactMarksBySurface) {

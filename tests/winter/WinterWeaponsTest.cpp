@@ -1,5 +1,5 @@
-// The winter spawn director, shot resolution, weapon cycle and scopes, and the winter
-// announcement.
+// The winter spawn director, shot resolution and weapon cycle (the scopes are tested with the main
+// ladder's, tests/weapons/ScopeTest.cpp), and the winter announcement.
 #include <cmath>
 
 #include "WinterFixture.h"
@@ -11,8 +11,6 @@
 #include "platform/ui/Ui.h"
 #include "weapons/GunManager.h"
 #include "wildlife/BirdsMoving.h"
-#include "winter/WinterPistal2_ScopeOnOff.h"
-#include "winter/WinterQK_ScopeOnOff.h"
 #include "winter/Winter_ModePopUp.h"
 #include "winter/WintergenericShooter.h"
 
@@ -135,65 +133,6 @@ TEST_F(WinterTest, HoldingFireThroughManyMagazinesNeverRunsDryNorFailsTheLevel) 
   EXPECT_GE(reloads, 3);
   EXPECT_GT(gun.ammo, WintergenericShooter::kReserve - magazine * (reloads + 1) - 1);
   EXPECT_FALSE(shown(gm().GameOver_Menu));
-}
-
-TEST_F(WinterTest, TheQkScopeSetsBothCameraTargetsTo25AndBackTo40) {
-  GameConstant::playerGunIndex = 4;
-  loadLevel(3);
-  play();
-  WintergenericShooter& gun = *WintergenericShooter::instance;
-  ASSERT_TRUE(gun.gameObject()->activeInHierarchy());
-  EXPECT_TRUE(shown(hud().QK_ScopeOn_Btn));
-  EXPECT_FALSE(shown(hud().QK_ScopeOff_Btn));
-  ASSERT_TRUE(w().invokeOperation("WinterGamePlayController.QK_ScopeON", {}));
-  EXPECT_EQ(gun.normalFOV, 25.0f);
-  EXPECT_EQ(gun.weaponnormalFOV, 25.0f);
-  EXPECT_TRUE(shown(hud().QK_ScopeOff_Btn));
-  EXPECT_FALSE(shown(hud().QK_ScopeOn_Btn));
-  EXPECT_FALSE(WinterQK_ScopeOnOff::instance->mainCamera->enabled());
-  EXPECT_TRUE(WinterQK_ScopeOnOff::instance->ScopeCamera->enabled());
-  EXPECT_FALSE(w().find("AIM")->getComponent<Image>()->enabled());
-  hud().gpc->world().invokeOperation("WinterGamePlayController.QK_ScopeOff", {});
-  EXPECT_EQ(gun.normalFOV, 40.0f);
-  EXPECT_EQ(gun.weaponnormalFOV, 40.0f);
-  EXPECT_TRUE(WinterQK_ScopeOnOff::instance->mainCamera->enabled());
-  EXPECT_TRUE(w().find("AIM")->getComponent<Image>()->enabled());
-}
-
-TEST_F(WinterTest, AScopeOfAGunNotHeldChangesNothing) {
-  GameConstant::playerGunIndex = 4;
-  loadLevel(3);
-  play();
-  // The QK put down, the first pistol taken up.
-  GunManager& roster = *GunManager::_instance;
-  roster.playerGuns[4]->setActive(false);
-  roster.playerGuns[0]->setActive(true);
-  frames(1);
-  WintergenericShooter& gun = *WintergenericShooter::instance;
-  const float fov = gun.weaponnormalFOV, mainFov = gun.normalFOV;
-  WinterQK_ScopeOnOff::instance->QK_Scope_ON();
-  EXPECT_EQ(gun.weaponnormalFOV, fov);
-  EXPECT_EQ(gun.normalFOV, mainFov);
-  EXPECT_TRUE(WinterQK_ScopeOnOff::instance->mainCamera->enabled());
-  EXPECT_FALSE(shown(hud().QK_ScopeOff_Btn));
-  EXPECT_TRUE(shown(hud().Pistol1ScopeOn_Btn));
-}
-
-TEST_F(WinterTest, TheSecondPistolsScopeOffGivesTheCrosshairBack) {
-  GameConstant::playerGunIndex = 1;
-  loadLevel(3);
-  play();
-  Image* aim = w().find("AIM")->getComponent<Image>();
-  WinterPistal2_ScopeOnOff& scope = *WinterPistal2_ScopeOnOff::instance;
-  scope.Scope_ON();
-  EXPECT_EQ(WintergenericShooter::instance->weaponnormalFOV, 30.0f);
-  EXPECT_FALSE(aim->enabled());
-  EXPECT_TRUE(scope.ScopeCamera->enabled());
-  scope.Scope_Off();
-  EXPECT_TRUE(aim->enabled());
-  EXPECT_EQ(WintergenericShooter::instance->weaponnormalFOV, 40.0f);
-  EXPECT_EQ(scope.ScopeCamera->fieldOfView, 50.0f);
-  EXPECT_FALSE(scope.ScopeCamera->enabled());
 }
 
 TEST_F(WinterTest, TheWinterAnnouncementShowsOnceAtMainLevel9) {

@@ -94,7 +94,7 @@ void buildHud(HuntingScene& s) {
                                       .fontSize = 34,
                                       .color = kGold,
                                       .align = TextAnchor::MiddleLeft});
-  s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconScopeOn", "RoundButtonDark", "Aim");
+  s.hud->AimBtn = holdButton(controls, "AimBtn", Vec2(-420, 380), 160, "IconAim", "RoundButtonDark", "Aim");
   GameObject* gunSwitch =
       roundAction(controls,
                   {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"})
@@ -105,8 +105,11 @@ void buildHud(HuntingScene& s) {
   gunSwitch->getComponent<Button>()->addListener([world] { world->invokeOperation("WeaponSwitching.GunSwitch", {}); });
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
-  scopes->addComponent<gamplaymanager>()->ScopeBtn.push_back(Handle<GameObject>(scopes));
-  buildScopeHud(s, controls);
+  gamplaymanager* scopeList = scopes->addComponent<gamplaymanager>();
+  const ScopeHud scopeHud = buildScopeHud(s.world, controls, s.hud);
+  giveScopeButtons(*s.hud, scopeHud);
+  scopeList->ScopeBtn.assign(scopeHud.on.begin(), scopeHud.on.end());
+  scopeList->ScopeBtn.insert(scopeList->ScopeBtn.end(), scopeHud.off.begin(), scopeHud.off.end());
 
   gm->RadarPanel =
       sliced(uib::image(canvas, "RadarPanel", kBottomLeft, Vec2(170, 170), Vec2(260), "RoundButtonDark"))->gameObject();

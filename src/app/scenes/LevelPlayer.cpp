@@ -148,7 +148,7 @@ PrefabRef levelPlayer() {
     for (int i = 0; i < content::kGunCount; ++i) {
       GameObject& gun = *rig.guns[static_cast<size_t>(i)].gun;
       wireGun(*gun.addComponent<genericShooter>(), i, rig);
-      addScopeSwitch(gun, i, rig);
+      addScopeSwitch(gun, i, rig, ScopeLadder::Main);
     }
   });
   return prefab;

@@ -16,17 +16,17 @@ class MenuManager;
 
 namespace ws::scenes::menuui {
 
+using skin::Action;
+using skin::action;
 using skin::kDim;
 using skin::kGold;
 using skin::kInk;
 using skin::kOutline;
 using skin::kWhite;
-using skin::Action;
-using skin::action;
-using skin::RoundAction;
-using skin::roundAction;
 using skin::Label;
 using skin::label;
+using skin::RoundAction;
+using skin::roundAction;
 using skin::sliced;
 using uib::kBottom;
 using uib::kBottomLeft;

@@ -9,6 +9,7 @@
 #include "app/scenes/Animals.h"
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/HuntingScene.h"
+#include "app/scenes/ScopeScreens.h"
 #include "app/scenes/HuntingUi.h"
 #include "app/scenes/PlayerWiring.h"
 #include "app/scenes/Scenes.h"
@@ -22,16 +23,9 @@
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "winter/WinterBirdSpawner.h"
-#include "winter/WinterCQ_ScopeOnOff.h"
-#include "winter/WinterCarbine_ScopeOnOff.h"
 #include "winter/WinterGameManager.h"
 #include "winter/WinterGamePlayController.h"
-#include "winter/WinterPDR_ScopeOnOff.h"
-#include "winter/WinterPistal1_ScopeOnOff.h"
-#include "winter/WinterPistal2_ScopeOnOff.h"
-#include "winter/WinterQK_ScopeOnOff.h"
 #include "winter/WinterRaycastfire.h"
-#include "winter/WinterScopeOff.h"
 #include "winter/WinterTimer.h"
 #include "winter/Winter_PlayerLeveler.h"
 #include "winter/WintergenericShooter.h"
@@ -73,47 +67,15 @@ PrefabRef winterEnvironment() {
   return prefab;
 }
 
-template <class Scope>
-WinterScopeSwitch* scopeOn(GameObject& gun) {
-  return gun.addComponent<Scope>();
-}
-
-// The scope switch of each gun, by catalogue index; the guns without a scope hide the others'.
-WinterScopeSwitch* addScope(GameObject& gun, int i) {
-  switch (i) {
-    case 0:
-      return scopeOn<WinterPistal1_ScopeOnOff>(gun);
-    case 1:
-      return scopeOn<WinterPistal2_ScopeOnOff>(gun);
-    case 2:
-      return scopeOn<WinterPDR_ScopeOnOff>(gun);
-    case 4:
-      return scopeOn<WinterQK_ScopeOnOff>(gun);
-    case 6:
-      return scopeOn<WinterCQ_ScopeOnOff>(gun);
-    case 7:
-      return scopeOn<WinterCarbine_ScopeOnOff>(gun);
-    default:
-      gun.addComponent<WinterScopeOff>();
-      return nullptr;
-  }
-}
-
 PrefabRef winterPlayer() {
   static const PrefabRef prefab = makePrefab("Player", [](GameObject& root) {
     const content::PlayerRigParts rig = content::buildPlayerRig(root);
-    World& w = root.world();
     addPlayerBehaviours(root, rig);
     wireImpacts(*rig.firePosition->addComponent<WinterRaycastfire>());
     for (int i = 0; i < content::kGunCount; ++i) {
       GameObject& gun = *rig.guns[size_t(i)].gun;
       wireGun(*gun.addComponent<WintergenericShooter>(), i, rig);
-      WinterScopeSwitch* scope = addScope(gun, i);
-      if (!scope) continue;
-      scope->mainCamera = rig.mainCamera;
-      scope->ScopeCamera = rig.scopeCameras[size_t(i)];
-      if (GameObject* overlay = w.find("ScopeCameraUI/Overlay")) scope->scopeCameraUI = overlay;
-      for (const content::GunRigParts& p : rig.guns) scope->Guns.push_back(Handle<GameObject>(p.gun));
+      addScopeSwitch(gun, i, rig, ScopeLadder::Winter);
     }
   });
   return prefab;

@@ -4,6 +4,7 @@
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
+#include "app/scenes/ScopeScreens.h"
 #include "app/scenes/WinterScene.h"
 #include "frontend/GunCatalogue.h"
 #include "frontend/HUDNavigation.h"
@@ -18,55 +19,6 @@ namespace ws::scenes::hunting {
 namespace {
 
 const Vec4 kIce{0.78f, 0.9f, 1.0f, 1};
-
-// A scope button of the HUD, hidden until the held gun's scope switch shows it.
-GameObject* scopeButton(GameObject* parent, WinterGamePlayController* hud, const char* name, bool on, const char* operation) {
-  GameObject* b = roundAction(parent, {.name = name,
-                                       .anchor = kBottomRight,
-                                       .pos = {-420, 380},
-                                       .size = 160,
-                                       .icon = on ? "IconScopeOn" : "IconScopeOff",
-                                       .target = hud,
-                                       .operation = operation})
-                      ->gameObject();
-  b->setActive(false);
-  return b;
-}
-
-void scopeButtons(GameObject* controls, WinterGamePlayController* hud) {
-  struct Pair {
-    Handle<GameObject> WinterGamePlayController::*on;
-    Handle<GameObject> WinterGamePlayController::*off;
-    const char* onName;
-    const char* offName;
-    const char* onOp;
-    const char* offOp;
-  };
-  using H = WinterGamePlayController;
-  const Pair pairs[] = {
-      {&H::Pistol1ScopeOn_Btn, &H::Pistol1ScopeOff_Btn, "Pistol1ScopeOn_Btn", "Pistol1ScopeOff_Btn", "Pistol1_ScopeON",
-       "Pistol1_ScopeOff"},
-      {&H::Pistol2ScopeOn_Btn, &H::Pistol2ScopeOff_Btn, "Pistol2ScopeOn_Btn", "Pistol2ScopeOff_Btn", "Pistol2_ScopeON",
-       "Pistol2_ScopeOff"},
-      {&H::PDRScopeOn_Btn, &H::PDRScopeOff_Btn, "PDRScopeOn_Btn", "PDRScopeOff_Btn", "PDR_ScopeON", "PDR_ScopeOff"},
-      {&H::QK_ScopeOn_Btn, &H::QK_ScopeOff_Btn, "QK_ScopeOn_Btn", "QK_ScopeOff_Btn", "QK_ScopeON", "QK_ScopeOff"},
-      {&H::CQ_ScopeOn_Btn, &H::CQ_ScopeOff_Btn, "CQ_ScopeOn_Btn", "CQ_ScopeOff_Btn", "cq_scope_on", "cq_scope_off"},
-      {&H::Carbine_ScopeOn_Btn, &H::Carbine_ScopeOff_Btn, "Carbine_ScopeOn_Btn", "Carbine_ScopeOff_Btn", "carbine_scope_on",
-       "carbine_scope_off"},
-  };
-  for (const Pair& p : pairs) {
-    hud->*p.on = scopeButton(controls, hud, p.onName, true, p.onOp);
-    hud->*p.off = scopeButton(controls, hud, p.offName, false, p.offOp);
-  }
-}
-
-// The carbine's scope: the view narrowed under a ring, shown by its scope switch.
-void carbineOverlay(World& w) {
-  GameObject* c = uib::canvas(w, "ScopeCameraUI", 1);
-  GameObject* overlay = uib::panel(c, "Overlay");
-  uib::image(overlay, "Ring", kCenter, Vec2(0), Vec2(1920, 1080), "ScopeOverlay")->raycastTarget = false;
-  overlay->setActive(false);
-}
 
 // A row of the level-complete card: caption on the left, value on the right.
 Text* resultRow(GameObject* card, const std::string& name, float y, const char* caption) {
@@ -175,8 +127,7 @@ void buildWinterHud(WinterScene& s) {
   holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   hud->gunSwitchBtn = roundAction(
       controls, {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"});
-  scopeButtons(controls, hud);
-  carbineOverlay(s.world);
+  giveScopeButtons(*hud, buildScopeHud(s.world, controls, hud));
 }
 
 void buildWinterObjective(WinterScene& s) {

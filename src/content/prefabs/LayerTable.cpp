@@ -24,6 +24,11 @@ void define() {
 
 LayerMask mainCameraMask() { return Layers::kEverything & ~Layers::bit(kGun); }
 LayerMask gunCameraMask() { return Layers::bit(kGun); }
+LayerMask carbineScopeMask() {
+  define();
+  return Layers::mask({"UI", "Other", "Default", "TransparentFX", "Ignore Raycast", "Water", "Characters", "Player", "Shells",
+                       "Projectiles", "feet", "enemy", "Ladder", "Bird", "FlyBirds", "Scope"});
+}
 LayerMask shotMask() {
   return Layers::kEverything & ~(Layers::bit(Layers::kIgnoreRaycast) | Layers::bit(kWall) | Layers::bit(kGun) |
                                  Layers::bit(kShells) | Layers::bit(kProjectiles) | Layers::bit(Layers::kUi));

@@ -42,6 +42,8 @@ void define();
 LayerMask mainCameraMask();
 // What the gun camera draws.
 LayerMask gunCameraMask();
+// What the main camera draws through the carbine scope (the sniper's): the sixteen scope layers.
+LayerMask carbineScopeMask();
 // Layers a shot may stop on: not the edge walls, the guns, spent cases, the bullet or the UI.
 LayerMask shotMask();
 

@@ -246,11 +246,12 @@ PlayerRigParts buildPlayerRig(GameObject& root) {
   gunCam->nearClip = 0.01f;
   gunCam->farClip = 10.0f;
 
-  const float scopeFov[kGunCount] = {80, 80, 60, 0, 50, 0, 50, 0, 0};
+  // A scope camera starts as the main view; its gun's scope switch sets the zoom (one table
+  // for both ladders) each time it scopes in, so no view here can be wider than the main one.
   for (int i = 0; i < kGunCount; ++i) {
     const std::string n = scopeCameraName(i);
     if (n.empty()) continue;
-    Camera* sc = addCamera(*child(*cam, n), scopeFov[i]);
+    Camera* sc = addCamera(*child(*cam, n), main->fieldOfView);
     sc->cullingMask = layers::mainCameraMask();
     sc->farClip = 1500.0f;
     sc->setEnabled(false);

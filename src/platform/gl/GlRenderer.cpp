@@ -4,14 +4,18 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <map>
+#include <set>
 #include <unordered_map>
 
 #include "platform/core/World.h"
 #include "platform/gl/GlShaders.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/render/Font.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Sprites.h"
 #include "platform/render/UiGeometry.h"
@@ -48,7 +52,14 @@ struct GpuMesh {
 struct GpuTexture {
   std::weak_ptr<const ImageData> ref;
   GLuint id = 0;
+  bool opaque = false;  // every pixel's alpha is 255
 };
+
+bool allOpaque(const ImageData& img) {
+  for (size_t i = 3; i < img.rgba.size(); i += 4)
+    if (img.rgba[i] != 255) return false;
+  return true;
+}
 
 GLuint compile(GLenum kind, const std::string& src) {
   GLuint s = glCreateShader(kind);
@@ -98,6 +109,7 @@ struct GlRenderer::Impl {
     auto it = programs.find(key);
     if (it != programs.end()) return it->second.id ? &it->second : nullptr;
     Program& p = programs[key];
+    spdlog::debug("gl: compiling {} at frame {}", key, frame);
     std::string pre = header() + defines;
     GLuint v = compile(GL_VERTEX_SHADER, pre + vs), f = compile(GL_FRAGMENT_SHADER, pre + fs);
     if (!v || !f) return nullptr;
@@ -148,8 +160,10 @@ struct GlRenderer::Impl {
     ShaderKind k = m.shader();
     SceneryGroup g = m.scenery();
     if (k == ShaderKind::Vegetation && g == SceneryGroup::None) g = SceneryGroup::Tree;
-    std::string key = "scene" + std::to_string(int(k)) + "_" + std::to_string(int(g));
+    const bool cutoff = m.getFloat("_Cutoff", 0.0f) > 0.0f;
+    std::string key = "scene" + std::to_string(int(k)) + "_" + std::to_string(int(g)) + (cutoff ? "_cutoff" : "");
     std::string d;
+    if (cutoff) d += "#define CUTOFF\n";
     if (m.lit()) d += "#define LIT\n";
     if (k == ShaderKind::Vegetation) d += "#define VEGETATION\n";
     if (k == ShaderKind::Terrain) d += "#define TERRAIN\n";
@@ -169,13 +183,42 @@ struct GlRenderer::Impl {
     return program(key, d, glsl::kSceneVertex, glsl::kSceneFragment);
   }
 
+  // The smaller levels, each the average of 2x2 texels of the one above (the last row or
+  // column of an odd size is repeated). Made here rather than by glGenerateMipmap: a
+  // software renderer does that by drawing, and compiles its shaders on the first texture.
+  std::vector<uint8_t> mipA, mipB;
+  void uploadMipmaps(const ImageData& img) {
+    int w = img.width, h = img.height;
+    const uint8_t* src = img.rgba.data();
+    for (int level = 1; w > 1 || h > 1; ++level) {
+      const int nw = std::max(w / 2, 1), nh = std::max(h / 2, 1);
+      std::vector<uint8_t>& dst = (level % 2) ? mipA : mipB;
+      dst.resize(size_t(nw) * nh * 4);
+      for (int y = 0; y < nh; ++y) {
+        const int y0 = std::min(2 * y, h - 1), y1 = std::min(2 * y + 1, h - 1);
+        for (int x = 0; x < nw; ++x) {
+          const int x0 = std::min(2 * x, w - 1), x1 = std::min(2 * x + 1, w - 1);
+          const uint8_t* a = src + (size_t(y0) * w + x0) * 4;
+          const uint8_t* b = src + (size_t(y0) * w + x1) * 4;
+          const uint8_t* c = src + (size_t(y1) * w + x0) * 4;
+          const uint8_t* d = src + (size_t(y1) * w + x1) * 4;
+          uint8_t* o = &dst[(size_t(y) * nw + x) * 4];
+          for (int k = 0; k < 4; ++k) o[k] = uint8_t((a[k] + b[k] + c[k] + d[k] + 2) / 4);
+        }
+      }
+      glTexImage2D(GL_TEXTURE_2D, level, GL_RGBA8, nw, nh, 0, GL_RGBA, GL_UNSIGNED_BYTE, dst.data());
+      src = dst.data();
+      w = nw, h = nh;
+    }
+  }
+
   GLuint makeTexture(const ImageData& img, bool repeat, bool mips) {
     GLuint t = 0;
     glGenTextures(1, &t);
     glBindTexture(GL_TEXTURE_2D, t);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
-    if (mips) glGenerateMipmap(GL_TEXTURE_2D);
+    if (mips) uploadMipmaps(img);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
@@ -186,17 +229,22 @@ struct GlRenderer::Impl {
   }
   int activeUnit = 0;
 
-  GLuint texture(const ImagePtr& img, bool repeat) {
+  GLuint texture(const ImagePtr& img, bool repeat, bool* opaque = nullptr) {
+    if (opaque) *opaque = true;  // the white texture
     if (!img || img->width <= 0 || img->height <= 0 || img->rgba.size() < size_t(img->width) * img->height * 4) return white;
     auto key = std::make_pair(img.get(), repeat);
     auto it = textures.find(key);
     if (it != textures.end()) {
-      if (it->second.ref.lock() == img) return it->second.id;
+      if (it->second.ref.lock() == img) {
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.id;
+      }
       glDeleteTextures(1, &it->second.id);
       textures.erase(it);
     }
-    GpuTexture t{img, makeTexture(*img, repeat, true)};
+    GpuTexture t{img, makeTexture(*img, repeat, true), allOpaque(*img)};
     textures[key] = t;
+    if (opaque) *opaque = t.opaque;
     return t.id;
   }
 
@@ -424,6 +472,158 @@ struct GlRenderer::Impl {
   }
   MeshRenderer skyHolder;
 
+  // ---- warming: shader variants compiled before they are first needed
+  //
+  // A software renderer compiles each program, and again each new combination of program,
+  // blending and texture kind, at its first draw: hundreds of milliseconds in the middle of
+  // a level. So whenever the set of scenes changes (a load builds a scene while the loading
+  // screen shows) everything the world holds is drawn once, active or not, into an empty
+  // scissor box, with the state its real draw will have; and so are the run-time objects
+  // made from templates (shots, shells, effects), by the kinds they are made of.
+  std::vector<const void*> warmedScenes;
+  std::set<std::string> warmedKeys;
+  bool warmedSprites = false;
+
+  static std::vector<const void*> sceneSet(World& w) {
+    std::vector<const void*> v;
+    for (Scene* s : w.loadedScenes()) v.push_back(s);
+    v.push_back(reinterpret_cast<const void*>(uintptr_t(w.isLoadPending() ? 1 : 0)));
+    return v;
+  }
+
+  // One triangle with no area: enough for the state to be compiled, nothing is drawn.
+  void warmTriangle(GLsizei stride) {
+    ensureDynamic();
+    glBindVertexArray(dynVao);
+    glBindBuffer(GL_ARRAY_BUFFER, dynVbo);
+    scratch.assign(size_t(stride / sizeof(float)) * 3, 0.0f);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(scratch.size() * sizeof(float)), scratch.data(), GL_STREAM_DRAW);
+    for (int a = 0; a < 5; ++a) glDisableVertexAttribArray(GLuint(a));
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride, nullptr);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+  }
+
+  void setBlend(bool on, bool additive = false) {
+    if (!on) {
+      glDisable(GL_BLEND);
+      return;
+    }
+    glEnable(GL_BLEND);
+    if (additive)
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
+    else
+      glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  }
+
+  void warmMaterial(const FramePlan& plan, const CameraPass& pass, const Material& m, const MeshRenderer* r) {
+    ImagePtr tex = m.resolveTexture();
+    const std::string key = "m" + std::to_string(int(m.shader())) + "_" + std::to_string(int(m.scenery())) + "_" +
+                            std::to_string(m.getFloat("_Cutoff", 0.0f) > 0.0f) + std::to_string(m.transparent()) + "_" +
+                            std::to_string(reinterpret_cast<uintptr_t>(tex.get()));
+    if (!warmedKeys.insert(key).second) return;
+    if (m.shader() == ShaderKind::Sky) {
+      drawSky(plan, pass, m, nullptr);
+      return;
+    }
+    MeshRenderer holder;
+    holder.mesh = r && r->mesh && !r->mesh->indices.empty() ? r->mesh : skySphere;
+    DrawItem d{&holder, holder.mesh.get(), &m, Mat4(1.0f), 0.0f, nullptr};
+    setBlend(m.transparent());
+    glDepthMask(m.transparent() ? GL_FALSE : GL_TRUE);
+    drawMesh(plan, pass, d);
+    glDepthMask(GL_TRUE);
+    setBlend(false);
+  }
+
+  void warmParticles(const FramePlan& plan, const CameraPass& pass, const ImagePtr& sprite, bool additive) {
+    const std::string key = std::string("p") + (additive ? "+" : "") + std::to_string(reinterpret_cast<uintptr_t>(sprite.get()));
+    if (!warmedKeys.insert(key).second) return;
+    Program* p = program("particles", "", glsl::kParticleVertex, glsl::kParticleFragment);
+    if (!p) return;
+    glUseProgram(p->id);
+    passUniforms(*p, plan, pass);
+    bind(0, texture(sprite ? sprite : particleDot, false));
+    setBlend(true, additive);
+    glDepthMask(GL_FALSE);
+    warmTriangle(9 * sizeof(float));
+    glDepthMask(GL_TRUE);
+    setBlend(false);
+  }
+
+  void warmUi(const ImagePtr& img, bool coverage) {
+    Program* p = program("ui", "", glsl::kUiVertex, glsl::kUiFragment);
+    if (!p) return;
+    glUseProgram(p->id);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    bool opaque = false;
+    if (coverage) {
+      bind(0, fontPages.empty() ? white : fontPages[0]);
+    } else {
+      bind(0, texture(img, false, &opaque));
+    }
+    glUniform1f(p->loc("ws_coverage"), coverage ? 1.0f : 0.0f);
+    setBlend(true);
+    warmTriangle(sizeof(UiVertex));
+    if (opaque) {
+      setBlend(false);
+      warmTriangle(sizeof(UiVertex));
+    }
+    setBlend(false);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_CULL_FACE);
+  }
+
+  void warm(World& w, const FramePlan& plan) {
+    CameraPass pass;
+    if (!plan.passes.empty()) {
+      pass.view = plan.passes[0].view;
+      pass.projection = plan.passes[0].projection;
+      pass.viewProjection = plan.passes[0].viewProjection;
+      pass.position = plan.passes[0].position;
+    }
+    pass.width = std::max(plan.width, 1);
+    pass.height = std::max(plan.height, 1);
+    ++passSerial;
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(0, 0, 0, 0);
+    std::vector<std::pair<const Material*, const MeshRenderer*>> materials;
+    std::vector<const ParticleSystem*> systems;
+    w.forEachObject([&](GameObject* go) {
+      if (go->isDestroyed()) return;
+      for (auto& c : go->components()) {
+        if (auto* r = dynamic_cast<MeshRenderer*>(c.get()))
+          materials.emplace_back(&r->material, r);
+        else if (auto* ps = dynamic_cast<ParticleSystem*>(c.get()))
+          systems.push_back(ps);
+      }
+    });
+    for (auto& [m, r] : materials) warmMaterial(plan, pass, *m, r);
+    if (plan.settings && plan.settings->skybox.valid()) warmMaterial(plan, pass, plan.settings->skybox, nullptr);
+    for (const ParticleSystem* ps : systems)
+      warmParticles(plan, pass, ps->sprite.empty() ? particleDot : Sprites::get(ps->sprite), ps->additive);
+    // What templates make at run time: plain lit and unlit meshes, opaque and see-through,
+    // bare or textured, and every effect particle, both blends.
+    for (ShaderKind k : {ShaderKind::Standard, ShaderKind::Unlit})
+      for (bool see : {false, true}) {
+        Material m(k);
+        m.setTransparent(see);
+        warmMaterial(plan, pass, m, nullptr);
+      }
+    warmParticles(plan, pass, particleDot, false);
+    warmParticles(plan, pass, particleDot, true);
+    if (!warmedSprites) {
+      // Every UI image, so its texture is made and its blend compiled before its screen opens.
+      warmedSprites = true;
+      warmUi(nullptr, true);
+      for (const std::string& n : Sprites::names())
+        if (ImagePtr img = Sprites::get(n)) warmUi(img, false);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+  }
+
   void ensureDynamic() {
     if (dynVao) return;
     glGenVertexArrays(1, &dynVao);
@@ -549,9 +749,9 @@ struct GlRenderer::Impl {
     glDisableVertexAttribArray(3);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
-    glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     GLint coverage = p->loc("ws_coverage");
+    bool blending = false;
     for (const UiBatch& b : ui.batches) {
       if (b.indexCount == 0) continue;
       if (b.clipped) {
@@ -562,12 +762,26 @@ struct GlRenderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
+      // A batch of opaque quads on an opaque image is drawn without blending: the same
+      // pixels, without reading back what is under the HUD's large panels.
+      bool opaque = false;
       if (b.fontPage >= 0) {
         bind(0, b.fontPage < int(fontPages.size()) ? fontPages[b.fontPage] : white);
         glUniform1f(coverage, 1.0f);
       } else {
-        bind(0, texture(b.image, false));
+        bind(0, texture(b.image, false, &opaque));
         glUniform1f(coverage, 0.0f);
+        // Until the warm-up has compiled the unblended state, one state less to compile.
+        opaque = opaque && !warmedScenes.empty();
+        for (uint32_t i = b.firstIndex; opaque && i < b.firstIndex + b.indexCount; ++i)
+          opaque = ui.vertices[ui.indices[i]].color.a >= 1.0f;
+      }
+      if (opaque == blending) {
+        if (opaque)
+          glDisable(GL_BLEND);
+        else
+          glEnable(GL_BLEND);
+        blending = !opaque;
       }
       glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
@@ -623,11 +837,11 @@ bool GlRenderer::init() {
       p[3] = uint8_t(255 * a * a * (3 - 2 * a));
     }
   m.particleDot = std::make_shared<const ImageData>(std::move(dot));
-  m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 16));
-  // Compile the fixed programs now so a broken context shows at once.
-  bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) &&
-            m.program("sky", "", glsl::kSkyVertex, glsl::kSkyFragment) &&
-            m.sceneProgram(Material(ShaderKind::Standard)) != nullptr;
+  // Rings every 3.75 degrees: the gradient is interpolated between them.
+  m.skySphere = std::make_shared<const MeshData>(primitives::skySphere(32, 48));
+  // The UI's program now, so a broken context shows at once; the first screen needs no
+  // other, and the rest are compiled once it shows (see warm).
+  bool ok = m.program("ui", "", glsl::kUiVertex, glsl::kUiFragment) != nullptr;
   m.ready = ok;
   return ok;
 }
@@ -662,21 +876,28 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
   glDisable(GL_BLEND);
   glDisable(GL_SCISSOR_TEST);
   glViewport(0, 0, width, height);
+  // Not on the first frame: that one should be shown at once.
+  if (m.frame > 1 && m.warmedScenes != Impl::sceneSet(w)) {
+    m.warmedScenes = Impl::sceneSet(w);
+    m.warm(w, plan);
+  }
   if (plan.passes.empty()) {
     glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
   for (const CameraPass& pass : plan.passes) {
     ++m.passSerial;
     glViewport(pass.x, pass.y, pass.width, pass.height);
     glEnable(GL_SCISSOR_TEST);
     glScissor(pass.x, pass.y, pass.width, pass.height);
+    // Depth goes with the stencil, should the framebuffer have one: clearing depth alone
+    // would have to keep the stencil bits, a slow path.
     GLbitfield clear = 0;
     if (pass.clear == CameraClearFlags::Skybox || pass.clear == CameraClearFlags::SolidColor) {
       glClearColor(pass.background.r, pass.background.g, pass.background.b, 1.0f);
-      clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT;
+      clear |= GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     } else if (pass.clear == CameraClearFlags::DepthOnly) {
-      clear |= GL_DEPTH_BUFFER_BIT;
+      clear |= GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT;
     }
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
@@ -728,19 +949,32 @@ void GlFramebuffer::release() {
   fbo_ = color_ = depth_ = 0;
 }
 
-bool GlFramebuffer::create(int width, int height) {
+bool GlFramebuffer::create(int width, int height, int samples) {
   release();
-  width_ = width, height_ = height;
+  if (samples > 0) {
+    GLint most = 0;
+    glGetIntegerv(GL_MAX_SAMPLES, &most);
+    samples = std::min(samples, int(most));
+  }
+  width_ = width, height_ = height, samples_ = std::max(samples, 0);
+  auto storage = [&](GLenum format) {
+    if (samples_ > 0)
+      glRenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, format, width, height);
+    else
+      glRenderbufferStorage(GL_RENDERBUFFER, format, width, height);
+  };
   glGenFramebuffers(1, &fbo_);
   glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
   glGenRenderbuffers(1, &color_);
   glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+  storage(GL_RGBA8);
   glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  // Depth only: nothing draws with a stencil, and a depth buffer with one beside it clears
+  // slower (the stencil bits must be kept).
   glGenRenderbuffers(1, &depth_);
   glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+  storage(GL_DEPTH_COMPONENT24);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
   bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   if (!ok) spdlog::error("gl: offscreen framebuffer {}x{} is incomplete", width, height);
   return ok;
@@ -748,5 +982,21 @@ bool GlFramebuffer::create(int width, int height) {
 
 void GlFramebuffer::bind() const { glBindFramebuffer(GL_FRAMEBUFFER, fbo_); }
 void GlFramebuffer::bindDefault() { glBindFramebuffer(GL_FRAMEBUFFER, 0); }
+
+void GlFramebuffer::blitToDefault() const {
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
+  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+  glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+int chooseMsaaSamples(const std::string& glRenderer, int asked) {
+  if (asked >= 0) return asked;
+  std::string r = glRenderer;
+  std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+  for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "swrast", "software rasterizer"})
+    if (r.find(software) != std::string::npos) return 0;
+  return 4;
+}
 
 }  // namespace ws

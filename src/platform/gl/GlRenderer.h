@@ -24,27 +24,35 @@ class GlRenderer : public Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
+// Anti-aliasing samples for a context whose GL_RENDERER string is `glRenderer`: `asked`
+// when it is 0 or more (the setting "render.msaa"), else none on a software renderer, where
+// every sample is CPU work, and 4 on a GPU.
+int chooseMsaaSamples(const std::string& glRenderer, int asked);
+
 // Reads a rectangle of the bound framebuffer into an image (top row first, alpha forced
 // opaque, as screenshots should be).
 ImageData readFramebuffer(int x, int y, int width, int height);
 
-// An offscreen colour + depth target of a fixed size.
+// An offscreen colour + depth target of a fixed size, multisampled when samples > 0.
 class GlFramebuffer {
  public:
   GlFramebuffer() = default;
   ~GlFramebuffer();
   GlFramebuffer(const GlFramebuffer&) = delete;
   GlFramebuffer& operator=(const GlFramebuffer&) = delete;
-  bool create(int width, int height);
+  bool create(int width, int height, int samples = 0);
   void bind() const;
   static void bindDefault();
+  // Copies (and resolves) the colour into the window's framebuffer, which is then bound.
+  void blitToDefault() const;
   int width() const { return width_; }
   int height() const { return height_; }
+  int samples() const { return samples_; }
 
  private:
   void release();
   unsigned fbo_ = 0, color_ = 0, depth_ = 0;
-  int width_ = 0, height_ = 0;
+  int width_ = 0, height_ = 0, samples_ = 0;
 };
 
 }  // namespace ws

@@ -138,7 +138,11 @@ void main() {
     base *= t;
 #endif
   }
+#ifdef CUTOFF
+  // Only where asked for: a shader that may discard loses the early depth test, and
+  // hidden pixels are then shaded in full.
   if (base.a < ws_cutoff) discard;
+#endif
   vec3 n = normalize(v_normal);
   if (!gl_FrontFacing) n = -n;
 #ifdef VEGETATION
@@ -165,10 +169,14 @@ void main() {
   float dist = length(toCam);
   vec3 v = toCam / max(dist, 0.0001);
   float ndl = max(dot(n, -ws_sunDir), 0.0);
-  float rim = pow(1.0 - max(dot(n, v), 0.0), 3.0) * 0.18;
+  // Powers by whole numbers are multiplied out: pow is exp2(log2) per pixel.
+  float facing = 1.0 - max(dot(n, v), 0.0);
+  float rim = facing * facing * facing * 0.18;
   col = base.rgb * (ws_ambient + ws_sunColor * ndl) + base.rgb * rim * (ws_ambient + ws_sunColor);
 #ifdef VEGETATION
-  float back = pow(max(dot(-v, -ws_sunDir), 0.0), 4.0);
+  float back = max(dot(-v, -ws_sunDir), 0.0);
+  back *= back;
+  back *= back;
   float fade = AG_TranslucencyDistance > 0.0 ? clamp(1.0 - dist / AG_TranslucencyDistance, 0.0, 1.0) : 0.0;
   col += base.rgb * ws_sunColor * back * AG_TranslucencyIntensity * fade * 0.35;
 #endif
@@ -221,16 +229,26 @@ layout(location = 2) in vec4 a_color;
 layout(location = 3) in vec2 a_uv;
 uniform mat4 ws_viewRotProj;
 uniform float _Rotation;
-out vec3 v_dir;
-out vec4 v_color;
+uniform vec4 ws_color;
+uniform float ws_gradient;
+uniform vec4 _HorizonColor;
+uniform vec4 _GroundColor;
+out vec3 v_color;
 out vec2 v_uv;
 void main() {
   float r = radians(_Rotation);
   float c = cos(r), s = sin(r);
   // Turning the sky by +r about the vertical axis, as a rotation of the world would.
   vec3 p = vec3(c * a_pos.x + s * a_pos.z, a_pos.y, -s * a_pos.x + c * a_pos.z);
-  v_dir = a_pos;
-  v_color = a_color;
+  // The gradient is worked out per vertex: the sky covers most of the screen, and a
+  // per-pixel power is a large share of a frame on a software renderer.
+  if (ws_gradient > 0.5) {
+    float y = normalize(a_pos).y;
+    if (y >= 0.0) v_color = mix(_HorizonColor.rgb, ws_color.rgb, pow(y, 0.55));
+    else v_color = mix(_HorizonColor.rgb, _GroundColor.rgb, pow(min(-y * 3.0, 1.0), 0.7));
+  } else {
+    v_color = a_color.rgb * ws_color.rgb;
+  }
   v_uv = a_uv;
   vec4 clip = ws_viewRotProj * vec4(p, 1.0);
   gl_Position = clip.xyww;
@@ -238,25 +256,13 @@ void main() {
 )";
 
 inline constexpr const char* kSkyFragment = R"(
-in vec3 v_dir;
-in vec4 v_color;
+in vec3 v_color;
 in vec2 v_uv;
-uniform vec4 ws_color;
-uniform float ws_gradient;
 uniform sampler2D ws_tex;
 uniform float ws_hasTex;
-uniform vec4 _HorizonColor;
-uniform vec4 _GroundColor;
 out vec4 o_color;
 void main() {
-  vec3 col;
-  if (ws_gradient > 0.5) {
-    float y = normalize(v_dir).y;
-    if (y >= 0.0) col = mix(_HorizonColor.rgb, ws_color.rgb, pow(y, 0.55));
-    else col = mix(_HorizonColor.rgb, _GroundColor.rgb, pow(min(-y * 3.0, 1.0), 0.7));
-  } else {
-    col = v_color.rgb * ws_color.rgb;
-  }
+  vec3 col = v_color;
   if (ws_hasTex > 0.5) {
     vec4 t = texture(ws_tex, v_uv);
     col = mix(col, t.rgb, t.a);

@@ -115,4 +115,13 @@ FramePlan collectDrawList(World& w, int width, int height) {
   return plan;
 }
 
+const CameraPass* framingPass(const FramePlan& plan) {
+  const CameraPass* shown = nullptr;
+  for (const CameraPass& p : plan.passes) {
+    const bool clearsColour = p.clear == CameraClearFlags::Skybox || p.clear == CameraClearFlags::SolidColor;
+    if (clearsColour && p.x == 0 && p.y == 0 && p.width == plan.width && p.height == plan.height) shown = &p;
+  }
+  return shown;
+}
+
 }  // namespace ws

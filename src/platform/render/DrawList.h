@@ -59,6 +59,10 @@ bool boxInFrustum(const Mat4& mvp, const Bounds& b);
 
 FramePlan collectDrawList(World& w, int width, int height);
 
+// The pass whose picture the frame shows: the last in drawing order that clears colour over
+// the whole screen (a gun camera only adds to it). Null when no camera draws.
+const CameraPass* framingPass(const FramePlan& plan);
+
 // Something that draws a world (GL on desktop, a counter headless).
 class Renderer {
  public:

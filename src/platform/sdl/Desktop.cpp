@@ -187,7 +187,128 @@ struct EventPump {
 // Set while the program's statics start, so the first frame's log says how long start-up took.
 const auto kProcessStart = std::chrono::steady_clock::now();
 
+// The loop's state lives on the heap: in the browser the frames run after this call's
+// stack is gone.
+struct Loop {
+  World& world;
+  DesktopOptions o;
+  std::function<bool()> perFrame;
+  SDL_Window* window;
+  SDL_GLContext context;
+  std::unique_ptr<GlRenderer> rendererOwner;
+  GlRenderer& renderer;
+  bool textInput;
+  int displayHz;
+  EventPump pump;
+  double freq;
+  Uint64 start, last, statsStart;
+  int statsFrames = 0;
+  double statsWork = 0;
+  bool shotTaken = false;
+  int appliedVsync = -1;
+  bool firstFrameShown = false;
+  int samples = 0;
+  std::unique_ptr<GlFramebuffer> target;  // the multisampled frame, when anti-aliased
+  bool closing = false;
+  bool quitNow = false;
+};
+Loop* gLoop = nullptr;
+
+void sizeWorld(Loop& L) {
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(L.window, &dw, &dh);
+  L.world.screenWidth = dw > 0 ? dw : 1;
+  L.world.screenHeight = dh > 0 ? dh : 1;
+}
+
+// Draws the world, shows it, and paces; false once the loop should end. `now` is when the
+// frame's work began.
+bool drawAndShow(Loop& l, Uint64 now) {
+  Loop* L = &l;
+  if (int v = appServices().vSyncCount(); v != L->appliedVsync) {
+    // Adaptive sync where offered, else plain.
+    if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
+    if (v == 0) SDL_GL_SetSwapInterval(0);
+    L->appliedVsync = v;
+  }
+  double elapsed = double(now - L->start) / L->freq;
+  const int width = L->world.screenWidth, height = L->world.screenHeight;
+  if (L->samples > 0 && (!L->target || L->target->width() != width || L->target->height() != height)) {
+    L->target = std::make_unique<GlFramebuffer>();
+    if (!L->target->create(width, height, L->samples)) {
+      spdlog::warn("desktop: no {}x anti-aliased target; drawing without", L->samples);
+      L->target.reset();
+      L->samples = 0;
+      GlFramebuffer::bindDefault();
+    }
+  }
+  if (L->target) L->target->bind();
+  RenderStats stats = L->renderer.render(L->world, width, height);
+  if (L->target) L->target->blitToDefault();
+
+  if (!L->shotTaken && !L->o.screenshot.empty() && elapsed >= L->o.screenshotAfter && !screenshotPending()) {
+    requestScreenshot(L->o.screenshot);
+    L->shotTaken = true;
+  }
+  if (screenshotPending()) {
+    std::string path = gPendingShot;
+    gPendingShot.clear();
+    saveScreenshot(path);  // the back buffer, before it is shown
+    if (path == L->o.screenshot && L->o.quitAfterScreenshot) L->quitNow = true;
+  }
+  double work = double(SDL_GetPerformanceCounter() - now) / L->freq;
+  SDL_GL_SwapWindow(L->window);
+  if (!L->firstFrameShown) {
+    L->firstFrameShown = true;
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
+    spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
+  }
+
+  bool wantText = L->world.ui().focused() != nullptr;
+  if (wantText != L->textInput) {
+    if (wantText)
+      SDL_StartTextInput();
+    else
+      SDL_StopTextInput();
+    L->textInput = wantText;
+  }
+  ++L->statsFrames;
+  L->statsWork += work;
+  double sinceStats = double(SDL_GetPerformanceCounter() - L->statsStart) / L->freq;
+  if (L->o.stats && sinceStats >= 1.0) {
+    fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", L->statsFrames / sinceStats,
+               1000.0 * L->statsWork / L->statsFrames, stats.drawCalls, stats.triangles);
+    std::fflush(stdout);
+    L->statsFrames = 0;
+    L->statsWork = 0;
+    L->statsStart = SDL_GetPerformanceCounter();
+  }
+  if (L->quitNow || (L->o.quitAfter >= 0 && elapsed >= L->o.quitAfter)) return false;
+#ifndef __EMSCRIPTEN__  // the browser paces the frames
+  int fps = appServices().targetFrameRate();
+  // With no rate asked for, a phone paces to its display; so do we, rather than keep a core
+  // busy drawing frames nobody sees.
+  if (fps <= 0) fps = L->displayHz;
+  if (L->appliedVsync == 0 && fps > 0) {
+    double spent = double(SDL_GetPerformanceCounter() - now) / L->freq;
+    double wait = 1.0 / fps - spent;
+    if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000.0));
+  }
+#endif
+  return true;
+}
+
 }  // namespace
+
+bool presentFrame() {
+  Loop* L = gLoop;
+  if (!L || L->closing) return false;
+  const Uint64 now = SDL_GetPerformanceCounter();
+  L->last = now;  // the loop's next interval starts here
+  L->pump.pump();
+  if (L->pump.quit || appServices().quitRequested() || !drawAndShow(*L, now)) L->closing = true;
+  return !L->closing;
+}
 
 int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
   std::string why;
@@ -202,7 +323,9 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
 #else
   constexpr bool kGles = false;
 #endif
-  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, o.msaa, &context, &why, kGles);
+  // The window has no samples of its own: anti-aliasing, when chosen, draws into a target
+  // of ours, decided once the renderer is known.
+  SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, 0, &context, &why, kGles);
   if (!window) {
     spdlog::error("desktop: {}", why);
     return 1;
@@ -231,32 +354,12 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     SDL_DestroyWindow(window);
     return 1;
   }
-  spdlog::info("desktop: {}", renderer.info());
+  const int samples = chooseMsaaSamples(renderer.info(), o.msaa);
+  spdlog::info("desktop: {}, anti-aliasing {}", renderer.info(), samples > 0 ? fmt::format("{}x", samples) : "off");
   if (!world.audio().backend()) installOpenAlAudio(world);
   SDL_StopTextInput();
   bool textInput = false;
 
-  // The loop's state lives on the heap: in the browser the frames run after this call's
-  // stack is gone.
-  struct Loop {
-    World& world;
-    DesktopOptions o;
-    std::function<bool()> perFrame;
-    SDL_Window* window;
-    SDL_GLContext context;
-    std::unique_ptr<GlRenderer> rendererOwner;
-    GlRenderer& renderer;
-    bool textInput;
-    int displayHz;
-    EventPump pump;
-    double freq;
-    Uint64 start, last, statsStart;
-    int statsFrames = 0;
-    double statsWork = 0;
-    bool shotTaken = false;
-    int appliedVsync = -1;
-    bool firstFrameShown = false;
-  };
   const Uint64 now0 = SDL_GetPerformanceCounter();
   auto* L = new Loop{world,
                      o,
@@ -274,80 +377,21 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
                      now0};
   if (!o.screenshot.empty() && o.screenshotAfter <= 0) requestScreenshot(o.screenshot);
 
+  L->samples = samples;
+  gLoop = L;
+
   // One frame; false once the loop should end.
   auto step = [L]() -> bool {
     L->pump.pump();
     if (L->pump.quit || appServices().quitRequested()) return false;
     if (L->perFrame && !L->perFrame()) return false;
-    if (int v = appServices().vSyncCount(); v != L->appliedVsync) {
-      // Adaptive sync where offered, else plain.
-      if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
-      if (v == 0) SDL_GL_SetSwapInterval(0);
-      L->appliedVsync = v;
-    }
+    if (L->closing) return false;
     Uint64 now = SDL_GetPerformanceCounter();
     double dt = double(now - L->last) / L->freq;
     L->last = now;
-    double elapsed = double(now - L->start) / L->freq;
-
-    int dw = 0, dh = 0;
-    SDL_GL_GetDrawableSize(L->window, &dw, &dh);
-    L->world.screenWidth = dw > 0 ? dw : 1;
-    L->world.screenHeight = dh > 0 ? dh : 1;
+    sizeWorld(*L);
     L->world.frame(dt);
-    RenderStats stats = L->renderer.render(L->world, L->world.screenWidth, L->world.screenHeight);
-
-    if (!L->shotTaken && !L->o.screenshot.empty() && elapsed >= L->o.screenshotAfter && !screenshotPending()) {
-      requestScreenshot(L->o.screenshot);
-      L->shotTaken = true;
-    }
-    bool quitNow = false;
-    if (screenshotPending()) {
-      std::string path = gPendingShot;
-      gPendingShot.clear();
-      saveScreenshot(path);  // the back buffer, before it is shown
-      if (path == L->o.screenshot && L->o.quitAfterScreenshot) quitNow = true;
-    }
-    double work = double(SDL_GetPerformanceCounter() - now) / L->freq;
-    SDL_GL_SwapWindow(L->window);
-    if (!L->firstFrameShown) {
-      L->firstFrameShown = true;
-      const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - kProcessStart).count();
-      spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
-    }
-
-    bool wantText = L->world.ui().focused() != nullptr;
-    if (wantText != L->textInput) {
-      if (wantText)
-        SDL_StartTextInput();
-      else
-        SDL_StopTextInput();
-      L->textInput = wantText;
-    }
-    ++L->statsFrames;
-    L->statsWork += work;
-    double sinceStats = double(SDL_GetPerformanceCounter() - L->statsStart) / L->freq;
-    if (L->o.stats && sinceStats >= 1.0) {
-      fmt::print("fps {:.1f}  frame {:.2f} ms  draw calls {}  triangles {}\n", L->statsFrames / sinceStats,
-                 1000.0 * L->statsWork / L->statsFrames, stats.drawCalls, stats.triangles);
-      std::fflush(stdout);
-      L->statsFrames = 0;
-      L->statsWork = 0;
-      L->statsStart = SDL_GetPerformanceCounter();
-    }
-    if (quitNow || (L->o.quitAfter >= 0 && elapsed >= L->o.quitAfter)) return false;
-#ifndef __EMSCRIPTEN__  // the browser paces the frames
-    int fps = appServices().targetFrameRate();
-    // With no rate asked for, a phone paces to its display; so do we, rather than keep a core
-    // busy drawing frames nobody sees.
-    if (fps <= 0) fps = L->displayHz;
-    if (L->appliedVsync == 0 && fps > 0) {
-      double spent = double(SDL_GetPerformanceCounter() - now) / L->freq;
-      double wait = 1.0 / fps - spent;
-      if (wait > 0.0005) SDL_Delay(Uint32(wait * 1000.0));
-    }
-#endif
-    return true;
+    return drawAndShow(*L, now);
   };
 #ifdef __EMSCRIPTEN__
   // The browser calls one frame per display refresh; this call does not return, and the
@@ -360,7 +404,9 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   while (step()) {
   }
 #endif
+  gLoop = nullptr;
   if (L->textInput) SDL_StopTextInput();
+  L->target.reset();
   L->rendererOwner.reset();  // frees its GL objects while the context is still there
   SDL_GL_DeleteContext(L->context);
   SDL_DestroyWindow(L->window);

@@ -18,7 +18,7 @@ struct DesktopOptions {
   bool vsync = true;
   std::string title = "Wildscope";
   bool stats = false;  // print fps, frame time, draw calls and triangles once a second
-  int msaa = 4;        // samples; 0 for none (falls back to none when refused)
+  int msaa = -1;       // samples; 0 for none, -1 to choose for the renderer (none on a software one)
   // Write a PNG of the framebuffer after this many seconds of real time (empty: never), and
   // end the loop once it is written when quitAfterScreenshot is set.
   std::string screenshot;
@@ -31,6 +31,12 @@ struct DesktopOptions {
 // perFrame runs before each world frame (the place to feed scripted input). Returns 0, or
 // 1 when no window or GL context could be made.
 int runDesktop(World& world, const DesktopOptions& options, std::function<bool()> perFrame = {});
+
+// While runDesktop runs (from perFrame): draws the world as it is now into the window and
+// shows it, with pending screenshots and window events, paced like the loop's own frames.
+// For work inside perFrame that advances the world itself, so each of its frames is seen.
+// False when no loop runs or the window is closing.
+bool presentFrame();
 
 // Asks the running loop to write a PNG of the next frame once it is drawn.
 void requestScreenshot(const std::string& pngPath);
