@@ -75,8 +75,13 @@ void SmoothCameraMovement::EnablePlayer() {
   }
   if (GameManager* gm = GameManager::instance.get()) {
     show(gm->CutScene_Skip_Btn, false);
-    show(gm->UIControls, true);
-    show(gm->Target_Panel, true);
+    // A level already over, or paused, keeps its controls hidden: its own screen is up and
+    // Resume brings them back.
+    auto up = [](const Handle<GameObject>& h) { return h && h->activeSelf(); };
+    if (!up(gm->GameOver_Menu) && !up(gm->Levelclear_menu) && !up(gm->Pause_Menu)) {
+      show(gm->UIControls, true);
+      show(gm->Target_Panel, true);
+    }
     if (Component* nav = gm->hUD.get()) nav->setEnabled(true);
     show(gm->RadarPanel, true);
   }

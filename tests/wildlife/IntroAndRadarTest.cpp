@@ -65,7 +65,7 @@ TEST_F(Intro, TheSkipButtonHandsOverInTheMiddleOfTheFlight) {
   loadLevel(4);
   startPlay();
   frames(2);
-  GameObject* skip = w().find("FaderCanvas/CutScene_Skip_Btn");
+  GameObject* skip = w().find("HUD_Canvas/CutScene_Skip_Btn");
   ASSERT_TRUE(skip && skip->activeInHierarchy());
   seconds(0.5);
   skip->getComponent<Button>()->click();

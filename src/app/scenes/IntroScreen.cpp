@@ -56,15 +56,16 @@ void buildIntro(HuntingScene& s) {
   move->AnimCam = cam->getComponent<Camera>();
   move->setEnabled(false);
 
-  // A tap skips the flight: the hand-over at once.
-  GameObject* skip = action(faderCanvas, {.name = "CutScene_Skip_Btn",
-                                          .anchor = kBottom,
-                                          .pos = {0, 100},
-                                          .size = {340, 120},
-                                          .text = "跳过 SKIP",
-                                          .sprite = "ButtonGrey",
-                                          .target = move,
-                                          .operation = "EnablePlayer"})
+  // A tap skips the flight: the hand-over at once. On the HUD, so a pause or an end card over
+  // it takes the touches.
+  GameObject* skip = action(s.gm->HUD_Canvas.get(), {.name = "CutScene_Skip_Btn",
+                                                     .anchor = kBottom,
+                                                     .pos = {0, 100},
+                                                     .size = {340, 120},
+                                                     .text = "跳过 SKIP",
+                                                     .sprite = "ButtonGrey",
+                                                     .target = move,
+                                                     .operation = "EnablePlayer"})
                          ->gameObject();
   skip->setActive(false);
   s.gm->CutScene_Skip_Btn = skip;
