@@ -5,9 +5,11 @@
 #   screens.py GAME [CASE ...]
 import json
 import os
+import struct
 import subprocess
 import sys
 import tempfile
+import zlib
 
 SHAPES = [(1280, 720), (2340, 1080)]
 failures = []
@@ -35,6 +37,21 @@ def run(game, name, steps, shape, sets=()):
             print("FAIL: %s at %dx%d: scenario exited %d: %s" % (name, w, h, r.returncode, r.stderr.strip()[-300:]))
             sys.exit(1)
         return {x["label"]: x for x in json.load(open(out))["snapshots"]}
+
+
+def icon_png(path, side=64):
+    """A small PNG: an orange disc on a clear ground, for a cross-promotion icon."""
+    rows = b""
+    for y in range(side):
+        rows += b"\0"
+        for x in range(side):
+            inside = (x - side / 2 + 0.5) ** 2 + (y - side / 2 + 0.5) ** 2 < (side / 2 - 2) ** 2
+            rows += bytes([240, 140, 30, 255] if inside else [0, 0, 0, 0])
+    chunk = lambda kind, data: struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    with open(path, "wb") as f:
+        f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", side, side, 8, 6, 0, 0, 0)) +
+                chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+    return path
 
 
 def check(ok, what):
@@ -155,9 +172,11 @@ def level_complete(game, shape, links):
         last = t
     steps += [{"screenshot": "rest"}, {"click": "RewardButton"}, {"run": 5.2}, {"click": "AdClose"},
               {"run": 1.0}, {"dump": "doubled"}, {"screenshot": "doubled"}]
+    icon = icon_png(os.path.join(tempfile.gettempdir(), "ws_screens_icon_%d.png" % os.getpid()))
     sets = ["links.promo_a=https://store.example/a", "links.promo_a_title=林间小鸟\nForest Birds",
-            "links.promo_b=https://store.example/b"] if links else []
+            "links.promo_a_icon=" + icon, "links.promo_b=https://store.example/b"] if links else []
     s = run(game, "complete_links" if links else "complete", steps, shape, sets)
+    os.remove(icon)
     W, H = shape
     screen = [0, 0, W, H]
     for t in moments:
@@ -181,6 +200,7 @@ def level_complete(game, shape, links):
     if links:
         check(len([u for u in row if u["name"].startswith("CrossPromo")]) == 2, "one button per set link")
         check(any(u["text"] == "林间小鸟\nForest Birds" for u in row), "the set title is shown")
+        check(len([u for u in row if u["name"] == "Icon"]) == 2, "each button has its icon")
         for u in row:
             check(not meets(u["rect"], card["rect"]), "%s clear of the card" % u["name"])
             check(inside(u["rect"], screen), "%s on screen" % u["name"])

@@ -229,7 +229,7 @@ void buildLevelComplete(HuntingScene& s) {
                                  .sprite = "ButtonGrey",
                                  .target = gm,
                                  .operation = links[i].operation});
-      uib::image(b->gameObject(), "Icon", kLeft, Vec2(38, 0), Vec2(50), "IconPlay")->raycastTarget = false;
+      uib::image(b->gameObject(), "Icon", kLeft, Vec2(38, 0), Vec2(50), links[i].icon)->raycastTarget = false;
       label(b->gameObject(), {.name = "Text",
                               .anchor = kLeft,
                               .pos = {150, 0},

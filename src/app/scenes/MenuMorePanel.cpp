@@ -24,7 +24,7 @@ GameObject* morePanel(GameObject* canvas, MenuManager* mm) {
                               .sprite = "ButtonBlue",
                               .target = mm,
                               .operation = links[i].operation});
-    uib::image(b->gameObject(), "Icon", kTop, Vec2(0, -55), Vec2(70), "IconPlay")->raycastTarget = false;
+    uib::image(b->gameObject(), "Icon", kTop, Vec2(0, -55), Vec2(70), links[i].icon)->raycastTarget = false;
     label(b->gameObject(),
           {.name = "Text", .pos = {0, -35}, .size = {290, 100}, .text = links[i].title, .fontSize = 32, .color = kWhite});
   }
