@@ -1,8 +1,12 @@
 // One frame of the engine with 1,000 objects carrying two trivial components.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 

@@ -2,10 +2,14 @@
 // level with its controllers running.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 

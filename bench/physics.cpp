@@ -8,9 +8,13 @@
 
 #include <vector>
 
+#include "app/EngineFacilities.h"
 #include "content/Terrain.h"
 #include "platform/core/Random.h"
 #include "platform/core/World.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 

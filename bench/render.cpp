@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "RenderBenchScene.h"
+#include "app/EngineFacilities.h"
 #include "platform/core/World.h"
 #include "platform/headless/NullRenderer.h"
 #include "platform/render/Camera.h"
@@ -17,6 +18,9 @@
 #include "platform/render/Sprites.h"
 #include "platform/sdl/Offscreen.h"
 #include "platform/ui/UiBuilder.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 using namespace ws;
 using ws::bench::buildBenchScene;

@@ -3,6 +3,8 @@
 // building a scenery scene over the hunting ground.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
+#include "app/Game.h"
 #include "app/scenes/HuntingGround.h"
 #include "content/Assets.h"
 #include "content/prefabs/CreaturePrefabs.h"
@@ -11,6 +13,9 @@
 #include "platform/headless/NullRenderer.h"
 #include "platform/physics/Physics.h"
 #include "platform/sdl/Offscreen.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 
@@ -40,7 +45,7 @@ std::unique_ptr<World> busyWorld(content::Look look) {
   auto w = std::make_unique<World>(1);
   installPhysics(*w);
   w->registerScene("Hunt", [look](World& w, Scene& s) { scenes::buildHuntingGround(w, s, look); });
-  scenes::registerSceneries(*w);
+  registerScenes(*w);
   w->loadScene("Hunt");
   w->frame(1.0 / 60);
   w->loadScene(look == content::Look::Desert ? "Desert_Mode" : look == content::Look::Snow ? "Winter_Mode" : "Jungle_Mode", true);
@@ -94,7 +99,7 @@ void BM_BuildScenery(benchmark::State& state) {
   content::registerAssets();
   World w(1);
   w.registerScene("Hunt", [](World& w, Scene& s) { scenes::buildHuntingGround(w, s, content::Look::Jungle); });
-  scenes::registerSceneries(w);
+  registerScenes(w);
   for (auto _ : state) {
     w.loadScene("Hunt");
     w.frame(1.0 / 60);

@@ -3,6 +3,7 @@
 // one frame of the held gun's cycle, idle and with the trigger held.
 #include <benchmark/benchmark.h>
 
+#include "app/EngineFacilities.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -11,6 +12,9 @@
 #include "progress/StoredKeys.h"
 #include "weapons/genericShooter.h"
 #include "weapons/raycastfire.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "RenderBenchScene.h"
+#include "app/EngineFacilities.h"
 #include "app/Game.h"
 #include "platform/core/World.h"
 #include "platform/headless/NullRenderer.h"
@@ -15,6 +16,9 @@
 #include "platform/sdl/Offscreen.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 using namespace ws;
 

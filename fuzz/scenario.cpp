@@ -10,10 +10,14 @@
 #include <string>
 
 #include "app/Automation.h"
+#include "app/EngineFacilities.h"
 #include "app/WaitSteps.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/UiBuilder.h"
+
+// Every world built here is given the game's facilities.
+static const bool kFacilities = ws::useEngineFacilities();
 
 namespace {
 

@@ -101,4 +101,15 @@ class Automation {
   std::vector<Json> snapshots_;
 };
 
+// What a scene adds to the automation, listed beside the scene in the scene table
+// (app/Game.cpp): a snapshot section it fills, a step that drives it.
+struct SnapshotSection {
+  std::string name;
+  std::function<Automation::Json(World&)> provider;
+};
+struct AutomationStep {
+  std::string name;
+  Automation::StepHandler handler;
+};
+
 }  // namespace ws

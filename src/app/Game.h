@@ -25,14 +25,12 @@ class Game {
   // Loads the first scene and runs one frame so it is active.
   void start();
 
-  static constexpr const char* kStartScene = "Start";
-
  private:
   std::unique_ptr<World> world_;
   GameOptions options_;
 };
 
-// Registers every scene of the game, in build-index order.
+// Registers every scene of the game, in build-index order (the table in Game.cpp).
 void registerScenes(World& world);
 
 }  // namespace ws

@@ -82,11 +82,8 @@ Json boardSection(World&) {
 
 }  // namespace
 
-void addHuntingSnapshotSections() {
-  Automation::addSnapshotSection("board", boardSection);
-  Automation::addSnapshotSection("tally", tallySection);
-  Automation::addSnapshotSection("level", levelSection);
-  Automation::addSnapshotSection("rank", rankSection);
+std::vector<SnapshotSection> huntingSnapshotSections() {
+  return {{"board", boardSection}, {"tally", tallySection}, {"level", levelSection}, {"rank", rankSection}};
 }
 
 }  // namespace ws

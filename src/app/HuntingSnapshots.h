@@ -1,5 +1,9 @@
 #pragma once
-// The automation's snapshot sections of a hunting level: "level", "tally" and "rank".
+// The automation's snapshot sections of a hunting level: "board", "tally", "level" and "rank".
+#include <vector>
+
+#include "app/Automation.h"
+
 namespace ws {
-void addHuntingSnapshotSections();
+std::vector<SnapshotSection> huntingSnapshotSections();
 }

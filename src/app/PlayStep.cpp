@@ -256,19 +256,19 @@ class Bot {
 
 }  // namespace
 
-void registerPlayStep() {
-  Automation::addStep("play", [](Automation& a, const nlohmann::json& s) -> std::string {
-    StepFields f(s);
-    const double seconds = f.number("play", 0, kMaxStepSeconds);
-    if (!f.ok()) return f.error();
-    Bot bot(a);
-    const int frames = static_cast<int>(std::ceil(seconds / a.frameStep()));
-    for (int i = 0; i < frames && bot.step(); ++i) {
-    }
-    bot.liftAll();
-    a.runFrames(1);
-    return {};
-  });
+AutomationStep playStep() {
+  return {"play", [](Automation& a, const nlohmann::json& s) -> std::string {
+            StepFields f(s);
+            const double seconds = f.number("play", 0, kMaxStepSeconds);
+            if (!f.ok()) return f.error();
+            Bot bot(a);
+            const int frames = static_cast<int>(std::ceil(seconds / a.frameStep()));
+            for (int i = 0; i < frames && bot.step(); ++i) {
+            }
+            bot.liftAll();
+            a.runFrames(1);
+            return {};
+          }};
 }
 
 }  // namespace ws

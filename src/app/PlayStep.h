@@ -6,12 +6,14 @@
 // screen and in clear view, and only 0.3 s of game time after it first saw it there; it
 // shoots only animals the level's objective still needs. It stops when the level is won
 // or lost, or when SECONDS of game time are spent.
+#include "app/Automation.h"
+
 namespace ws {
 
 inline constexpr float kBotTurnRate = 360.0f;  // degrees per second
 inline constexpr float kBotReaction = 0.3f;    // game seconds from seeing to firing
 
-// Adds the step to the automation interface; called once at start-up.
-void registerPlayStep();
+// The step, for the scene table's hunting scenes.
+AutomationStep playStep();
 
 }  // namespace ws

@@ -303,17 +303,8 @@ Json weaponSection(World&) {
 
 }  // namespace
 
-void registerWeaponSteps() {
-  Automation::addStep("aim", aimStep);
-  Automation::addStep("shoot", shootStep);
-  Automation::addSnapshotSection("view", viewSection);
-  Automation::addSnapshotSection("weapon", weaponSection);
-}
+std::vector<AutomationStep> weaponSteps() { return {{"aim", aimStep}, {"shoot", shootStep}}; }
+
+std::vector<SnapshotSection> weaponSnapshotSections() { return {{"view", viewSection}, {"weapon", weaponSection}}; }
 
 }  // namespace ws
-
-namespace {
-// Scenarios are checked before a game (and its scenes) is built, so the steps are known
-// from the start.
-const bool kRegistered = (ws::registerWeaponSteps(), true);
-}  // namespace

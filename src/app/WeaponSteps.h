@@ -8,7 +8,9 @@
 // camera whose picture the frame shows, the scope camera while scoped: its name, field of
 // view, yaw and pitch in degrees and position) and "weapon" (the held gun).
 #include <string>
+#include <vector>
 
+#include "app/Automation.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -54,6 +56,8 @@ class DragAim {
 
 }  // namespace aiming
 
-void registerWeaponSteps();
+// The steps "aim" and "shoot", and the snapshot sections "view" and "weapon".
+std::vector<AutomationStep> weaponSteps();
+std::vector<SnapshotSection> weaponSnapshotSections();
 
 }  // namespace ws

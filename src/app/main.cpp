@@ -4,12 +4,15 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/EngineFacilities.h"
 #include "app/Runner.h"
 #include "platform/app/Settings.h"
 
 extern char** environ;
 
 int main(int argc, char** argv) {
+  // The engine's facilities, combined here: every world the game builds is given them.
+  ws::useEngineFacilities();
   ws::RunOptions o;
   std::string config;
   std::vector<std::string> sets;

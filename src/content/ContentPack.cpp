@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "content/Effects.h"
+#include "content/Guns.h"
 #include "content/Skin.h"
 #include "platform/render/ImageIo.h"
 
@@ -185,6 +186,7 @@ ContentPack makeContentPack() {
   auto skin = std::async(policy, [] { return makeSkin(); });
   auto effects = std::async(policy, [] { return makeEffectSprites(); });
   auto textures = std::async(policy, [] { return makeSceneryTextures(1); });
+  auto guns = std::async(policy, [] { return makeGunPictures(); });
   ContentPack p;
   for (auto& f : sounds) {
     // What the pack keeps: 16-bit samples. The generators' own output is rounded the same
@@ -197,7 +199,7 @@ ContentPack makeContentPack() {
     const int border = skinSliceBorder(i.name);
     p.images.emplace_back(std::move(i), border);
   }
-  for (auto* list : {&effects, &textures})
+  for (auto* list : {&effects, &textures, &guns})
     for (ImageData& i : list->get()) p.images.emplace_back(std::move(i), 0);
   return p;
 }

@@ -75,6 +75,53 @@ MeshData hexahedron(const glm::vec3 (&k)[8], const glm::vec4& color) {
 
 MeshData box(const glm::vec3& s, const glm::vec4& color) { return taperedBox(s, glm::vec2(1), color); }
 
+MeshData bevelledBox(const glm::vec3& s, float bevel, const glm::vec4& color) {
+  const glm::vec3 h = s * 0.5f;
+  const float b = std::clamp(bevel, 0.0f, 0.45f * std::min({h.x, h.y, h.z}) * 2.0f * 0.5f);
+  if (b <= 0.0f) return box(s, color);
+  MeshData m;
+  // Each face outward: the winding follows the face's own normal, turned to point away from
+  // the centre.
+  auto quad = [&](glm::vec3 a, glm::vec3 bb, glm::vec3 c, glm::vec3 d) {
+    if (glm::dot(glm::cross(bb - a, c - a), a + bb + c + d) < 0) std::swap(bb, d);
+    addQuad(m, a, bb, c, d, color);
+  };
+  auto tri = [&](glm::vec3 a, glm::vec3 bb, glm::vec3 c) {
+    if (glm::dot(glm::cross(bb - a, c - a), a + bb + c) < 0) std::swap(bb, c);
+    addTriangle(m, a, bb, c, color);
+  };
+  const glm::vec3 in = h - glm::vec3(b);  // the inner box whose faces are pushed out by b
+  for (int ax = 0; ax < 3; ++ax) {
+    const int u = (ax + 1) % 3, v = (ax + 2) % 3;
+    for (float sg : {-1.0f, 1.0f}) {
+      // The face.
+      glm::vec3 p[4];
+      const float us[4] = {-1, 1, 1, -1}, vs[4] = {-1, -1, 1, 1};
+      for (int k = 0; k < 4; ++k) {
+        p[k][ax] = sg * h[ax];
+        p[k][u] = us[k] * in[u];
+        p[k][v] = vs[k] * in[v];
+      }
+      quad(p[0], p[1], p[2], p[3]);
+      // The edge bevel between this face and the +/- u face (each edge once: only from the
+      // lower axis of the pair, by taking u's neighbour from this face).
+      for (float su : {-1.0f, 1.0f}) {
+        glm::vec3 a, bb, c, d;
+        a[ax] = sg * h[ax], a[u] = su * in[u], a[v] = -in[v];
+        bb = a, bb[v] = in[v];
+        c[ax] = sg * in[ax], c[u] = su * h[u], c[v] = in[v];
+        d = c, d[v] = -in[v];
+        quad(a, bb, c, d);
+      }
+    }
+  }
+  for (int i = 0; i < 8; ++i) {
+    const glm::vec3 sg(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    tri(sg * glm::vec3(h.x, in.y, in.z), sg * glm::vec3(in.x, h.y, in.z), sg * glm::vec3(in.x, in.y, h.z));
+  }
+  return m;
+}
+
 MeshData taperedBox(const glm::vec3& s, const glm::vec2& top, const glm::vec4& color) {
   glm::vec3 k[8];
   for (int i = 0; i < 8; ++i) {

@@ -30,6 +30,9 @@ void addDoubleQuad(MeshData& m, const glm::vec3& a, const glm::vec3& b, const gl
 MeshData hexahedron(const glm::vec3 (&corners)[8], const glm::vec4& color);
 // Axis-aligned box centred on the origin.
 MeshData box(const glm::vec3& size, const glm::vec4& color);
+// Box with its twelve edges chamfered by `bevel` (kept under a quarter of the smallest side),
+// so light catches the edges: the guns' parts.
+MeshData bevelledBox(const glm::vec3& size, float bevel, const glm::vec4& color);
 // Box whose top face (+y) is scaled by `topScale` in x and z (legs, trunks, posts).
 MeshData taperedBox(const glm::vec3& size, const glm::vec2& topScale, const glm::vec4& color);
 

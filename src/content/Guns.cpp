@@ -1,8 +1,12 @@
 #include "content/Guns.h"
 
+#include <algorithm>
 #include <cmath>
+#include <glm/gtc/matrix_transform.hpp>
 
 #include "content/Geometry.h"
+#include "content/MeshPicture.h"
+#include "content/Noise.h"
 
 namespace ws::content {
 namespace {
@@ -21,8 +25,10 @@ const vec4 kOlive = rgb(0.33f, 0.37f, 0.24f);
 const vec4 kLens = rgb(0.20f, 0.42f, 0.62f);
 const vec4 kBrass = rgb(0.85f, 0.66f, 0.28f);
 
+// A part: a box with its edges bevelled, by a fifth of its thinnest side up to 4 mm.
 void bx(MeshData& m, const vec3& c, const vec3& s, const vec4& col, const vec3& euler = vec3(0)) {
-  appendMesh(m, box(s, col), trs(c, euler));
+  const float thin = std::min({s.x, s.y, s.z});
+  appendMesh(m, bevelledBox(s, std::min(0.2f * thin, 0.004f), col), trs(c, euler));
 }
 
 // Cylinder along +z from z0 to z1 at (x, y).
@@ -68,8 +74,9 @@ void dotSight(MeshData& m, float y, float z, float size) {
   bx(m, {0, y, z + size * 0.2f}, {size * 0.86f, size * 0.9f, size * 0.04f}, rgb(0.45f, 0.25f, 0.35f));
 }
 
-void pistolGrip(MeshData& m, float z, const vec4& col, float len = 0.10f) {
-  bx(m, {0, -0.02f - len * 0.3f, z}, {0.03f, len, 0.045f}, col, {-14, 0, 0});
+// A grip raked back, its top `top` above the bore line's base (tucked into the frame above).
+void pistolGrip(MeshData& m, float z, const vec4& col, float len = 0.10f, float top = 0.01f) {
+  bx(m, {0, top - len * 0.5f, z}, {0.03f, len, 0.045f}, col, {-14, 0, 0});
 }
 
 void triggerGuard(MeshData& m, float z) {
@@ -100,7 +107,7 @@ GunModel pistol() {
   for (int i = 0; i < 5; ++i) bx(m, {0.0165f, 0.078f, -0.02f + 0.008f * float(i)}, {0.002f, 0.022f, 0.003f}, kDark);
   bx(m, {0, 0.046f, 0.055f}, {0.03f, 0.024f, 0.17f}, kDark);
   cylZ(m, 0, 0.075f, 0.158f, 0.165f, 0.008f, 8, kSteel);
-  pistolGrip(m, -0.015f, kDark);
+  pistolGrip(m, -0.015f, kDark, 0.10f, 0.045f);
   triggerGuard(m, 0.0f);
   bx(m, {0, 0.097f, 0.15f}, {0.006f, 0.008f, 0.01f}, kBlack);
   // A small scope on a rail.
@@ -120,7 +127,7 @@ GunModel magnum() {
   bx(m, {0, 0.085f, 0.15f}, {0.012f, 0.01f, 0.2f}, kSteel);
   bx(m, {0, 0.058f, 0.0f}, {0.03f, 0.06f, 0.1f}, kSteel);
   bx(m, {0, 0.09f, -0.055f}, {0.01f, 0.018f, 0.02f}, kDark, {-30, 0, 0});
-  bx(m, {0, -0.035f, -0.03f}, {0.032f, 0.11f, 0.05f}, kWood, {-18, 0, 0});
+  bx(m, {0, -0.022f, -0.03f}, {0.032f, 0.11f, 0.05f}, kWood, {-18, 0, 0});
   triggerGuard(m, -0.01f);
   scope(m, 0.122f, -0.03f, 0.17f, 0.013f, 0.019f);
   // The cylinder is the "magazine".
@@ -358,6 +365,14 @@ GunModel makeGun(int index) {
   flatShade(g.magazine);
   setAlpha(g.body, 1.0f);
   setAlpha(g.magazine, 1.0f);
+  // The grain runs along the gun: u slowly down its length, v quickly across it.
+  for (MeshData* part : {&g.body, &g.magazine}) {
+    part->uvs.resize(part->positions.size());
+    for (size_t i = 0; i < part->positions.size(); ++i) {
+      const vec3& p = part->positions[i];
+      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * 14.0f};
+    }
+  }
   g.body.name = g.name;
   g.magazine.name = g.name + "_Magazine";
   return g;
@@ -386,12 +401,102 @@ MeshData shellMesh(GunKind kind) {
   return m;
 }
 
+namespace {
+// Where the case ends and the bullet starts, as a share of the cartridge's length.
+constexpr float kCaseMouth = 0.62f;
+constexpr float kCartridgeLength = 0.05f;
+constexpr float kPi = 3.14159265358979f;
+}  // namespace
+
 MeshData bulletMesh() {
+  const float L = kCartridgeLength;
+  // (radius, z): rim, case body, shoulder, neck, then the ogive to a point (the extractor
+  // groove is in the texture).
+  const std::vector<glm::vec2> prof = {{0.0f, 0.0f},       {0.0062f, 0.0f},           {0.0062f, 0.0022f},
+                                       {0.0059f, 0.0032f}, {0.0058f, 0.025f},         {0.0046f, 0.0285f},
+                                       {0.0041f, 0.030f},  {0.0041f, L * kCaseMouth}, {0.0039f, L * kCaseMouth + 0.0004f},
+                                       {0.0039f, 0.040f},  {0.0031f, 0.0445f},        {0.0017f, 0.0480f},
+                                       {0.0f, L}};
   MeshData m;
-  latheZ(m, 0, 0, {{0.0038f, 0.0f}, {0.004f, 0.016f}, {0.0034f, 0.026f}, {0.0016f, 0.033f}, {0.0f, 0.035f}}, 10,
-         rgb(0.78f, 0.46f, 0.26f));
+  latheZ(m, 0, 0, prof, 16, rgb(1, 1, 1));
+  // u round the axis, v along it, for the texture; the vertex colours stay white.
+  m.uvs.resize(m.positions.size());
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const glm::vec3& p = m.positions[i];
+    const float u = (std::atan2(p.y, p.x) + kPi) / (2.0f * kPi);
+    m.uvs[i] = {u, std::clamp(p.z / L, 0.0f, 1.0f)};
+  }
   m.name = "Bullet";
   return m;
+}
+
+ImageData cartridgeTexture() {
+  ImageData img("Cartridge", 64, 128);
+  for (int y = 0; y < img.height; ++y) {
+    // Row 0 is the top of the image: v = 1, the tip.
+    const float v = 1.0f - (y + 0.5f) / float(img.height);
+    for (int x = 0; x < img.width; ++x) {
+      const float u = (x + 0.5f) / float(img.width);
+      glm::vec3 c;
+      if (v < kCaseMouth) {
+        c = glm::vec3(0.86f, 0.66f, 0.30f);                                              // brass
+        c *= 0.92f + 0.08f * std::sin(u * 340.0f + std::sin(v * 60.0f) * 2.0f);          // brushed
+        if (v < 0.10f) c *= 0.78f;                                                       // the head, darker
+        if (v > 0.06f && v < 0.09f) c *= 0.45f;                                          // extractor groove
+        if (v < 0.04f && std::fmod(u * 8.0f, 1.0f) < 0.12f) c *= 0.6f;                   // headstamp marks
+        if (v > kCaseMouth - 0.04f) c *= 0.8f;                                           // crimp
+        c += glm::vec3(0.10f) * std::max(0.0f, std::cos((u - 0.25f) * 6.2832f)) * 1.2f;  // sheen
+      } else {
+        c = glm::vec3(0.78f, 0.42f, 0.24f);  // copper jacket
+        c *= 0.94f + 0.06f * std::sin(u * 200.0f);
+        if (v > kCaseMouth + 0.05f && v < kCaseMouth + 0.09f) c = glm::vec3(0.95f, 0.62f, 0.40f);  // cannelure
+        if (v > 0.97f) c *= 0.7f;                                                                  // the flattened tip
+        c += glm::vec3(0.12f, 0.08f, 0.05f) * std::max(0.0f, std::cos((u - 0.25f) * 6.2832f));
+      }
+      uint8_t* px = img.at(x, y);
+      for (int k = 0; k < 3; ++k) px[k] = uint8_t(std::clamp(c[k], 0.0f, 1.0f) * 255.0f + 0.5f);
+      px[3] = 255;
+    }
+  }
+  return img;
+}
+
+ImageData gunGrainTexture() {
+  ImageData img("GunGrain", 128, 128);
+  for (int y = 0; y < img.height; ++y)
+    for (int x = 0; x < img.width; ++x) {
+      // Streaks along x (the barrel), wavering a little, tiling in both directions.
+      const float fx = float(x) / 128.0f, fy = float(y) / 128.0f;
+      const float wave = 0.06f * std::sin(fx * 2.0f * kPi * 2.0f + fy * 2.0f * kPi);
+      const float grain = fbm(fx * 4.0f, (fy + wave) * 32.0f, 7, 3, 0.5f, 4, 32);
+      const float ring = 0.5f + 0.5f * std::sin((fy + wave) * 2.0f * kPi * 6.0f);
+      const float v = 0.80f + 0.12f * grain + 0.08f * ring;
+      uint8_t* px = img.at(x, y);
+      px[0] = px[1] = px[2] = uint8_t(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+      px[3] = 255;
+    }
+  return img;
+}
+
+std::string gunPictureName(int index) { return "GunPicture" + std::to_string(index); }
+
+std::vector<ImageData> makeGunPictures() {
+  std::vector<ImageData> out;
+  PictureView v;
+  v.dir = glm::vec3(-1.0f, -0.22f, 0.12f);
+  v.width = 256;
+  v.height = 128;
+  v.transparent = true;
+  v.background = glm::vec3(0.3f, 0.33f, 0.32f);
+  v.samples = 3;
+  v.margin = 1.08f;
+  for (int i = 0; i < kGunCount; ++i) {
+    const GunModel g = makeGun(i);
+    ImageData img = renderMeshes({{g.body, glm::mat4(1)}, {g.magazine, glm::translate(glm::mat4(1), g.magazinePos)}}, v);
+    img.name = gunPictureName(i);
+    out.push_back(std::move(img));
+  }
+  return out;
 }
 
 MeshData muzzleFlashMesh() {

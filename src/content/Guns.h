@@ -6,7 +6,9 @@
 #include <array>
 #include <glm/glm.hpp>
 #include <string>
+#include <vector>
 
+#include "platform/render/ImageData.h"
 #include "platform/render/MeshData.h"
 
 namespace ws::content {
@@ -39,11 +41,26 @@ struct GunModel {
 // Index 0..8 in catalogue order; other values give gun 0.
 GunModel makeGun(int index);
 
+// The guns' material's texture, 128x128 grey: long streaks that read as grain on the wooden
+// parts and as brushing on the metal (it multiplies the vertex colours). makeGun's uvs run
+// u along the barrel and v across it.
+ImageData gunGrainTexture();
+
+// The shop's pictures of the guns, "GunPicture0" .. "GunPicture8": each model (magazine in)
+// side on from its right, barrel to the right, lit, on a see-through background, 256x128.
+std::vector<ImageData> makeGunPictures();
+std::string gunPictureName(int index);
+
 // Spent case along +z: a short brass case for pistols, a bottlenecked one
 // for rifles, a red shell with a brass head for the shotgun.
 MeshData shellMesh(GunKind kind);
-// A pointed copper bullet along +z, 0.035 long (scale it for the bullet camera).
+// The bullet camera's cartridge along +z, 0.05 long: a brass case (rim, body, shoulder,
+// neck) holding a pointed copper bullet, its tip at z = 0.05. uv: u round the axis (0..1),
+// v along it (0 at the base, 1 at the tip), for cartridgeTexture (scale it for the camera).
 MeshData bulletMesh();
+// The cartridge's texture, 64x128: brushed brass with a dark rim groove and a stamped head
+// low in v, a crimp ring at the case mouth, and copper with a bright cannelure above it.
+ImageData cartridgeTexture();
 // Crossed cards round +z (0.0 .. 0.3) plus one facing -z, uv 0..1 for the
 // muzzle-flash sprite; vertex colour alpha 1, drawn additive.
 MeshData muzzleFlashMesh();

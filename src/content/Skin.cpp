@@ -306,6 +306,43 @@ ImageData aim() {
   return c.toImage("AIM");
 }
 
+// The hunting crosshair: a thin ring broken at the four points, with short ticks outside
+// it, and nothing in the middle, so the animal under it stays in sight. The ring's inside
+// (r 36 of 128) is wider than a duck at a level's usual range.
+ImageData crosshair() {
+  Canvas c(128, 128);
+  Sdf s = ring(kC, 38, 1.4f);
+  for (float a : {0.0f, 90.0f, 180.0f, 270.0f}) s = subtract(s, arc(kC, 38, 6, a - 14, a + 14));
+  s = unite(s, segment({64, 6}, {64, 18}, 1.3f));
+  s = unite(s, segment({64, 110}, {64, 122}, 1.3f));
+  s = unite(s, segment({6, 64}, {18, 64}, 1.3f));
+  s = unite(s, segment({110, 64}, {122, 64}, 1.3f));
+  c.fill(offset(s, 1.6f), vec4(0, 0, 0, 0.5f), 1.2f);
+  c.fill(s, vec4(1));
+  return c.toImage("Crosshair");
+}
+
+// The gun stage's backdrop: a lit studio wall, a warm pool of light in the middle fading to
+// blue-grey at the edges, and a floor below it. Stretched behind the shop's gun.
+ImageData stageBackdrop() {
+  Canvas c(256, 256);
+  c.generate([](int x, int y) {
+    const glm::vec2 p((x + 0.5f) / 256.0f, (y + 0.5f) / 256.0f);  // y down
+    glm::vec3 wall = glm::mix(glm::vec3(0.30f, 0.38f, 0.44f), glm::vec3(0.12f, 0.16f, 0.20f), p.y);
+    const float d = glm::length((p - glm::vec2(0.5f, 0.45f)) * glm::vec2(1.0f, 1.5f));
+    wall += glm::vec3(0.55f, 0.46f, 0.32f) * std::exp(-d * d * 7.0f);
+    if (p.y > 0.76f) {  // the floor, lit where the light falls on it
+      const float fy = (p.y - 0.76f) / 0.24f;
+      wall = glm::mix(glm::vec3(0.22f, 0.19f, 0.16f), glm::vec3(0.08f, 0.08f, 0.09f), fy);
+      wall += glm::vec3(0.30f, 0.25f, 0.18f) * std::exp(-std::pow((p.x - 0.5f) * 2.6f, 2.0f)) * (1.0f - fy);
+    }
+    // A faint vignette.
+    wall *= 1.0f - 0.35f * std::pow(std::abs(p.x - 0.5f) * 2.0f, 3.0f);
+    return glm::vec4(glm::min(wall, glm::vec3(1)), 1.0f);
+  });
+  return c.toImage("StageBackdrop");
+}
+
 // The sight's centre mark, white for the probe's tint: a fine ring round a dot.
 ImageData scopeAim() {
   Canvas c(128, 128);
@@ -378,11 +415,11 @@ const std::vector<std::string>& skinSpriteNames() {
       "Button",       "ButtonGreen",     "ButtonOrange",   "ButtonBlue",       "ButtonRed",         "ButtonYellow", "ButtonGrey",
       "RoundButton",  "RoundButtonDark", "RoundButtonRed", "RoundButtonGreen", "RoundButtonOrange", "Panel",        "PanelDark",
       "PanelHeader",  "BarBack",         "BarFill",        "LevelTile",        "LevelTileLocked",   "IconFire",     "IconScopeOn",
-      "IconScopeOff", "IconAim", "IconBurst",       "IconSingle",     "IconSwitchGun",    "IconPause",         "IconReload",   "IconHome",
-      "IconRestart",  "IconNext",        "IconPlay",       "IconSettings",     "IconShop",          "IconLock",     "IconClose",
-      "ArrowLeft",    "ArrowRight",      "IconCoin",       "StarFilled",       "StarEmpty",         "IconVideoAd",  "AIM",
-      "ScopeAIM",     "ScopeDot",        "ScopeOverlay",   "RadarBack",        "RadarDuck",         "RadarEagle",   "RadarDeer",
-      "RadarBear"};
+      "IconScopeOff", "IconAim",         "IconBurst",      "IconSingle",       "IconSwitchGun",     "IconPause",    "IconReload",
+      "IconHome",     "IconRestart",     "IconNext",       "IconPlay",         "IconSettings",      "IconShop",     "IconLock",
+      "IconClose",    "ArrowLeft",       "ArrowRight",     "IconCoin",         "StarFilled",        "StarEmpty",    "IconVideoAd",
+      "AIM",          "Crosshair",       "StageBackdrop",  "ScopeAIM",         "ScopeDot",          "ScopeOverlay", "RadarBack",
+      "RadarDuck",    "RadarEagle",      "RadarDeer",      "RadarBear"};
   return names;
 }
 
@@ -406,6 +443,8 @@ ImageData makeSkinSprite(std::string_view n) {
   if (n == "StarEmpty") return starImage(false);
   if (n == "IconVideoAd") return videoAd();
   if (n == "AIM") return aim();
+  if (n == "Crosshair") return crosshair();
+  if (n == "StageBackdrop") return stageBackdrop();
   if (n == "ScopeAIM") return scopeAim();
   if (n == "ScopeDot") return scopeDot();
   if (n == "ScopeOverlay") return scopeOverlay();

@@ -15,7 +15,10 @@
 //     "IconSettings", "IconShop", "IconLock", "IconClose", "ArrowLeft", "ArrowRight".
 //   Coloured pictures (128x128): "IconCoin", "StarFilled", "StarEmpty", "IconVideoAd".
 //   Aiming: "AIM" (128x128 crosshair, white so the probe can tint it green or
-//     red), "ScopeAIM" (128x128 scope centre mark, white), "ScopeDot" (64x64 dot),
+//     red; also the menu's play glyph), "Crosshair" (128x128, the hunting cursor: a thin
+//     broken ring with ticks outside and an open middle, white for the same tint),
+//     "StageBackdrop" (256x256, the lit wall and floor behind the shop's gun),
+//     "ScopeAIM" (128x128 scope centre mark, white), "ScopeDot" (64x64 dot),
 //     "ScopeOverlay" (1024x1024: black with a round see-through hole, a vignette
 //     and a thin reticle; drawn square, with black beyond it).
 //   Radar: "RadarBack" (256x256 face with range rings and the view wedge up),

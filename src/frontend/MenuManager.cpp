@@ -12,6 +12,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "progress/SceneNames.h"
 #include "progress/StoredKeys.h"
 
 namespace ws {
@@ -96,7 +97,7 @@ void MenuManager::LevelControler(int Level_index) {
   world().setTimeScale(1);
   Level_Index = Level_index;
   store().setInt(keys::kLevelNumber, Level_index);
-  Loadbar("FowlField");
+  Loadbar(scenenames::kFowlField);
   playClick();
   startLevel();
 }

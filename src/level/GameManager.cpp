@@ -17,6 +17,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "progress/SceneNames.h"
 #include "progress/StoredKeys.h"
 #include "weapons/GameConstant.h"
 #include "weapons/GunManager.h"
@@ -179,7 +180,7 @@ void GameManager::Restart() {
 }
 
 void GameManager::Home() {
-  Loadbar("MainMenu 1");
+  Loadbar(scenenames::kMainMenu);
   world().setTimeScale(0);
 }
 
@@ -215,7 +216,7 @@ void GameManager::Loadbar(std::string scenname) {
 
 void GameManager::DedicatedLevel() {
   store().setInt(ladder::kMain.keys.levelNumber, ladder::kMain.lastLevel());
-  Loadbar("FowlField");
+  Loadbar(scenenames::kFowlField);
 }
 
 void GameManager::ObjectiveOkBtn() { world().setTimeScale(1); }

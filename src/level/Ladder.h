@@ -8,6 +8,7 @@
 #include <span>
 
 #include "level/LevelCatalogue.h"
+#include "progress/SceneNames.h"
 #include "progress/StoredKeys.h"
 
 namespace ws::ladder {
@@ -65,8 +66,8 @@ struct Ladder {
 
 namespace detail {
 using S = Scenery;
-inline constexpr const char* kFowlField = "FowlField";
-inline constexpr const char* kSnowScene = "Winter_Mode_Scripts";
+inline constexpr const char* kFowlField = scenenames::kFowlField;
+inline constexpr const char* kSnowScene = scenenames::kSnowField;
 
 // Jungle 0-2 and 10-12, desert 3-6 and 16-19, snow 7-9 and 13-15 (played in the snow scene).
 inline constexpr std::array<Level, catalogue::kLevelCount> kMainLevels = {{
@@ -79,7 +80,7 @@ inline constexpr std::array<Level, catalogue::kLevelCount> kMainLevels = {{
 // Every winter level plays in the one winter scene, which brings its own scenery.
 constexpr std::array<Level, 25> winterLevels() {
   std::array<Level, 25> a{};
-  for (Level& l : a) l = {S::None, "Fowlfieldwinter"};
+  for (Level& l : a) l = {S::None, scenenames::kWinterField};
   return a;
 }
 inline constexpr std::array<Level, 25> kWinterLevels = winterLevels();

@@ -6,6 +6,7 @@
 #include "level/Ladder.h"
 #include "platform/core/Math.h"
 #include "platform/render/Material.h"
+#include "progress/SceneNames.h"
 
 namespace ws {
 class World;
@@ -34,9 +35,10 @@ struct SceneryRow {
 inline const FogLook kSnowFog{true, true, 90.3f, 868.0f, 0.5f, Vec4(183.0f / 255, 186.0f / 255, 193.0f / 255, 1.0f)};
 
 inline const SceneryRow kRows[3] = {
-    {ladder::Scenery::Jungle, "Jungle_Mode", true, Vec4(1.0f, 218.0f / 255, 124.0f / 255, 0.0f), false, false},
-    {ladder::Scenery::Desert, "Desert_Mode", true, Vec4(116.0f / 255, 115.0f / 255, 108.0f / 255, 0.0f), true, false},
-    {ladder::Scenery::Snow, "Winter_Mode", false, Vec4(0.0f), false, true},
+    {ladder::Scenery::Jungle, scenenames::kJungleScenery, true, Vec4(1.0f, 218.0f / 255, 124.0f / 255, 0.0f), false, false},
+    {ladder::Scenery::Desert, scenenames::kDesertScenery, true, Vec4(116.0f / 255, 115.0f / 255, 108.0f / 255, 0.0f), true,
+     false},
+    {ladder::Scenery::Snow, scenenames::kSnowScenery, false, Vec4(0.0f), false, true},
 };
 
 // The row of a main-ladder level, or nullptr for a number outside the ladder.

@@ -2,6 +2,7 @@
 
 #include "platform/app/SceneLoading.h"
 #include "platform/core/World.h"
+#include "progress/SceneNames.h"
 
 namespace ws {
 
@@ -39,18 +40,18 @@ Routine PanelManager::activateAfterDelay(AsyncLoadRef op) {
 }
 
 void PanelManager::Home() {
-  Loadbar("MainMenu 1");
+  Loadbar(scenenames::kMainMenu);
   world().setTimeScale(1);
 }
 
 void PanelManager::Restart() {
-  Loadbar("FowlField");
+  Loadbar(scenenames::kFowlField);
   world().setTimeScale(1);
 }
 
 void PanelManager::Next() {
   Scene* s = world().activeScene();
-  std::string name = "Level" + std::to_string((s ? s->buildIndex() : 0) + 1);
+  std::string name = scenenames::byBuildIndex((s ? s->buildIndex() : 0) + 1);
   // Behind the scene-loading service's own screen; it says so when there is no such scene.
   sceneloading::load(world(), name);
   world().setTimeScale(1);

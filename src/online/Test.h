@@ -9,6 +9,7 @@
 
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
+#include "progress/SceneNames.h"
 
 namespace ws {
 
@@ -53,7 +54,7 @@ class Test : public Component {
   void ProcessJsonData2(const std::string& body);
 
   // The scene the player enters after the login.
-  static constexpr const char* kMenuScene = "MainMenu 1";
+  static constexpr const char* kMenuScene = scenenames::kMainMenu;
   static constexpr const char* kFailureText = "哦，出错了";
 
  private:

@@ -30,11 +30,11 @@ class ScopeSwitch : public Component {
   // Each gun's scope, by roster index, for both ladders. The main view is 65 degrees:
   // pistols magnify about 1.5x, rifles 3-4x, the carbine scope 8x.
   static constexpr std::array<Row, 9> kScopes{{
-      {0, 46.0f, false, false},  // Pistol, 1.50x
-      {1, 40.0f, false, false},  // Magnum, 1.75x
+      {0, 45.0f, false, false},  // Pistol, 1.54x
+      {1, 39.0f, false, false},  // Magnum, 1.8x
       {2, 23.5f, true, false},   // PDR, 3.1x
       {-1, 0.0f, true, false},   // Carbine: no scope
-      {4, 18.0f, true, false},   // QK Rifle, 4.0x
+      {4, 17.5f, true, false},   // QK Rifle, 4.1x
       {-1, 0.0f, true, false},   // Shotgun: no scope
       {6, 20.0f, true, false},   // CQ Rifle, 3.6x
       {7, 9.0f, true, true},     // Sniper (the carbine scope), 8.1x

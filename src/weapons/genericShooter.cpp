@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "frontend/TutorialLevel.h"
 #include "level/Clock.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
@@ -16,6 +17,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/ui/Ui.h"
+#include "progress/SceneNames.h"
 #include "weapons/Inventory.h"
 #include "weapons/ScopeSwitch.h"
 #include "weapons/camerarotate.h"
@@ -109,9 +111,9 @@ void genericShooter::update() {
 
   canaim_ = false;
   if (in.getButton("Reload")) {
-    if (w.activeSceneName() == "Level1" && !oneTime3_) {
+    if (w.activeSceneName() == scenenames::kTutorial && !oneTime3_) {
       oneTime3_ = true;
-      w.invokeOperation("TutorialLevel.TimeScaleIncrease", {3.0, true});
+      if (TutorialLevel* t = TutorialLevel::instance.get()) t->TimeScaleIncrease(3, true);
     }
     if (currentammo != clipSize && ammo > 0) reload();
   }

@@ -46,33 +46,31 @@ void writeKillCounterText() {
   if (Text* t = gpc->killCounterText.get()) t->text = std::to_string(KillTally::totalKills());
 }
 
-namespace {
-void endBulletShot(GameObject& bullet) { Destroy_Bullet::EndShot(&bullet); }
-}  // namespace
-
 void bulletReachedBird(Component& bird, GameObject& bullet, Species species) {
-  endBulletShot(bullet);
   if (auto* d = dynamic_cast<BirdsMoving*>(&bird)) d->DieBird();
   if (auto* e = dynamic_cast<EaglesMoving*>(&bird)) e->DieBird();
   if (Rigidbody* b = bird.getComponent<Rigidbody>()) b->releaseAll();
-  KillTally::countKill(species);
-  if (raycastfire* rf = raycastfire::instance.get()) {
-    if (species == Species::Duck)
-      rf->CurrentText1Updater();
-    else
-      rf->CurrentText2Updater();
-  }
-  writeKillCounterText();
   bird.world().destroy(bird.gameObject(), 3.0f);
+  Destroy_Bullet::Arrive(bullet, [species] {
+    KillTally::countKill(species);
+    if (raycastfire* rf = raycastfire::instance.get()) {
+      if (species == Species::Duck)
+        rf->CurrentText1Updater();
+      else
+        rf->CurrentText2Updater();
+    }
+    writeKillCounterText();
+  });
 }
 
 void bulletReachedGroundGame(Component& animal, GameObject& bullet, Species species) {
-  endBulletShot(bullet);
   if (auto* d = dynamic_cast<DeerController*>(&animal)) d->DeerDie();
   if (auto* b = dynamic_cast<BearController*>(&animal)) b->BearDie();
-  KillTally::countKill(species);
-  writeKillCounterText();
   animal.world().destroy(animal.gameObject(), 3.0f);
+  Destroy_Bullet::Arrive(bullet, [species] {
+    KillTally::countKill(species);
+    writeKillCounterText();
+  });
 }
 
 }  // namespace ws::wildlife

@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "progress/SceneNames.h"
 #include "progress/StoredKeys.h"
 #include "weapons/GunManager.h"
 #include "weapons/WeaponSwitching.h"
@@ -21,7 +22,6 @@ namespace ws {
 
 namespace {
 using flow::show;
-constexpr const char* kWinterScene = "Fowlfieldwinter";
 // The main level the dedicated-level button opens.
 constexpr int kDedicatedMainLevel = 2;
 
@@ -154,16 +154,16 @@ void WinterGameManager::LevelFailPanel() {
 void WinterGameManager::Next() {
   world().setTimeScale(1);
   // After level 24 the ladder starts over at once, without the loading screen.
-  if (!flow::advance(world(), ladder::kWinter)) Loadbar(kWinterScene);
+  if (!flow::advance(world(), ladder::kWinter)) Loadbar(scenenames::kWinterField);
 }
 
 void WinterGameManager::Restart() {
-  Loadbar(kWinterScene);
+  Loadbar(scenenames::kWinterField);
   world().setTimeScale(1);
 }
 
 void WinterGameManager::Home() {
-  Loadbar("MainMenu 1");
+  Loadbar(scenenames::kMainMenu);
   world().setTimeScale(0);
 }
 
@@ -189,7 +189,7 @@ void WinterGameManager::Loadbar(std::string scenname) {
 
 void WinterGameManager::DedicatedLevel() {
   store().setInt(ladder::kMain.keys.levelNumber, kDedicatedMainLevel);
-  Loadbar("FowlField");
+  Loadbar(scenenames::kFowlField);
 }
 
 void WinterGameManager::Gun_Switch() {

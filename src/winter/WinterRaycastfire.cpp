@@ -34,13 +34,17 @@ void WinterRaycastfire::start() {
   killCounter = 0;
   writeKillCount(0);
   if (GameObject* a = world().find("AIM")) aimSprite_ = a;
+  if (GameObject* s = world().find("ScopeAIM")) scopeSprite_ = s;
 }
 
 void WinterRaycastfire::update() {
   GameObject* go = shot::probe(world(), transform().position(), Layers::defaultRaycastMask());
   if (!go) return;
-  if (GameObject* aim = aimSprite_.get())
-    if (Image* img = aim->getComponent<Image>()) img->color = go->compareTag(kBirdTag) ? Vec4(0, 1, 0, 1) : Vec4(1, 0, 0, 1);
+  // The crosshair, and the scope's centre mark the two ladders share.
+  const Vec4 colour = go->compareTag(kBirdTag) ? Vec4(0, 1, 0, 1) : Vec4(1, 0, 0, 1);
+  for (const Handle<GameObject>* h : {&aimSprite_, &scopeSprite_})
+    if (GameObject* mark = h->get())
+      if (Image* img = mark->getComponent<Image>()) img->color = colour;
 }
 
 void WinterRaycastfire::fire() { shot::fireAll(*this); }

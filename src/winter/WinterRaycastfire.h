@@ -46,6 +46,7 @@ class WinterRaycastfire : public Component {
   void killBird(const RaycastHit& hit, GameObject& bird);
   Routine resetKillText();
   Handle<GameObject> aimSprite_;
+  Handle<GameObject> scopeSprite_;  // "ScopeAIM", the sight's centre mark
   int randomCoins_ = 0;
 };
 

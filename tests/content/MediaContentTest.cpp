@@ -134,6 +134,51 @@ TEST(SkinTest, AimingPicturesLetTheViewThrough) {
   EXPECT_EQ(mark.at(64, 64 - 12)[3], 0) << "gap between dot and ring";
 }
 
+TEST(SkinTest, TheHuntingCrosshairLeavesTheMiddleOpen) {
+  const ImageData& c = *find(skin(), "Crosshair");
+  // Nothing drawn inside the ring (radius 36 of 128): the animal under it stays in sight.
+  for (int y = 30; y < 98; ++y)
+    for (int x = 30; x < 98; ++x)
+      if (std::hypot(x - 63.5, y - 63.5) < 34) ASSERT_EQ(c.at(x, y)[3], 0) << x << "," << y;
+  EXPECT_EQ(c.at(64 + 27, 64 - 27)[3] > 200, true) << "the ring, between its gaps";
+  EXPECT_LT(c.at(64 + 38, 64)[3], 200) << "a gap at the side";
+  EXPECT_EQ(c.at(64 + 27, 64 - 27)[0], 255) << "white, for the probe's tint";
+}
+
+// The shop's pictures, one per gun from its model: each draws a gun-sized silhouette on a
+// clear background, and no two silhouettes are alike.
+TEST(GunPictureTest, EachGunHasItsOwnPicture) {
+  const std::vector<ImageData> pics = makeGunPictures();
+  ASSERT_EQ(pics.size(), size_t(kGunCount));
+  std::vector<std::vector<bool>> masks;
+  for (int i = 0; i < kGunCount; ++i) {
+    const ImageData& p = pics[size_t(i)];
+    EXPECT_EQ(p.name, gunPictureName(i));
+    ASSERT_EQ(p.width, 256);
+    ASSERT_EQ(p.height, 128);
+    std::vector<bool> m;
+    size_t covered = 0;
+    for (size_t k = 3; k < p.rgba.size(); k += 4) {
+      m.push_back(p.rgba[k] > 128);
+      covered += m.back();
+    }
+    const double share = double(covered) / double(m.size());
+    EXPECT_GT(share, 0.04) << p.name << " draws almost nothing";
+    EXPECT_LT(share, 0.6) << p.name << " fills its picture";
+    EXPECT_EQ(p.at(0, 0)[3], 0) << p.name << ": the background is clear";
+    masks.push_back(std::move(m));
+  }
+  for (int a = 0; a < kGunCount; ++a)
+    for (int b = a + 1; b < kGunCount; ++b) {
+      size_t differ = 0, either = 0;
+      for (size_t k = 0; k < masks[size_t(a)].size(); ++k) {
+        differ += masks[size_t(a)][k] != masks[size_t(b)][k];
+        either += masks[size_t(a)][k] || masks[size_t(b)][k];
+      }
+      EXPECT_GT(double(differ) / double(either), 0.25) << "guns " << a << " and " << b << " look alike";
+    }
+}
+
 TEST(EffectsTest, SpritesAndImpactMarksBySurface) {
   const std::vector<ImageData> fx = makeEffectSprites();
   for (const char* n : {"Feather", "Blood", "Smoke", "Spark", "Coin", "Star", "MuzzleFlash"}) EXPECT_TRUE(find(fx, n)) << n;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "app/Game.h"
 #include "app/scenes/HuntingGround.h"
 #include "content/Assets.h"
 #include "content/prefabs/CreaturePrefabs.h"
@@ -27,7 +28,7 @@ class ContentWorld : public ::testing::Test {
     installPhysics(*world);
     for (Look l : {Look::Jungle, Look::Desert, Look::Snow})
       world->registerScene(std::string("Hunt_") + lookName(l), [l](World& w, Scene& s) { scenes::buildHuntingGround(w, s, l); });
-    scenes::registerSceneries(*world);
+    ws::registerScenes(*world);  // the sceneries among them
     world->registerScene("Empty", [](World&, Scene&) {});
   }
   void TearDown() override { world.reset(); }

@@ -2,6 +2,7 @@
 // keep well-formed while their clips run.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 
 #include "PrefabFixture.h"
@@ -304,11 +305,16 @@ TEST_F(Prefabs, TheBulletCarriesItsCameraRigAndTheShellFallsAndGoes) {
   EXPECT_TRUE(b->getComponent<Collider>()->isTrigger());
   ASSERT_NE(b->getComponent<Rigidbody>(), nullptr);
   EXPECT_TRUE(b->getComponent<Rigidbody>()->isKinematic());
-  // The rig's points look back at the bullet, so the camera's turn towards them keeps it framed.
-  for (const char* n : {"MidPos", "EndPos"}) {
+  // The camera and the rig's points ride behind the bullet and a little above, looking on
+  // down its path with the bullet in view.
+  for (const char* n : {"BulletCamera", "MidPos", "EndPos"}) {
     Transform* t = b->transform().find(n);
+    const Vec3 local = t->localPosition;
+    EXPECT_LT(local.z, -0.5f) << n << " rides behind";
+    EXPECT_GT(local.y, 0.05f) << n << " rides above";
+    EXPECT_GT(glm::dot(t->forward(), b->transform().forward()), 0.95f) << n << " looks down the path";
     const Vec3 toBullet = glm::normalize(b->transform().position() - t->position());
-    EXPECT_GT(glm::dot(t->forward(), toBullet), 0.99f) << n;
+    EXPECT_GT(glm::dot(t->forward(), toBullet), std::cos(glm::radians(25.0f))) << n << " has the bullet in view";
   }
 
   const float ground = TerrainCollider::heightUnder(w(), Vec3(300, 0, 300)).value();

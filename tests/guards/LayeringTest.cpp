@@ -1,5 +1,6 @@
 // Reads every #include under a source root and reports those that break the layering:
-//   - the engine (platform/) includes only the engine;
+//   - the engine (platform/) includes only the engine, and its core (platform/core/) only the
+//     core: the world runs the facilities it is given and includes none of them;
 //   - game code (progress level weapons wildlife frontend winter online scenery) and content
 //     include no device folder (platform/gl sdl bullet curl sqlite openal headless), no device
 //     library header (SDL, GL, OpenAL, Bullet, curl, SQLite) and nothing of app/;
@@ -33,7 +34,11 @@ std::string fault(const std::string& file, const std::string& target, bool angle
   const std::string to = firstPart(target);
   const bool game = kGame.count(from) > 0;
   if (from == "platform") {
-    if (!angled && target.find('/') != std::string::npos && to != "platform") return "the engine includes " + to + "/";
+    if (angled || target.find('/') == std::string::npos) return {};
+    if (to != "platform") return "the engine includes " + to + "/";
+    const std::string inner = firstPart(file.substr(file.find('/') + 1));
+    const std::string facility = firstPart(target.substr(target.find('/') + 1));
+    if (inner == "core" && facility != "core") return "the core includes the facility platform/" + facility + "/";
     return {};
   }
   if (!game && from != "content") return {};  // app/ wires everything
@@ -82,5 +87,7 @@ TEST(Layering, AWrongIncludeInTheFixtureTreeIsFound) {
                                      "level/GameManager.h:3: includes a device library (SDL2/SDL.h)",
                                      "level/GameManager.h:5: includes the scene wiring app/ (app/scenes/Scenes.h)",
                                      "level/GameManager.h:7: includes the device folder platform/gl/ (platform/gl/GlDevice.h)",
-                                     "platform/core/Engine.h:5: the engine includes level/ (level/GameManager.h)"));
+                                     "platform/core/Engine.h:5: the engine includes level/ (level/GameManager.h)",
+                                     "platform/core/Engine.h:7: the core includes the facility platform/tween/ "
+                                     "(platform/tween/Tween.h)"));
 }

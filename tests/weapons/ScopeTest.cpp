@@ -111,12 +111,22 @@ class ScopeTest : public LevelTest {
     }
     return hi > lo ? (hi - lo) * 0.5f * float(p->width) : 0.0f;
   }
-  // An animal of the level, stood 40 m ahead of the view.
-  GameObject* animalAhead(Ladder ladder) {
+  // An animal of the level, stood `metres` ahead of the view.
+  GameObject* animalAhead(Ladder ladder, float metres = 40.0f) {
     const std::vector<GameObject*> all = w().findGameObjectsWithTag(ladder == Ladder::Main ? "Deer" : "Bird");
     if (all.empty()) return nullptr;
+    // Its body's middle on the line of sight.
     const Transform& view = Camera::main(w())->transform();
-    all[0]->transform().setPosition(view.position() + view.forward() * 40.0f);
+    const Vec3 at = view.position() + view.forward() * metres;
+    Transform& t = all[0]->transform();
+    t.setPosition(at);
+    Vec3 middle(0);
+    int n = 0;
+    for (MeshRenderer* r : all[0]->getComponentsInChildren<MeshRenderer>()) {
+      middle += Vec3(r->transform().localToWorldMatrix() * Vec4(r->localBounds().center(), 1.0f));
+      ++n;
+    }
+    if (n > 0) t.setPosition(at + (at - middle / float(n)));
     return all[0];
   }
 };
@@ -179,6 +189,20 @@ TEST_F(ScopeTest, AScopeShowsTheSightUnderTheHudAndHidesTheGunAndScopeOffGivesAl
       EXPECT_NEAR(main->fieldOfView, 65.0f, 0.1f);
       EXPECT_NEAR(g.weaponcamera->fieldOfView, 32.0f, 0.1f);  // framed as before
     }
+}
+
+TEST_F(ScopeTest, TheSightsCentreMarkTurnsGreenOnAnAnimalInBothLadders) {
+  for (Ladder ladder : kLadders) {
+    SCOPED_TRACE(name(ladder));
+    play(ladder, 2);
+    ASSERT_TRUE(click("PDRScopeOn_Btn"));
+    Image* mark = w().find("ScopeAIM")->getComponent<Image>();
+    for (int i = 0; i < 5; ++i) {
+      ASSERT_TRUE(animalAhead(ladder, 10.0f));  // short of the play area's edge
+      frames(1);
+    }
+    EXPECT_EQ(mark->color, Vec4(0, 1, 0, 1));
+  }
 }
 
 TEST_F(ScopeTest, AReloadLeavesTheScopeAndKeepsTheGunsFramingInBothLadders) {

@@ -1,9 +1,13 @@
 // The shot resolution in a real hunting scene: a still target is put on the shot ray and the
 // held gun fires at it through the weapon cycle.
+#include <algorithm>
 #include <string>
 
 #include "../level/LevelFixture.h"
+#include "app/scenes/Animals.h"
+#include "level/LevelCatalogue.h"
 #include "level/TotalCoins.h"
+#include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
 #include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
@@ -349,6 +353,162 @@ TEST_F(ShotTest, TheCrosshairTurnsGreenOnAnAnimalAndTheFirstLevelsFireHintShowsO
   target("wood", 5.0f);
   frames(1);
   EXPECT_EQ(aim->color, ws::Vec4(1, 0, 0, 1));
+}
+
+// Whether a point lies inside a solid box, sphere or capsule collider of the world, or under
+// its terrain; names the object it is in.
+bool insideSolid(ws::World& w, const Vec3& p, std::string* in) {
+  bool inside = false;
+  w.forEachObject([&](ws::GameObject* go) {
+    if (inside || !go->activeInHierarchy()) return;
+    for (ws::Collider* c : go->getComponents<ws::Collider>()) {
+      if (!c->enabled() || c->isTrigger()) continue;
+      const ws::Transform& t = go->transform();
+      const Vec3 local = t.inverseTransformPoint(p) - c->center();  // the collider's scaled space
+      const Vec3 s = glm::abs(t.lossyScale());
+      bool hit = false;
+      if (auto* b = dynamic_cast<ws::BoxCollider*>(c)) {
+        const Vec3 h = b->size() * 0.5f;
+        hit = std::abs(local.x) < h.x && std::abs(local.y) < h.y && std::abs(local.z) < h.z;
+      } else if (auto* sp = dynamic_cast<ws::SphereCollider*>(c)) {
+        hit = glm::length(local * s) < sp->radius() * std::max({s.x, s.y, s.z});
+      } else if (auto* cap = dynamic_cast<ws::CapsuleCollider*>(c)) {
+        const Vec3 q = local * s;
+        const float k = std::max({s.x, s.y, s.z});
+        const float half = std::max(0.0f, cap->height() * 0.5f - cap->radius()) * k;
+        Vec3 axis(0);
+        axis[cap->direction()] = 1;
+        const float along = std::clamp(glm::dot(q, axis), -half, half);
+        hit = glm::length(q - axis * along) < cap->radius() * k;
+      } else if (auto* ter = dynamic_cast<ws::TerrainCollider*>(c)) {
+        hit = ter->contains(p.x, p.z) && p.y < ter->heightAt(p.x, p.z);
+      }
+      if (hit) {
+        inside = true;
+        if (in) *in = go->name;
+        return;
+      }
+    }
+  });
+  return inside;
+}
+
+struct Filmed {
+  const char* name;
+  int level;
+  const char* tag;
+  float distance;  // along the shot ray, at a level's typical range
+};
+
+// The final kill filmed on each kind of animal at the range it is met in the levels: the
+// animal is on screen (and in front of the camera) in every frame from the camera's first to
+// the hit and through the hold; no frame puts the camera inside a solid collider or under
+// the ground; the camera stops short of the animal; the shot ends within the bullet's six
+// seconds of game time plus the hold.
+class BulletCamera : public ShotTest, public ::testing::WithParamInterface<Filmed> {
+ protected:
+  // Fills every row of the level's board but the hit species' last one.
+  void allButOne(int level, Species hit) {
+    for (const ws::catalogue::KillGoal& g : ws::ladder::kMain.entry(level)->goals)
+      for (int i = 0; i < g.count - (g.species == hit ? 1 : 0); ++i) KillTally::countKill(g.species);
+  }
+  // The real animal, its target point on the shot ray `distance` ahead.
+  ws::GameObject* realAnimal(const Filmed& f) {
+    const std::string tag = f.tag;
+    ws::PrefabRef prefab = tag == "Duck"    ? ws::scenes::huntingBirdTemplates()[0]
+                           : tag == "Eagle" ? ws::scenes::huntingBirdTemplates()[3]
+                           : tag == "Deer"  ? ws::scenes::huntingDeer()
+                                            : ws::scenes::huntingBear();
+    const Vec3 aim = firePosition().position() + firePosition().forward() * f.distance;
+    Vec3 side = glm::cross(Vec3(0, 1, 0), firePosition().forward());
+    ws::GameObject* go = w().instantiate(prefab, aim, ws::math::lookRotation(side));
+    const Vec3 offset = go->transform().find("BulletTargetPos")->position() - go->transform().position();
+    go->transform().setPosition(aim - offset);
+    ws::Physics::syncTransforms();
+    return go;
+  }
+  static Species speciesOf(const std::string& tag) {
+    return tag == "Duck" ? Species::Duck : tag == "Eagle" ? Species::Eagle : tag == "Deer" ? Species::Deer : Species::Bear;
+  }
+};
+
+TEST_P(BulletCamera, KeepsTheAnimalInViewAndTheCameraOutOfEverything) {
+  const Filmed& f = GetParam();
+  play(f.level);
+  allButOne(f.level, speciesOf(f.tag));
+  ws::GameObject* go = realAnimal(f);
+  ws::Transform* target = go->transform().find("BulletTargetPos");
+  const int before = KillTally::kills(speciesOf(f.tag));
+  shoot();
+  ws::CamMove* cam = w().findWithTag("Bullet")->getComponentInChildren<ws::CamMove>();
+  ASSERT_NE(cam, nullptr);
+  ws::Camera* view = cam->gameObject()->getComponent<ws::Camera>();
+  ws::Handle<ws::GameObject> filming(cam->gameObject());
+  const double startGame = w().time().time;
+  int framesFilmed = 0;
+  float nearest = 1e9f, firstSpan = 0;
+  for (int i = 0; i < 60 * 12 && filming; ++i) {
+    frames(1);
+    if (!filming || !view->enabled()) break;
+    ++framesFilmed;
+    const Vec3 eye = cam->transform().position();
+    const Vec3 sp = view->worldToScreenPoint(target->position());
+    ASSERT_GT(sp.z, 0.0f) << "frame " << framesFilmed << ": the animal is behind the camera";
+    EXPECT_TRUE(sp.x >= 0 && sp.x <= w().screenWidth && sp.y >= 0 && sp.y <= w().screenHeight)
+        << "frame " << framesFilmed << ": the animal is off screen at " << sp.x << ", " << sp.y;
+    std::string in;
+    EXPECT_FALSE(insideSolid(w(), eye, &in)) << "frame " << framesFilmed << ": the camera is inside " << in;
+    nearest = std::min(nearest, glm::length(target->position() - eye));
+    if (framesFilmed == 1) firstSpan = glm::length(target->position() - eye);
+  }
+  EXPECT_GT(framesFilmed, 30);
+  EXPECT_FALSE(filming) << "the shot never ended";
+  EXPECT_EQ(KillTally::kills(speciesOf(f.tag)), before + 1);
+  EXPECT_TRUE(playerCameraOn());
+  // The animal grew: the camera ended far nearer than it began, but not on top of it.
+  EXPECT_LT(nearest, firstSpan * 0.5f);
+  EXPECT_GE(nearest, ws::CamMove::kMinStandOff - 0.1f);
+  // Six seconds of game time at the most, plus the hold (at its slow time scale).
+  EXPECT_LE(w().time().time - startGame,
+            ws::Destroy_Bullet::kLifetime + ws::Destroy_Bullet::kImpactHold * ws::Destroy_Bullet::kImpactTimeScale + 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shot, BulletCamera,
+                         ::testing::Values(Filmed{"Duck", 0, "Duck", 70}, Filmed{"Eagle", 0, "Eagle", 90},
+                                           Filmed{"Deer", 3, "Deer", 35}, Filmed{"Bear", 1, "Bear", 30}),
+                         [](const auto& i) { return std::string(i.param.name); });
+
+// A tap during the shot skips the rest of it: the kill counts, the level is won, and the
+// player is back at once, in flight or in the hold.
+TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {
+  for (double tapAt : {0.3, -1.0}) {  // in flight; during the hold (after arrival)
+    SCOPED_TRACE(tapAt > 0 ? "in flight" : "in the hold");
+    play(0);
+    KillTally::reset();
+    KillTally::countKill(Species::Duck);
+    KillTally::countKill(Species::Eagle);
+    KillTally::countKill(Species::Eagle);
+    ws::GameObject* go = target("Duck", 60.0f);
+    animal<ws::BirdsMoving>(go)->isCheck = false;
+    shoot();
+    ASSERT_NE(bullet(), nullptr);
+    ws::Destroy_Bullet* shot = w().findWithTag("Bullet")->getComponent<ws::Destroy_Bullet>();
+    if (tapAt > 0)
+      seconds(tapAt);
+    else
+      for (int i = 0; i < 600 && !shot->arrived(); ++i) frames(1);
+    EXPECT_EQ(shot->arrived(), tapAt < 0);
+    EXPECT_EQ(KillTally::DuckkillCounter, 1) << "counted when the shot ends";
+    EXPECT_FALSE(playerCameraOn());
+    w().input().touchDown(0, ws::Vec2(640, 360));
+    frames(3);
+    w().input().touchUp(0, ws::Vec2(640, 360));
+    frames(1);
+    EXPECT_EQ(KillTally::DuckkillCounter, 2);
+    EXPECT_EQ(bullet(), nullptr);
+    EXPECT_TRUE(playerCameraOn());
+    EXPECT_TRUE(ws::catalogue::isWon(0, ws::catalogue::Kills::current()));
+  }
 }
 
 }  // namespace

@@ -9,8 +9,11 @@
 #include "app/scenes/Animals.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
+#include "content/prefabs/PlayerRig.h"
 #include "level/BirdSpawner.h"
 #include "level/Ladder.h"
+#include "platform/render/Camera.h"
+#include "platform/render/MeshRenderer.h"
 
 using namespace ws;
 using namespace ws::scenes;
@@ -93,6 +96,61 @@ TEST_P(LevelLayouts, TheLevelObjectHoldsTheGroundGameTheObjectiveNeeds) {
     if (goal.species == Species::Deer) EXPECT_GE(deer, goal.count);
     if (goal.species == Species::Bear && goal.compare == catalogue::Compare::AtLeast) EXPECT_GE(bears, goal.count);
     if (goal.species == Species::Bear && goal.compare == catalogue::Compare::Exactly) EXPECT_EQ(bears, goal.count);
+  }
+}
+
+// How wide an animal looks to the player, unscoped, at 1280x720: the pixels its drawn
+// vertices span across the screen, seen broadside, with the view turned onto it.
+float broadsidePixels(World& w, const PrefabRef& prefab, const Vec3& eye, const Vec3& at) {
+  w.screenWidth = 1280, w.screenHeight = 720;
+  GameObject* camObj = w.createObject("Eye");
+  camObj->transform().setPosition(eye);
+  camObj->transform().lookAt(at);
+  Camera* cam = camObj->addComponent<Camera>();
+  cam->fieldOfView = kMainFieldOfView;
+  Vec3 view = at - eye;
+  view.y = 0;
+  GameObject* animal = w.instantiate(prefab, at, math::lookRotation(glm::cross(Vec3(0, 1, 0), glm::normalize(view))));
+  float lo = 1e9f, hi = -1e9f;
+  for (const MeshRenderer* r : animal->getComponentsInChildren<MeshRenderer>()) {
+    if (!r->mesh) continue;
+    for (const Vec3& v : r->mesh->positions) {
+      const float x = cam->worldToScreenPoint(r->transform().transformPoint(v)).x;
+      lo = std::min(lo, x), hi = std::max(hi, x);
+    }
+  }
+  w.destroy(animal);
+  w.destroy(camObj);
+  w.frame(1.0 / 60.0);
+  return hi - lo;
+}
+
+// A duck at the middle of its level's flight box, at the height its level's ducks fly,
+// spans at least 30 pixels; a bear at the middle of its circuit at least 60.
+class TargetSizes : public ContentWorld {};
+
+TEST_F(TargetSizes, DucksAndBearsAreBigEnoughToHitUnscoped) {
+  loadEmpty();
+  const PrefabRef duck = huntingBirdTemplates()[0];
+  const PrefabRef bear = huntingBear();
+  for (int level = 0; level < 20; ++level) {
+    SCOPED_TRACE("level " + std::to_string(level + 1));
+    const LevelLayout& l = levelLayout(level);
+    const Vec3 eye = levelPlayerPosition(level) + Vec3(0, 1.7f, 0);
+    float height = 0, n = 0;
+    for (const BirdSpawner::Spawn& s : spawnsOf(level))
+      if (s.templ <= 2) height += s.y, n += 1;
+    if (n == 0) height = 24, n = 1;  // the first level's own ducks
+    const Vec3 mid((l.box.x0 + l.box.x1) * 0.5f, height / n, (l.box.z0 + l.box.z1) * 0.5f);
+    const float duckPx = broadsidePixels(w(), duck, eye, mid);
+    EXPECT_GE(duckPx, 30.0f) << glm::length(mid - eye) << " units away";
+    for (const GroundWalker& g : l.walkers) {
+      if (!g.bear) continue;
+      Vec2 c(0);
+      for (const Vec2& p : g.waypoints) c += p * 0.25f;
+      const Vec3 at(c.x, cache::huntingGround().heightAt(c.x, c.y), c.y);
+      EXPECT_GE(broadsidePixels(w(), bear, eye, at), 60.0f) << glm::length(at - eye) << " units away";
+    }
   }
 }
 

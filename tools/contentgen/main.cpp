@@ -20,6 +20,7 @@
 #include "content/Effects.h"
 #include "content/Geometry.h"
 #include "content/Guns.h"
+#include "content/MeshPicture.h"
 #include "content/Props.h"
 #include "content/Skin.h"
 #include "content/Sounds.h"
@@ -39,85 +40,7 @@ void writePng(const ImageData& img, const std::string& name) {
   stbi_write_png(path.c_str(), img.width, img.height, 4, img.rgba.data(), img.width * 4);
 }
 
-// Renders a mesh with a z-buffer from a direction, Lambert-lit vertex colours.
-struct View {
-  glm::vec3 dir{0.6f, -0.45f, 0.65f};  // camera looks along this
-  int size = 384;
-  glm::vec3 background{0.55f, 0.7f, 0.9f};
-};
-
-ImageData renderMeshes(const std::vector<std::pair<MeshData, glm::mat4>>& meshes, const View& v) {
-  ImageData img("render", v.size, v.size);
-  std::vector<float> depth(size_t(v.size) * v.size, 1e30f);
-  glm::vec3 lo(1e30f), hi(-1e30f);
-  for (auto& [m, xf] : meshes)
-    for (auto& p : m.positions) {
-      glm::vec3 q = glm::vec3(xf * glm::vec4(p, 1));
-      lo = glm::min(lo, q);
-      hi = glm::max(hi, q);
-    }
-  const glm::vec3 centre = (lo + hi) * 0.5f;
-  const float radius = std::max(glm::length(hi - lo) * 0.5f, 1e-3f);
-  const glm::vec3 f = glm::normalize(v.dir);
-  const glm::vec3 r = glm::normalize(glm::cross(glm::vec3(0, 1, 0), f));  // left-handed: right = up x forward
-  const glm::vec3 u = glm::cross(f, r);
-  const glm::vec3 sun = glm::normalize(glm::vec3(0.4f, 0.8f, -0.3f));
-  for (int y = 0; y < v.size; ++y)
-    for (int x = 0; x < v.size; ++x) {
-      uint8_t* px = img.at(x, y);
-      const float t = float(y) / float(v.size);
-      const glm::vec3 bg = v.background * (1.0f - 0.3f * t);
-      px[0] = uint8_t(bg.r * 255), px[1] = uint8_t(bg.g * 255), px[2] = uint8_t(bg.b * 255), px[3] = 255;
-    }
-  auto project = [&](const glm::vec3& p) {
-    const glm::vec3 d = p - centre;
-    const float s = v.size * 0.5f / (radius * 1.05f);
-    return glm::vec3(v.size * 0.5f + glm::dot(d, r) * s, v.size * 0.5f - glm::dot(d, u) * s, glm::dot(d, f));
-  };
-  for (auto& [m, xf] : meshes) {
-    const glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(xf)));
-    for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
-      glm::vec3 sp[3], wp[3];
-      glm::vec3 col[3];
-      for (int k = 0; k < 3; ++k) {
-        const uint32_t i = m.indices[t + k];
-        wp[k] = glm::vec3(xf * glm::vec4(m.positions[i], 1));
-        sp[k] = project(wp[k]);
-        const glm::vec3 n = glm::normalize(nm * m.normals[i]);
-        const glm::vec3 c = glm::vec3(m.colors[i]);
-        const float lit = 0.45f + 0.65f * std::max(0.0f, glm::dot(n, sun));
-        col[k] = glm::min(c * lit, glm::vec3(1));
-      }
-      // Back-face cull: clockwise from outside means the face normal points at the viewer.
-      const glm::vec3 fn = glm::cross(wp[1] - wp[0], wp[2] - wp[0]);
-      if (glm::dot(fn, f) >= 0) continue;
-      const int x0 = std::max(0, int(std::floor(std::min({sp[0].x, sp[1].x, sp[2].x}))));
-      const int x1 = std::min(v.size - 1, int(std::ceil(std::max({sp[0].x, sp[1].x, sp[2].x}))));
-      const int y0 = std::max(0, int(std::floor(std::min({sp[0].y, sp[1].y, sp[2].y}))));
-      const int y1 = std::min(v.size - 1, int(std::ceil(std::max({sp[0].y, sp[1].y, sp[2].y}))));
-      const float area = (sp[1].x - sp[0].x) * (sp[2].y - sp[0].y) - (sp[2].x - sp[0].x) * (sp[1].y - sp[0].y);
-      if (std::fabs(area) < 1e-9f) continue;
-      for (int y = y0; y <= y1; ++y)
-        for (int x = x0; x <= x1; ++x) {
-          const float px = x + 0.5f, py = y + 0.5f;
-          const float w0 = ((sp[1].x - px) * (sp[2].y - py) - (sp[2].x - px) * (sp[1].y - py)) / area;
-          const float w1 = ((sp[2].x - px) * (sp[0].y - py) - (sp[0].x - px) * (sp[2].y - py)) / area;
-          const float w2 = 1.0f - w0 - w1;
-          if (w0 < 0 || w1 < 0 || w2 < 0) continue;
-          const float z = w0 * sp[0].z + w1 * sp[1].z + w2 * sp[2].z;
-          float& d = depth[size_t(y) * v.size + x];
-          if (z >= d) continue;
-          d = z;
-          const glm::vec3 c = w0 * col[0] + w1 * col[1] + w2 * col[2];
-          uint8_t* o = img.at(x, y);
-          o[0] = uint8_t(c.r * 255), o[1] = uint8_t(c.g * 255), o[2] = uint8_t(c.b * 255), o[3] = 255;
-        }
-    }
-  }
-  return img;
-}
-
-ImageData renderMesh(const MeshData& m, const View& v) { return renderMeshes({{m, glm::mat4(1)}}, v); }
+using View = PictureView;
 
 // Lays images out in rows of `perRow`.
 ImageData sheet(const std::vector<ImageData>& imgs, int perRow) {
@@ -216,7 +139,7 @@ void dumpProps() {
     std::vector<ImageData> cells;
     for (int k = 0; k < kPropKindCount; ++k) {
       View v;
-      v.size = 220;
+      v.width = 220;
       v.dir = glm::vec3(0.5f, -0.3f, 0.8f);
       Prop p = makeProp(PropKind(k), look, 0);
       verts += p.mesh.vertexCount();
@@ -261,7 +184,7 @@ void dumpCreatures() {
   std::vector<ImageData> cells;
   for (auto& c : all) {
     View v;
-    v.size = 300;
+    v.width = 300;
     v.dir = glm::vec3(-0.8f, -0.35f, -0.5f);
     cells.push_back(renderMeshes(pose(c, {}), v));
     v.dir = glm::vec3(0.3f, -0.8f, 0.2f);
@@ -291,7 +214,7 @@ void dumpGuns() {
     parts.push_back({box(glm::vec3(k), {0, 1, 0, 1}), trs(g.shellPos)});
     parts.push_back({box(glm::vec3(k), {0, 0, 1, 1}), trs(g.sightPos)});
     View v;
-    v.size = 300;
+    v.width = 300;
     v.dir = glm::vec3(-1.0f, -0.1f, 0.0f);
     cells.push_back(renderMeshes(parts, v));
     v.dir = glm::vec3(-0.6f, -0.3f, 0.7f);
@@ -299,7 +222,7 @@ void dumpGuns() {
     std::printf("%s: %zu + %zu vertices\n", g.name.c_str(), g.body.vertexCount(), g.magazine.vertexCount());
   }
   View v;
-  v.size = 200;
+  v.width = 200;
   v.dir = glm::vec3(-1.0f, -0.3f, 0.2f);
   cells.push_back(renderMesh(shellMesh(GunKind::Pistol), v));
   cells.push_back(renderMesh(shellMesh(GunKind::Carbine), v));
@@ -437,7 +360,7 @@ void dumpTerrain() {
       }
     writePng(img, std::string("terrain_map_") + lookName(look));
     View v;
-    v.size = 640;
+    v.width = 640;
     v.dir = glm::vec3(0.3f, -0.35f, 1.0f);
     writePng(renderMesh(terrainMesh(hf, look), v), std::string("terrain_view_") + lookName(look));
   }

@@ -6,7 +6,6 @@
 #include <thread>
 
 #include "app/Automation.h"
-#include "app/PlayStep.h"
 #include "app/WaitSteps.h"
 #include "app/scenes/Scenes.h"
 #include "content/Assets.h"
@@ -121,7 +120,6 @@ void installAdsFromSettings() {
 }
 
 const bool kStepsAdded = [] {
-  registerPlayStep();
   registerWaitSteps();
   return true;
 }();

@@ -4,8 +4,6 @@
 #include <iterator>
 #include <string>
 
-#include "app/HuntingSnapshots.h"
-#include "app/WeaponSteps.h"
 #include "app/scenes/Animals.h"
 #include "app/scenes/HuntingGround.h"
 #include "app/scenes/HuntingScene.h"
@@ -106,7 +104,7 @@ GameObject* overviewCamera(World& w) {
 void crosshairCanvas(World& w) {
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
-  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "Crosshair", Vec4(1, 0, 0, 1))->raycastTarget = false;
 }
 
 LevelAudio levelAudio(GameObject& owner) {
@@ -143,11 +141,5 @@ using hunting::buildHuntingScene;
 
 void buildFowlField(World& w, Scene& s) { buildHuntingScene(w, s); }
 void buildWinterModeScripts(World& w, Scene& s) { buildHuntingScene(w, s); }
-
-void registerFowlField(World& w) {
-  w.registerScene("FowlField", buildFowlField);
-  addHuntingSnapshotSections();
-  registerWeaponSteps();
-}
 
 }  // namespace ws::scenes

@@ -11,6 +11,7 @@
 #include "level/TotalCoins.h"
 #include "level/gamplaymanager.h"
 #include "platform/core/World.h"
+#include "weapons/WeaponSwitching.h"
 
 namespace ws::scenes::hunting {
 
@@ -101,8 +102,9 @@ void buildHud(HuntingScene& s) {
           ->gameObject();
   gunSwitch->setActive(false);
   // The roster comes with the player rig, placed once play begins.
-  World* world = &s.world;
-  gunSwitch->getComponent<Button>()->addListener([world] { world->invokeOperation("WeaponSwitching.GunSwitch", {}); });
+  gunSwitch->getComponent<Button>()->addListener([] {
+    if (WeaponSwitching* sw = WeaponSwitching::instance.get()) sw->GunSwitch();
+  });
   gm->GunSwitch_Btn = gunSwitch;
   GameObject* scopes = uib::rect(controls, "ScopeButtons", kBottomRight, Vec2(-420, 560), Vec2(160));
   gamplaymanager* scopeList = scopes->addComponent<gamplaymanager>();

@@ -38,8 +38,6 @@ void buildScenery(World& w, Scene& s, content::Look look);
 void buildJungleMode(World& w, Scene& s);
 void buildDesertMode(World& w, Scene& s);
 void buildWinterMode(World& w, Scene& s);
-// Registers "Jungle_Mode", "Desert_Mode" and "Winter_Mode" (replacing any stand-ins).
-void registerSceneries(World& w);
 
 // Where the player rig's root stands: on the boards of the hunting stand at the player's spot
 // (the rig's eye is 1.7 above it).

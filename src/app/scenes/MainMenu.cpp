@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "app/Automation.h"
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/MenuUi.h"
 #include "app/scenes/Scenes.h"
@@ -22,19 +21,16 @@
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
 #include "platform/ui/UiBuilder.h"
+#include "progress/SceneNames.h"
 
 namespace ws::scenes {
 
 using namespace menuui;
 
-namespace {
-
-using Json = nlohmann::json;
-
-Json menuSection(World&) {
+nlohmann::json menuSnapshot(World&) {
   MenuManager* mm = MenuManager::Instance.get();
   if (!mm) return nullptr;
-  Json j;
+  nlohmann::json j;
   int shown = -1;
   for (size_t i = 0; i < mm->UiPanels.size(); ++i)
     if (GameObject* p = mm->UiPanels[i].get(); p && p->activeSelf()) shown = static_cast<int>(i);
@@ -50,8 +46,6 @@ Json menuSection(World&) {
   j["invert_y"] = c.invertY;
   return j;
 }
-
-}  // namespace
 
 void buildMainMenu(World& w, Scene& s) {
   GameObject* guns = buildBackdrop(w, s);
@@ -108,12 +102,10 @@ void buildMainMenu(World& w, Scene& s) {
   SceneLighting* lighting = w.createObject("MenuLight")->addComponent<SceneLighting>();
   lighting->settings.ambientLight = Vec4(0.75f, 0.72f, 0.62f, 1.0f);
   lighting->settings.skybox = content::skyMaterial(content::Look::Jungle);
-  uib::bind(refs.tutorialButton, mm, "Loadbar", {std::string("Level1")});
+  uib::bind(refs.tutorialButton, mm, "Loadbar", {std::string(scenenames::kTutorial)});
 }
 
-void registerMainMenu(World& w) {
-  w.registerScene("MainMenu 1", buildMainMenu);
-  // What the scene-loading service's own screen shows.
+void setMenuLoadingScreen() {
   sceneloading::setScreen([](World&, GameObject* canvas) {
     uib::panel(canvas, "Backdrop", Vec4(0.05f, 0.09f, 0.07f, 1));
     label(canvas,
@@ -121,7 +113,6 @@ void registerMainMenu(World& w) {
     label(canvas,
           {.name = "Loading", .pos = {0, -20}, .size = {900, 80}, .text = "加载中…  LOADING", .fontSize = 50, .color = kWhite});
   });
-  Automation::addSnapshotSection("menu", menuSection);
 }
 
 }  // namespace ws::scenes

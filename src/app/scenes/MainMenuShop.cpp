@@ -59,15 +59,10 @@ GameObject* buildMainMenuShop(World& w, GameObject* menu) {
   shop->Locked = c.locked, shop->gunPriceImage = c.priceImage, shop->GunPrice = c.price, shop->GunVideoBuy = c.video;
   shop->NextBtn = action(panel, "NextBtn", kCenter, Vec2(560, -150), Vec2(560, 130), "开始 PLAY", shop, "Next");
 
-  // One tile per gun along the bottom; the previewed one is ringed.
+  // One tile per gun along the bottom, with the gun's picture; the previewed one is ringed.
   for (int i = 0; i < content::kGunCount; ++i) {
-    Button* tile = action(panel, "GunTile" + std::to_string(i), kBottom, Vec2(-640 + 160.0f * i, 110), Vec2(130),
-                          std::to_string(i + 1), shop, "GunSelected", "ButtonGrey", 48, Args{Value(double(i))});
-    Image* ring =
-        uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), Vec2(150), "", Vec4(kGold.r, kGold.g, kGold.b, 0.55f));
-    ring->raycastTarget = false;
-    ring->transform().setAsFirstSibling();
-    shop->gunSelector.push_back(ring->gameObject());
+    GameObject* ring = gunTile(panel, shop, i, Vec2(-640 + 160.0f * i, 110), Vec2(150, 110));
+    shop->gunSelector.push_back(ring);
   }
 
   shop->NotEnoughCoinsText = notEnough(panel, shop);

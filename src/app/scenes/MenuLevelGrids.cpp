@@ -8,13 +8,13 @@
 #include "frontend/MenuManager.h"
 #include "frontend/WinterLevelSelection.h"
 #include "level/LevelCatalogue.h"
+#include "progress/SceneNames.h"
 
 namespace ws::scenes::menuui {
 
 namespace {
 
 constexpr int kWinterLevels = 25;
-constexpr const char* kWinterScene = "Fowlfieldwinter";
 
 // One tile of a level grid: number, lock cover, and the records row (filled later).
 struct Tile {
@@ -98,7 +98,7 @@ GameObject* winterGrid(GameObject* canvas, MenuManager* mm, WinterLevelSelection
     t.lock->gameObject()->transform().setAsLastSibling();
     uib::bind(t.button, mm, "WinterLevelControler", {double(i)});
     uib::bind(t.button, sel, "onbtnclick", {double(i)});
-    uib::bind(t.button, mm, "Loadbar", {std::string(kWinterScene)});
+    uib::bind(t.button, mm, "Loadbar", {std::string(scenenames::kWinterField)});
     sel->level.push_back(t.button);
     sel->Winterlockimage.push_back(t.lock);
     sel->WinterNewimage.push_back(fresh);

@@ -169,10 +169,4 @@ void buildJungleMode(World& w, Scene& s) { buildScenery(w, s, Look::Jungle); }
 void buildDesertMode(World& w, Scene& s) { buildScenery(w, s, Look::Desert); }
 void buildWinterMode(World& w, Scene& s) { buildScenery(w, s, Look::Snow); }
 
-void registerSceneries(World& w) {
-  w.registerScene("Jungle_Mode", buildJungleMode);
-  w.registerScene("Desert_Mode", buildDesertMode);
-  w.registerScene("Winter_Mode", buildWinterMode);
-}
-
 }  // namespace ws::scenes

@@ -1,5 +1,8 @@
 #pragma once
-// Scene builders, one file each; Game.cpp registers them by name.
+// Scene builders, one file each; app/Game.cpp registers them by name, each with the
+// automation's snapshot sections and steps that go with it.
+#include <nlohmann/json_fwd.hpp>
+
 namespace ws {
 class World;
 class Scene;
@@ -9,22 +12,21 @@ namespace scenes {
 void installEngine(World& w, bool headless);
 
 void buildStart(World& w, Scene& s);
-// The main menu; registerMainMenu registers "MainMenu 1" and the menu's automation
-// snapshot section.
+// The main menu, its snapshot section "menu", and what the scene-loading service's own screen
+// shows.
 void buildMainMenu(World& w, Scene& s);
-void registerMainMenu(World& w);
-// The tutorial level "Level1"; registerTutorial registers it and, under the name its panel
-// manager's Next asks for ("Level" and the next build index), the hunt at the stored level.
+nlohmann::json menuSnapshot(World& w);
+void setMenuLoadingScreen();
+// The tutorial level; its panel manager's Next asks for the hunt at the stored level under
+// "Level" and the next build index.
 void buildLevel1(World& w, Scene& s);
-void registerTutorial(World& w);
 
-// The hunting scenes of the main ladder; registerFowlField registers "FowlField" and the
-// level's automation snapshot sections.
+// The hunting scenes of the main ladder: the jungle and desert levels, and the snow levels.
 void buildFowlField(World& w, Scene& s);
 void buildWinterModeScripts(World& w, Scene& s);
-void registerFowlField(World& w);
-// The winter ladder's hunting scene "Fowlfieldwinter".
-void registerWinterField(World& w);
+// The winter ladder's hunting scene and its snapshot section "winter".
+void buildWinterLadderField(World& w, Scene& s);
+nlohmann::json winterSnapshot(World& w);
 
 }  // namespace scenes
 }  // namespace ws

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "content/Geometry.h"
 #include "content/Guns.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
@@ -17,6 +18,24 @@ namespace {
 
 MeshData gunBodyMesh(int i) { return content::makeGun(i).body; }
 MeshData gunMagazineMesh(int i) { return content::makeGun(i).magazine; }
+
+// The lit wall and floor behind the stage's gun, facing the camera.
+MeshData backdropMesh(int) {
+  MeshData m;
+  const float w = 3.2f, h = 1.3f;
+  content::addQuad(m, {-w, h, 0}, {w, h, 0}, {w, -h, 0}, {-w, -h, 0}, glm::vec4(1));
+  return m;
+}
+
+Material backdropMaterial() {
+  static const Material m = [] {
+    Material b(ShaderKind::Unlit);
+    b.setName("StageBackdrop");
+    b.setTexture("StageBackdrop");
+    return b;
+  }();
+  return m;
+}
 
 }  // namespace
 
@@ -39,6 +58,11 @@ Stage gunStage(World& w, const std::string& name, Vec3 at, Vec3 offset, std::vec
   glue->screen = screen;
   glue->window = window;
   cam->setEnabled(false);
+
+  GameObject* backdrop = w.createObject("Backdrop", &root->transform());
+  backdrop->layer = content::layers::kGun;
+  backdrop->transform().localPosition = Vec3(offset.x, offset.y, 1.6f);
+  backdrop->addComponent<MeshRenderer>(content::cache::mesh("stageBackdrop", backdropMesh, 0), backdropMaterial());
 
   GameObject* holder = w.createObject("Models", &root->transform());
   for (int i = 0; i < content::kGunCount; ++i) {
@@ -183,6 +207,22 @@ BuyControls buyControls(GameObject* parent, Component* shop, Vec2 windowPos, Vec
     c.video = v;
   }
   return c;
+}
+
+GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Vec2 size, const std::string& sprite) {
+  Button* tile = action(parent, "GunTile" + std::to_string(index), kBottom, pos, size, "", shop, "GunSelected", sprite, 30,
+                        Args{Value(double(index))});
+  if (sprite.empty())
+    if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.56f, 0.61f, 0.65f, 1);
+  Image* ring =
+      uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20), "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
+  ring->raycastTarget = false;
+  ring->transform().setAsFirstSibling();
+  uib::image(tile->gameObject(), "Picture", kCenter, Vec2(0, 4), Vec2(size.x - 12, (size.x - 12) * 0.5f),
+             content::gunPictureName(index))
+      ->raycastTarget = false;
+  label(tile->gameObject(), "Number", uib::kBottomLeft, Vec2(20, 20), Vec2(40, 36), std::to_string(index + 1), 26, kWhite);
+  return ring->gameObject();
 }
 
 std::vector<AudioClipRef> reloadClips() {

@@ -104,6 +104,13 @@ inline const Vec2 kWindowSize{900, 500};
 // pixels are 1.18 units, so this puts the models in the middle of the window.
 inline const Vec3 kModelOffset{-0.36f, 0.011f, 0};
 
+// A tile that previews gun `index` (the shop's GunSelected): the gun's picture over a button
+// (the sliced `sprite`, or a plain grey card for small tiles), its roster number in the
+// corner, and a gold ring behind it (returned, hidden until the shop shows it) for the
+// previewed gun.
+GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Vec2 size,
+                    const std::string& sprite = "ButtonGrey");
+
 // Each gun's reload sound, by roster slot.
 std::vector<AudioClipRef> reloadClips();
 

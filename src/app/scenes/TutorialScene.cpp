@@ -105,7 +105,7 @@ void buildLevel1(World& w, Scene& s) {
   Text* counter = label(tally, {.name = "Text", .size = {420, 90}, .text = "鸭子 DUCKS  0 / 3", .fontSize = 44, .color = kWhite});
   GameObject* cursorCanvas = uib::canvas(w, "CursorCanvas", 1);
   GameObject* cursor = uib::rect(cursorCanvas, "Cursor", kCenter, Vec2(0), Vec2(120));
-  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "AIM", Vec4(1, 0, 0, 1))->raycastTarget = false;
+  uib::image(cursor, "AIM", kCenter, Vec2(0), Vec2(120), "Crosshair", Vec4(1, 0, 0, 1))->raycastTarget = false;
 
   w.instantiate(hunting::levelPlayer(), levelPlayerPosition(0), math::euler(levelPlayerRotation(0)));
   const std::vector<PrefabRef> birds = huntingBirdTemplates();
@@ -210,12 +210,6 @@ void buildLevel1(World& w, Scene& s) {
 
   tut->buttons = {controls, cursor, fire, tally, tally, tally, done};
   canvas->addComponent<TutorialFlow>()->counter = counter;
-}
-
-void registerTutorial(World& w) {
-  const int index = w.registerScene("Level1", buildLevel1);
-  // Its Next goes on into the ladder, at the level the player has reached.
-  w.registerScene("Level" + std::to_string(index + 1), buildFowlField);
 }
 
 }  // namespace ws::scenes

@@ -147,9 +147,7 @@ Automation::Json winterSection(World&) {
 
 }  // namespace
 
-void registerWinterField(World& w) {
-  w.registerScene("Fowlfieldwinter", buildWinterField);
-  Automation::addSnapshotSection("winter", winterSection);
-}
+void buildWinterLadderField(World& w, Scene& s) { buildWinterField(w, s); }
+nlohmann::json winterSnapshot(World& w) { return winterSection(w); }
 
 }  // namespace ws::scenes

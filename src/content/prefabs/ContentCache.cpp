@@ -2,8 +2,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <tuple>
+
+#include "content/Guns.h"
 
 namespace ws::content::cache {
 
@@ -207,6 +210,18 @@ Material guns() {
   if (!m) {
     m = Material(ShaderKind::Standard);
     m.setName("Guns");
+    m.setTexture(std::make_shared<const ImageData>(gunGrainTexture()));
+  }
+  return m;
+}
+
+Material cartridge() {
+  std::lock_guard<std::mutex> g(lock());
+  Material& m = slot("cartridge");
+  if (!m) {
+    m = Material(ShaderKind::Standard);
+    m.setName("Cartridge");
+    m.setTexture(std::make_shared<const ImageData>(cartridgeTexture()));
   }
   return m;
 }

@@ -40,7 +40,8 @@ Material props(Look look);                         // Standard shader, the props
 Material terrain(Look look);                       // Terrain shader with the detail texture
 Material water(Look look);
 Material creatures();  // vertex-coloured animals
-Material guns();       // vertex-coloured guns, shells and the bullet
+Material guns();       // vertex-coloured guns and shells, with the grain texture
+Material cartridge();  // the bullet camera's cartridge, textured (cartridgeTexture)
 // An unlit, transparent, double-sided quad material showing a sprite (impact marks, flash).
 Material sprite(const std::string& spriteName, bool additive = false);
 

@@ -2,7 +2,7 @@
 // Templates of the animals. Each instantiates as one root object (tag, layer, colliders,
 // body, clip player, animator, kill sound, outline) with these children:
 //
-//   Model                 the drawn animal, scaled up (birds x2.5, ground game x1.6) so it
+//   Model                 the drawn animal, scaled up (birds x4.4, ground game x1.6) so it
 //                         reads on a phone screen; its parts are Model/Body, Model/Body/Head,
 //                         Model/Body/LegFL ... as Creatures.h names them. Flying birds are
 //                         Model/Body (its mesh on Model/Body/Hull, head and tail included),
@@ -40,7 +40,7 @@
 
 namespace ws::content {
 
-inline constexpr float kBirdScale = 2.5f;
+inline constexpr float kBirdScale = 4.4f;
 inline constexpr float kGroundGameScale = 1.6f;
 
 // Flying duck; tag "Duck" for the hunting levels ("Bird" for the winter flocks).

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <mutex>
 
+#include "content/Geometry.h"
 #include "content/Sounds.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/EffectPrefabs.h"
@@ -41,9 +42,27 @@ MeshData gunBody(int i) { return makeGun(i).body; }
 MeshData gunMagazine(int i) { return makeGun(i).magazine; }
 MeshData flash(int) { return muzzleFlashMesh(); }
 MeshData shell(int kind) { return shellMesh(GunKind(kind)); }
+// The cartridge x6 (0.3 long): from the chase pose under a metre behind it fills a good
+// part of the lower view without hiding the animal ahead.
+constexpr float kCartridgeScale = 6.0f;
 MeshData bullet(int) {
   MeshData m = bulletMesh();
-  for (auto& p : m.positions) p *= 10.0f;  // seen from a metre away, it should fill the view
+  for (auto& p : m.positions) p *= kCartridgeScale;
+  return m;
+}
+// A short streak behind the cartridge: crossed cards, bright at the base, fading out.
+MeshData streak(int) {
+  MeshData m;
+  const float w = 0.028f, len = 0.7f, z0 = -0.03f;
+  const glm::vec4 c(1.0f, 0.85f, 0.55f, 1.0f);
+  addDoubleQuad(m, {-w, 0, z0}, {-w * 0.3f, 0, z0 - len}, {w * 0.3f, 0, z0 - len}, {w, 0, z0}, c);
+  addDoubleQuad(m, {0, -w, z0}, {0, w, z0}, {0, w * 0.3f, z0 - len}, {0, -w * 0.3f, z0 - len}, c);
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const float t = (z0 - m.positions[i].z) / len;  // 0 at the cartridge, 1 at the end
+    m.uvs.resize(m.positions.size());
+    m.uvs[i] = {m.positions[i].x + m.positions[i].y > 0 ? 1.0f : 0.0f, 0.5f - 0.5f * t};
+    m.colors[i] = glm::vec4(glm::vec3(c) * (1.0f - t) * 0.6f, 1.0f);
+  }
   return m;
 }
 
@@ -233,7 +252,7 @@ PlayerRigParts buildPlayerRig(GameObject& root) {
   GameObject* view = rig.viewRig = child(root, "ViewRig", Vec3(0, 1.7f, 0));
   GameObject* cam = child(*view, "MainCamera");
   cam->tag = "MainCamera";
-  Camera* main = rig.mainCamera = addCamera(*cam, 65.0f);
+  Camera* main = rig.mainCamera = addCamera(*cam, kMainFieldOfView);
   main->nearClip = 0.3f;
   main->farClip = 1500.0f;
   main->cullingMask = layers::mainCameraMask();
@@ -279,32 +298,34 @@ BulletRigParts buildBulletRig(GameObject& root) {
   rb->setIsKinematic(true);
   rb->setUseGravity(false);
   GameObject* visual = child(root, "Visual");
-  visual->addComponent<MeshRenderer>(cache::mesh("bullet", bullet, 0), cache::guns());
+  visual->addComponent<MeshRenderer>(cache::mesh("bullet", bullet, 0), cache::cartridge());
+  child(*visual, "Streak")->addComponent<MeshRenderer>(cache::mesh("bulletStreak", streak, 0), cache::sprite("Glow", true));
   GameObject* trail = child(root, "Trail", Vec3(0, 0, -0.1f));
   trail->transform().setLocalEulerAngles(Vec3(0, 180, 0));
   ParticleSystem* ps = trail->addComponent<ParticleSystem>();
   ps->sprite = "Smoke";
-  ps->rateOverTime = 70;
-  ps->startSpeed = 0.3f;
-  ps->startSize = 0.12f;
-  ps->endSizeScale = 3.0f;
-  ps->startLifetime = 0.6f;
-  ps->coneAngle = 10;
-  ps->startColor = Vec4(0.9f, 0.9f, 0.9f, 0.5f);
+  ps->rateOverTime = 40;
+  ps->startSpeed = 0.2f;
+  ps->startSize = 0.06f;
+  ps->endSizeScale = 2.5f;
+  ps->startLifetime = 0.25f;
+  ps->coneAngle = 6;
+  ps->startColor = Vec4(0.9f, 0.9f, 0.9f, 0.35f);
 
-  // The camera starts behind and above the bullet, swings to its side and ends ahead of it
-  // looking back, while always keeping the bullet in frame.
-  GameObject* camObj = child(root, "BulletCamera", Vec3(0.35f, 0.25f, -1.4f));
-  camObj->transform().lookAt(root.transform().position());
+  // The camera chases the cartridge from behind and a little above, looking down the path
+  // (CamMove aims it at the animal): start, then closer (MidPos), then back and up a little
+  // as the animal nears (EndPos), so the hit is framed wider.
+  GameObject* camObj = child(root, "BulletCamera", Vec3(0.22f, 0.16f, -0.95f));
+  camObj->transform().lookAt(root.transform().position() + Vec3(0, 0, 8));
   Camera* c = rig.camera = addCamera(*camObj, 50.0f);
   c->depth = 5;
   c->nearClip = 0.05f;
   c->farClip = 1500.0f;
   c->cullingMask = layers::mainCameraMask();
-  GameObject* mid = rig.midPos = child(root, "MidPos", Vec3(1.3f, 0.3f, 0.4f));
-  mid->transform().lookAt(root.transform().position());
-  GameObject* end = rig.endPos = child(root, "EndPos", Vec3(0.45f, 0.2f, 2.4f));
-  end->transform().lookAt(root.transform().position());
+  GameObject* mid = rig.midPos = child(root, "MidPos", Vec3(0.26f, 0.12f, -0.7f));
+  mid->transform().lookAt(root.transform().position() + Vec3(0, 0, 8));
+  GameObject* end = rig.endPos = child(root, "EndPos", Vec3(0.34f, 0.22f, -1.1f));
+  end->transform().lookAt(root.transform().position() + Vec3(0, 0, 8));
   return rig;
 }
 

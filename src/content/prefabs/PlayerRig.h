@@ -65,6 +65,9 @@ struct PlayerRigParts {
   std::array<GunRigParts, kGunCount> guns{};
 };
 
+// The player camera's field of view, unscoped (degrees, vertical).
+inline constexpr float kMainFieldOfView = 65.0f;
+
 // The parts of the bullet and its camera rig, as built.
 struct BulletRigParts {
   GameObject* root = nullptr;

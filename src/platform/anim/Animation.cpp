@@ -206,4 +206,6 @@ void AnimationSystem::advance(float scaledDt, float realDt) {
   std::erase_if(live_, [](const Handle<Component>& h) { return !h; });
 }
 
+AnimationSystem& World::animation() { return need<AnimationSystem>("animation"); }
+
 }  // namespace ws

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -117,9 +118,10 @@ class Animator : public Component {
 };
 
 // Advances the enabled players and animators; they register themselves while enabled.
-class AnimationSystem {
+class AnimationSystem : public Facility {
  public:
   void advance(float scaledDt, float realDt);
+  void afterRoutines(const Time& t) override { advance(t.deltaTime, t.unscaledDeltaTime); }
   void add(Component* c) { live_.emplace_back(c); }
   void remove(Component* c);
 

@@ -162,4 +162,6 @@ void AudioSystem::advance(float dt) {
   if (backend_) backend_->update();
 }
 
+AudioSystem& World::audio() { return need<AudioSystem>("audio"); }
+
 }  // namespace ws

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -76,7 +77,7 @@ class AudioSource : public Component {
   float lastVolume_ = -1, lastPitch_ = -1;
 };
 
-class AudioSystem {
+class AudioSystem : public Facility {
  public:
   void setBackend(std::unique_ptr<AudioBackend> b) { backend_ = std::move(b); }
   AudioBackend* backend() const { return backend_.get(); }
@@ -99,6 +100,8 @@ class AudioSystem {
   // Names of clips started since the last call (tests listen with this).
   std::vector<std::string> takeStarted();
   void advance(float realDt);
+  // Real time, stopped while the application is paused.
+  void afterLateUpdate(const Time& t) override { advance(t.paused ? 0.0f : t.unscaledDeltaTime); }
 
  private:
   struct Voice {

@@ -3,30 +3,46 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
-
-#include "platform/anim/Animation.h"
-#include "platform/audio/Audio.h"
-#include "platform/input/Input.h"
-#include "platform/tween/Tween.h"
-#include "platform/ui/Ui.h"
+#include <atomic>
+#include <stdexcept>
 
 namespace ws {
 
 static World* gCurrent = nullptr;
 
-World::World(uint64_t seed)
-    : random_(seed),
-      effectsRandom_(seed ^ 0x9E3779B97F4A7C15ull),
-      input_(std::make_unique<Input>()),
-      tweens_(std::make_unique<TweenSystem>()),
-      ui_(std::make_unique<UiSystem>(*this)),
-      audio_(std::make_unique<AudioSystem>()),
-      animation_(std::make_unique<AnimationSystem>()) {
+namespace {
+std::function<void(World&)>& installer() {
+  static auto* i = new std::function<void(World&)>();
+  return *i;
+}
+}  // namespace
+
+int detail::nextFacilitySlot() {
+  static std::atomic<int> next{0};
+  return next++;
+}
+
+void World::setFacilityInstaller(std::function<void(World&)> install) { installer() = std::move(install); }
+
+World::World(uint64_t seed) : random_(seed), effectsRandom_(seed ^ 0x9E3779B97F4A7C15ull) {
   previousCurrent_ = gCurrent;
   gCurrent = this;
   scenes_.push_back(std::make_unique<Scene>(this, "DontDestroyOnLoad", -1));
   persistent_ = scenes_.front().get();
   persistent_->loaded_ = true;
+  if (installer()) installer()(*this);
+}
+
+void World::placeFacility(int slot, std::unique_ptr<Facility> f) {
+  const size_t s = static_cast<size_t>(slot);
+  if (s >= slots_.size()) slots_.resize(s + 1, nullptr);
+  if (slots_[s]) throw std::logic_error("a world has one facility of each kind");
+  slots_[s] = f.get();
+  facilities_.push_back(std::move(f));
+}
+
+void World::missingFacility(const char* name) {
+  throw std::logic_error(std::string("this world was given no ") + name + " facility");
 }
 
 World::~World() {
@@ -37,6 +53,8 @@ World::~World() {
   routines_.clear();
   physics_.reset();
   if (gCurrent == this) gCurrent = previousCurrent_;
+  // The last given goes first.
+  while (!facilities_.empty()) facilities_.pop_back();
 }
 
 World& World::current() { return *gCurrent; }
@@ -60,8 +78,7 @@ void World::frame(double realInterval) {
   time_.timeSinceLevelLoad += time_.deltaTime;
   time_.frameCount++;
 
-  input_->beginFrame();
-  ui_->dispatch();
+  for (auto& f : facilities_) f->afterTime(time_);
 
   if (physics_) {
     physicsAccumulator_ += time_.deltaTime;
@@ -91,15 +108,14 @@ void World::frame(double realInterval) {
   }
   runInvokes();
   runRoutines();
-  animation_->advance(time_.deltaTime, time_.unscaledDeltaTime);
+  for (auto& f : facilities_) f->afterRoutines(time_);
   for (auto& h : live) {
     Component* c = h.get();
     if (c && c->started_ && c->isActiveAndEnabled() && !c->destroyed_) c->lateUpdate();
   }
-  tweens_->advance(time_.deltaTime, time_.unscaledDeltaTime);
-  audio_->advance(time_.paused ? 0.0f : clamped);
+  for (auto& f : facilities_) f->afterLateUpdate(time_);
   processDestroys();
-  input_->endFrame();
+  for (auto& f : facilities_) f->afterDestroy(time_);
 }
 
 void World::collectLive(std::vector<Component*>& out) const {

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Object.h"
 #include "platform/core/Random.h"
 #include "platform/core/Routine.h"
@@ -14,6 +15,7 @@
 
 namespace ws {
 
+// The facilities every program of the game gives its worlds; each defines its accessor below.
 class Input;
 class TweenSystem;
 class UiSystem;
@@ -50,11 +52,34 @@ class World {
   // A second stream from the same seed for looks only (particles), so effects repeat from
   // run to run without shifting the game's own sequence.
   Random& effectsRandom() { return effectsRandom_; }
-  Input& input() { return *input_; }
-  TweenSystem& tweens() { return *tweens_; }
-  UiSystem& ui() { return *ui_; }
-  AudioSystem& audio() { return *audio_; }
-  AnimationSystem& animation() { return *animation_; }
+
+  // Facilities. A world has those it is given: each new world is handed to the installer the
+  // program set (its main combines the facilities), and more can be added. One per type.
+  static void setFacilityInstaller(std::function<void(World&)> install);
+  template <class T>
+  T& addFacility(std::unique_ptr<T> f) {
+    T& added = *f;
+    placeFacility(detail::facilitySlot<T>(), std::move(f));
+    return added;
+  }
+  // nullptr when this world was not given one.
+  template <class T>
+  T* facility() const {
+    const size_t slot = static_cast<size_t>(detail::facilitySlot<T>());
+    return slot < slots_.size() ? static_cast<T*>(slots_[slot]) : nullptr;
+  }
+  // The given facilities by type (each defined beside its facility); a world without one
+  // throws std::logic_error naming it.
+  Input& input();
+  TweenSystem& tweens();
+  UiSystem& ui();
+  AudioSystem& audio();
+  AnimationSystem& animation();
+  template <class T>
+  T& need(const char* name) {
+    if (T* f = facility<T>()) return *f;
+    missingFacility(name);
+  }
   void setPhysics(std::unique_ptr<PhysicsHook> p);
   PhysicsHook* physics() const { return physics_.get(); }
   int screenWidth = 1280;
@@ -150,6 +175,8 @@ class World {
     uint64_t frameRequested;
   };
 
+  void placeFacility(int slot, std::unique_ptr<Facility> f);
+  [[noreturn]] static void missingFacility(const char* name);
   void processLoads();
   Scene* buildScene(const std::string& name);
   void activateScene(Scene* s, bool additive);
@@ -168,11 +195,8 @@ class World {
   Time time_;
   Random random_;
   Random effectsRandom_;
-  std::unique_ptr<Input> input_;
-  std::unique_ptr<TweenSystem> tweens_;
-  std::unique_ptr<UiSystem> ui_;
-  std::unique_ptr<AudioSystem> audio_;
-  std::unique_ptr<AnimationSystem> animation_;
+  std::vector<std::unique_ptr<Facility>> facilities_;  // in the order given
+  std::vector<Facility*> slots_;                       // by facilitySlot
   std::unique_ptr<PhysicsHook> physics_;
   double physicsAccumulator_ = 0.0;
 

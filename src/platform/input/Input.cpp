@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/core/World.h"
+
 namespace ws {
 
 void Input::touchDown(int f, Vec2 p) { queue_.push_back({Event::Down, f, p}); }
@@ -110,5 +112,7 @@ void Input::beginFrame() {
 void Input::endFrame() {
   for (auto& [n, b] : buttons_) b.down = b.up = false;
 }
+
+Input& World::input() { return need<Input>("input"); }
 
 }  // namespace ws

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -20,7 +21,7 @@ struct Touch {
   TouchPhase phase = TouchPhase::Began;
 };
 
-class Input {
+class Input : public Facility {
  public:
   // Feeding (device or injection). Events are queued and applied at the start of a frame.
   void touchDown(int finger, Vec2 pos);
@@ -48,6 +49,8 @@ class Input {
 
   void beginFrame();
   void endFrame();
+  void afterTime(const Time&) override { beginFrame(); }
+  void afterDestroy(const Time&) override { endFrame(); }
 
  private:
   struct Event {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Object.h"
+#include "platform/core/World.h"
 
 namespace ws {
 
@@ -181,5 +182,7 @@ void TweenSystem::advance(float scaledDt, float realDt) {
   // Drop finished tweens and those whose target is gone.
   std::erase_if(tweens_, [](const TweenRef& t) { return !t->isActive() || (t->hadTarget_ && !t->target_.get()); });
 }
+
+TweenSystem& World::tweens() { return need<TweenSystem>("tween"); }
 
 }  // namespace ws

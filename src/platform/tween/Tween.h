@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Handle.h"
 #include "platform/core/Math.h"
 
@@ -86,7 +87,7 @@ class Tween {
 };
 using TweenRef = std::shared_ptr<Tween>;
 
-class TweenSystem {
+class TweenSystem : public Facility {
  public:
   // A value tween: target keeps it alive (an empty target lives forever).
   Tween& to(const Object* target, std::function<Vec4()> get, std::function<void(const Vec4&)> set, const Vec4& end,
@@ -104,6 +105,7 @@ class TweenSystem {
   void clear() { tweens_.clear(); }
 
   void advance(float scaledDt, float realDt);
+  void afterLateUpdate(const Time& t) override { advance(t.deltaTime, t.unscaledDeltaTime); }
 
  private:
   std::vector<TweenRef> tweens_;

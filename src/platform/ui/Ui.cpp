@@ -485,4 +485,6 @@ std::string uiTextOf(GameObject* go) {
   return {};
 }
 
+UiSystem& World::ui() { return need<UiSystem>("UI"); }
+
 }  // namespace ws

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Facility.h"
 #include "platform/core/Object.h"
 #include "platform/render/ImageData.h"
 
@@ -281,11 +282,12 @@ class OnScreenPad : public Selectable {
   bool dragging_ = false;
 };
 
-class UiSystem {
+class UiSystem : public Facility {
  public:
   explicit UiSystem(World& w) : world_(w) {}
   // Applies touches of this frame to the UI: presses, drags, clicks, focus.
   void dispatch();
+  void afterTime(const Time&) override { dispatch(); }
   void layout();
   // Every graphic of every live canvas in draw order (back to front).
   std::vector<Graphic*> drawList() const;
