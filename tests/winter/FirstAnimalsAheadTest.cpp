@@ -47,7 +47,7 @@ Seen look(ws::World& w, std::initializer_list<const char*> tags) {
 void expectAhead(const Seen& s, const std::string& level) {
   SCOPED_TRACE(level);
   EXPECT_GT(s.total, 0);
-  EXPECT_GT(s.inView, 0) << "nothing wanted in view at the start";
+  EXPECT_GT(s.inView, 0) << "nothing wanted in view at the start; widest " << s.widest << " of " << s.total;
   EXPECT_LT(s.widest, 90.0f) << "an animal starts behind the player";
 }
 
