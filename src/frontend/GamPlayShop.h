@@ -1,6 +1,8 @@
 #pragma once
 // The second half of the purchase celebration: a reward sound while the bought gun and its
 // sparkle grow from nothing to full size. Starts disabled; BuyPanel enables it.
+// GamPlayShop (sic) is its published class name; the in-level shop itself is
+// GamePlayShopManager.
 #include "platform/core/Object.h"
 
 namespace ws {

@@ -1,5 +1,7 @@
 #pragma once
 // An animated panel: its widgets take touches only while its animation rests in "Open".
+// Menu1 is the component's published name (the settings card's buttons bind "Menu1.isOpen");
+// it is not the first of several menus.
 #include "platform/core/Object.h"
 
 namespace ws {

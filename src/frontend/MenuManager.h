@@ -1,7 +1,8 @@
 #pragma once
 // The main menu's controller: one visible panel at a time, the coin labels, the play button
 // that continues the jungle ladder, the winter-mode lock, level starts behind the loading
-// panel, and the store, privacy, cross-promotion and quit buttons.
+// panel, and the store, privacy, cross-promotion and quit buttons. Not to be confused with
+// MenuManger (frontend/MenuManger.h), an older and simpler controller of its own.
 #include <string>
 #include <vector>
 

@@ -1,6 +1,10 @@
 #pragma once
+// Unplaced on purpose: "MainMenu 1" runs on MenuManager; this older menu has no scene.
 // The older, simpler menu controller kept beside MenuManager: a mission choice with its
 // highlight and lock, a scene load by build index, and the store and web links.
+// MenuManger, one letter short, is its own published class name (bindings and the
+// automation's "MenuManger.Operation" use it), not a misspelt MenuManager: the two are
+// different classes, and the main menu is driven by MenuManager.
 #include <vector>
 
 #include "platform/core/Object.h"

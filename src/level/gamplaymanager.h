@@ -1,5 +1,7 @@
 #pragma once
 // Holds the HUD's scope buttons, which the gun scopes hide for guns without a scope.
+// gamplaymanager (sic, lower case) is its published class name; GamePlayController is the
+// HUD's controller.
 #include <vector>
 
 #include "platform/core/Object.h"

@@ -1,7 +1,9 @@
 #pragma once
 // The login at the ad platform on the start-up screen, with the real-name
 // form the platform may ask for. A successful login or real-name submission
-// loads "MainMenu 1".
+// loads "MainMenu 1". The class is called Test, and its object "Test", because
+// that is the login's published name (the start screen's buttons and the
+// automation's "Test.Operation" calls use it); it is no test code.
 //
 // The true name and ID-card number live only in this object and in the
 // request address being sent; they are never logged or stored.

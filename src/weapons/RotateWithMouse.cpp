@@ -12,8 +12,17 @@ void RotateWithMouse::start() { instance = this; }
 void RotateWithMouse::update() {
   if (!canRot) return;
   const Input& in = world().input();
-  if (in.touchCount() != 1) return;
-  const Touch& t = in.getTouch(0);
+  // Exactly one finger on the screen, not counting fingers that hold a control: one finger
+  // keeps the fire button down while another aims.
+  const Touch* drag = nullptr;
+  int fingers = 0;
+  for (const Touch& t : in.touches())
+    if (!world().ui().isFingerOnControl(t.fingerId)) {
+      drag = &t;
+      ++fingers;
+    }
+  if (fingers != 1) return;
+  const Touch& t = *drag;
   if (t.phase != TouchPhase::Moved) return;
   // A finger that went down on a card, a modal's backdrop or a button belongs to it; only the
   // look pad and the on-screen controls leave the drag to the view.

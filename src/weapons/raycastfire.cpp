@@ -160,6 +160,11 @@ std::optional<Species> raycastfire::secondSpecies(int level) {
   return std::nullopt;
 }
 
+bool raycastfire::shotInFlight() {
+  const GameObject* b = flyingBullet_.get();
+  return b && !b->isDestroyed();
+}
+
 bool raycastfire::isFinalKill(int level) {
   const catalogue::LevelEntry* e = catalogue::entry(level);
   if (!e) return false;
@@ -286,6 +291,7 @@ void raycastfire::bulletCameraShot(Species s, const RaycastHit& hit, GameObject&
   GameObject* spawnAt = bulletT.get();
   GameObject* b = spawnAt ? w.instantiate(bullet, spawnAt->transform().position(), spawnAt->transform().rotation()) : nullptr;
   PlayerBullet* pb = b ? b->getComponent<PlayerBullet>() : nullptr;
+  flyingBullet_ = pb ? b : nullptr;
   if (pb) pb->Launch(firstLevelDuck ? kFirstLevelBulletSpeed : kBulletSpeed, &hitObject.transform(), point);
   w.setTimeScale(firstLevelDuck ? kFirstLevelKillCamTimeScale : kKillCamTimeScale);
   if (pb) pb->startRoutine(pb->ResetTime(kBulletSpeedAfter, &hitObject.transform(), point));

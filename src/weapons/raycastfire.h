@@ -63,6 +63,8 @@ class raycastfire : public Component, public KillTally {
   int lastCoins() const { return randomCoins_; }
   // Whether a hit on an animal now would be the level's final kill (the counters as they stand).
   static bool isFinalKill(int level);
+  // A bullet-camera shot is under way: its bullet flies and the shot has not ended.
+  static bool shotInFlight();
   // Which species a level counts besides the ducks, if any.
   static std::optional<Species> secondSpecies(int level);
 
@@ -73,6 +75,7 @@ class raycastfire : public Component, public KillTally {
   void bulletCameraShot(Species s, const RaycastHit& hit, GameObject& hitObject, int level);
   void KillCamObjects();
   void impactMark(const RaycastHit& hit, GameObject& hitObject);
+  static inline Handle<GameObject> flyingBullet_;
   bool isDuckHit_ = true;
   int randomCoins_ = 0;
 };

@@ -80,22 +80,27 @@ class ShotTest : public LevelTest {
 
 TEST(FinalKillTest, TheFinalKillIsTheOneThatCompletesBothTargets) {
   struct Case {
-    int level, ducks, second;
+    int level, ducks;
+    Species species;  // the level's second species (Duck: none)
+    int second;
     bool finalKill;
   };
+  constexpr Species D = Species::Duck, E = Species::Eagle, B = Species::Bear, R = Species::Deer;
   const Case cases[] = {
-      {0, 1, 2, true},   {0, 2, 1, true},    {0, 1, 1, false},   {0, 2, 2, false},  // ducks 2, eagles 2
-      {1, 4, 0, true},   {1, 3, 1, true},    {1, 3, 0, false},                      // ducks 4, bear 1
-      {11, 5, 6, true},  {11, 6, 5, true},   {11, 5, 5, false},                     // eagles 6, ducks 6
-      {15, 17, 0, true}, {15, 16, 0, false}, {15, 18, 0, false},                    // ducks only, 18
-      {19, 21, 0, true}, {20, 0, 0, false},  {-1, 0, 0, false},                     // outside the ladder
+      {0, 1, E, 2, true},    {0, 2, E, 1, true},    {0, 1, E, 1, false},  {0, 2, E, 2, false},  // ducks 2, eagles 2
+      {1, 4, B, 0, true},    {1, 3, B, 1, true},    {1, 3, B, 0, false},                        // ducks 4, bear 1
+      {3, 5, R, 2, true},    {3, 6, R, 1, true},    {3, 6, R, 0, false},                        // ducks 6, deer 2
+      {11, 5, E, 6, true},   {11, 6, E, 5, true},   {11, 5, E, 5, false},                       // eagles 6, ducks 6
+      {15, 17, D, 0, true},  {15, 16, D, 0, false}, {15, 18, D, 0, false},                      // ducks only, 18
+      {19, 21, D, 0, true},  {20, 0, D, 0, false},  {-1, 0, D, 0, false},                       // outside the ladder
+      // Counts of a species the level does not ask for change nothing.
+      {1, 3, E, 9, false},   {3, 5, B, 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ": " + std::to_string(c.ducks) + ", " + std::to_string(c.second));
     KillTally::reset();
     for (int i = 0; i < c.ducks; ++i) KillTally::countKill(Species::Duck);
-    const std::optional<Species> second = raycastfire::secondSpecies(c.level);
-    for (int i = 0; second && i < c.second; ++i) KillTally::countKill(*second);
+    for (int i = 0; c.species != D && i < c.second; ++i) KillTally::countKill(c.species);
     EXPECT_EQ(raycastfire::isFinalKill(c.level), c.finalKill);
   }
   KillTally::reset();
@@ -509,6 +514,66 @@ TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {
     EXPECT_TRUE(playerCameraOn());
     EXPECT_TRUE(ws::catalogue::isWon(0, ws::catalogue::Kills::current()));
   }
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// The final kill with the magazine's last round and nothing in reserve: the shot in flight
+// settles before the empty gun counts. A bullet that lands wins the level; one that meets
+// nothing fails it once its shot has ended.
+TEST_F(ShotTest, TheLastRoundsShotSettlesBeforeTheEmptyGunFailsTheLevel) {
+  for (const bool lands : {true, false}) {
+    SCOPED_TRACE(lands ? "the bullet lands" : "the bullet meets nothing");
+    play(0);
+    KillTally::countKill(Species::Duck);
+    KillTally::countKill(Species::Eagle);
+    KillTally::countKill(Species::Eagle);
+    ws::GameObject* duck = target("Duck", 40.0f);
+    animal<ws::BirdsMoving>(duck)->isCheck = false;
+    ws::genericShooter* g = ws::genericShooter::instance.get();
+    g->ammo = 0;
+    g->currentammo = 1;
+    shoot();
+    ASSERT_NE(bullet(), nullptr);
+    if (!lands) w().destroy(duck);
+    for (int i = 0; i < 60 * 8 && bullet(); ++i) {
+      frames(1);
+      ASSERT_FALSE(shown(gm().GameOver_Menu)) << "failed while the shot was under way";
+    }
+    ASSERT_EQ(bullet(), nullptr);
+    seconds(2.1);
+    EXPECT_EQ(shown(gm().Levelclear_menu), lands);
+    EXPECT_EQ(shown(gm().GameOver_Menu), !lands);
+    EXPECT_EQ(KillTally::DuckkillCounter, lands ? 2 : 1);
+    w().setTimeScale(1);
+  }
+}
+
+TEST_F(ShotTest, NoShotStartsWhileTheBulletCameraFilms) {
+  play(1);
+  for (int i = 0; i < 4; ++i) KillTally::countKill(Species::Duck);
+  ws::GameObject* duck = target("Duck", 80.0f);
+  animal<ws::BirdsMoving>(duck)->isCheck = false;
+  shoot();
+  ASSERT_NE(bullet(), nullptr);
+  ws::genericShooter& g = *ws::genericShooter::instance;
+  const int left = g.currentammo;
+  // Space or left Ctrl, held; then the HUD's shoot button.
+  w().input().setButton("Fire1", true);
+  seconds(0.5);
+  w().input().setButton("Fire1", false);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left);
+  ASSERT_NE(bullet(), nullptr);
+  // The bullet lands (level 1 still wants its bear): the gun fires again.
+  for (int i = 0; i < 60 * 8 && bullet(); ++i) frames(1);
+  seconds(1.0);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left - 1);
 }
 
 }  // namespace

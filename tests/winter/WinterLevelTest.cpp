@@ -2,9 +2,14 @@
 // at the objective's total, the level-complete sequence with its new-gun pop-ups and
 // unlocking, Next, and the countdown that fails the level.
 #include <string>
+#include <vector>
 
 #include "WinterFixture.h"
 #include "level/Ladder.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "winter/WinterBirdSpawner.h"
 #include "winter/WinterTimer.h"
@@ -246,4 +251,41 @@ TEST_F(WinterTest, TheRankFollowsTheWinterUnlockValue) {
   // One keeper for the run.
   loadLevel(1);
   EXPECT_EQ(Winter_PlayerLeveler::Instace.get(), &r);
+}
+
+// The winter scene's far clip follows the winter ladder, whatever main level was played last.
+TEST_F(WinterTest, TheFarClipDoesNotFollowTheMainLadder) {
+  std::vector<float> far;
+  for (const int mainLevel : {0, 3, 16}) {  // jungle, then two desert levels
+    SCOPED_TRACE("main level " + std::to_string(mainLevel));
+    store().setInt(keys::kLevelNumber, mainLevel);
+    loadLevel(3);
+    frames(2);
+    GameObject* cam = w().findWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    far.push_back(cam->getComponent<Camera>()->farClip);
+  }
+  EXPECT_EQ(far[1], far[0]);
+  EXPECT_EQ(far[2], far[0]);
+}
+
+// The winter level-complete screen's other games open their store pages, by a tap; its
+// counts go through LevelClearBGInfo.
+TEST_F(WinterTest, TheLevelCompleteScreenOffersOtherGames) {
+  settings().set("links.promo_b", "https://example.org/game-b");
+  winLevel(1, 4);
+  ASSERT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(gm().BirdsHunted->text, "4");
+  GameObject* b = w().find("Levelclear_menu/MoreGames/CrossPromoBButton");
+  ASSERT_NE(b, nullptr);
+  const Vec2 at = b->getComponent<RectTransform>()->screenRect().center();
+  EXPECT_EQ(w().ui().hitTest(at), b->getComponent<Selectable>());
+  const size_t before = appServices().openedUrls().size();
+  w().input().touchDown(1, at);
+  frames(1);
+  w().input().touchUp(1, at);
+  frames(1);
+  ASSERT_EQ(appServices().openedUrls().size(), before + 1);
+  EXPECT_EQ(appServices().openedUrls().back(), "https://example.org/game-b");
+  settings().set("links.promo_b", "");
 }

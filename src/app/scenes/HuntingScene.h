@@ -50,7 +50,11 @@ void buildLevelCaption(HuntingScene& s);
 // Screens both ladders' hunting scenes show, bound to the level controller given: the pause
 // menu (Resume, Restart, Pauseto_Home), the loading screen, the level-failed screen (Home,
 // Restart; its three text holders are filled in) and the hidden victory banner on a canvas.
-GameObject* pauseMenu(World& w, Component* controller);
+// The pause menu; `dedicated` names the level its dedicated-level button opens, and the main
+// ladder's also has a quit button.
+GameObject* pauseMenu(World& w, Component* controller, const char* dedicated, bool quitButton);
+// The level-complete screen's row of other games (CrossPromoA..C of the controller).
+void moreGamesRow(GameObject* parent, Component* controller);
 GameObject* loadingPanel(World& w);
 // Points the loading panel's bar at the controller whose loads it shows, and how long that
 // controller holds its loading screen (real seconds).

@@ -207,38 +207,7 @@ void buildLevelComplete(HuntingScene& s) {
                                .operation = "Next"});
   gm->LevelCompNextBTN = next;
 
-  // Other games, along the bottom of the screen under the card (drawn before it, so the card
-  // slides in over the row), one button for each store page set; none set, no row.
-  const std::vector<PromoLink> links = promoLinks();
-  if (!links.empty()) {
-    GameObject* promo = uib::rect(panel, "MoreGames", kBottom, Vec2(0, 52), Vec2(1400, 90));
-    promo->transform().setAsFirstSibling();
-    label(promo, {.name = "Caption",
-                  .anchor = kLeft,
-                  .pos = {210, 0},
-                  .size = {420, 80},
-                  .text = "更多游戏 MORE GAMES",
-                  .fontSize = 34,
-                  .color = kWhite});
-    for (size_t i = 0; i < links.size(); ++i) {
-      Button* b = action(promo, {.name = links[i].operation + "Button",
-                                 .anchor = kLeft,
-                                 .pos = {570 + 290.0f * static_cast<float>(i), 0},
-                                 .size = {270, 86},
-                                 .text = "",
-                                 .sprite = "ButtonGrey",
-                                 .target = gm,
-                                 .operation = links[i].operation});
-      uib::image(b->gameObject(), "Icon", kLeft, Vec2(38, 0), Vec2(50), links[i].icon)->raycastTarget = false;
-      label(b->gameObject(), {.name = "Text",
-                              .anchor = kLeft,
-                              .pos = {150, 0},
-                              .size = {190, 80},
-                              .text = links[i].title,
-                              .fontSize = 24,
-                              .color = kWhite});
-    }
-  }
+  moreGamesRow(panel, gm);
 
   // Rate us, shown in place of the card on some levels.
   GameObject* rateCard = nullptr;
@@ -315,6 +284,40 @@ void buildLevelComplete(HuntingScene& s) {
   }
 
   buildPresentation(s.world, panel, card, coinIcon->gameObject(), values[2]);
+}
+
+// Other games, along the bottom of the screen under the card (drawn before it, so the card
+// slides in over the row), one button for each store page set; none set, no row.
+void moreGamesRow(GameObject* parent, Component* controller) {
+  const std::vector<PromoLink> links = promoLinks();
+  if (links.empty()) return;
+  GameObject* promo = uib::rect(parent, "MoreGames", kBottom, Vec2(0, 52), Vec2(1400, 90));
+  promo->transform().setAsFirstSibling();
+  label(promo, {.name = "Caption",
+                .anchor = kLeft,
+                .pos = {210, 0},
+                .size = {420, 80},
+                .text = "更多游戏 MORE GAMES",
+                .fontSize = 34,
+                .color = kWhite});
+  for (size_t i = 0; i < links.size(); ++i) {
+    Button* b = action(promo, {.name = links[i].operation + "Button",
+                               .anchor = kLeft,
+                               .pos = {570 + 290.0f * static_cast<float>(i), 0},
+                               .size = {270, 86},
+                               .text = "",
+                               .sprite = "ButtonGrey",
+                               .target = controller,
+                               .operation = links[i].operation});
+    uib::image(b->gameObject(), "Icon", kLeft, Vec2(38, 0), Vec2(50), links[i].icon)->raycastTarget = false;
+    label(b->gameObject(), {.name = "Text",
+                            .anchor = kLeft,
+                            .pos = {150, 0},
+                            .size = {190, 80},
+                            .text = links[i].title,
+                            .fontSize = 24,
+                            .color = kWhite});
+  }
 }
 
 }  // namespace ws::scenes::hunting

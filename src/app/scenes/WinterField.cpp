@@ -85,7 +85,7 @@ void buildWinterField(World& w, Scene& s) {
   const ladder::Ladder& lad = ladder::kWinter;
   const int level = lad.storedLevel();
   buildHuntingGround(w, s, content::Look::Snow);
-  buildScenerySettings(w, content::Look::Snow);
+  buildScenerySettings(w, content::Look::Snow, lad);
 
   GameObject* managerObj = w.createObject("WinterGameManager");
   WinterGameManager* gm = managerObj->addComponent<WinterGameManager>();
@@ -118,7 +118,7 @@ void buildWinterField(World& w, Scene& s) {
   buildWinterObjective(scene);
   buildWinterLevelComplete(scene);
   gm->VictoryPanel = victoryBanner(uib::canvas(w, "VictoryCanvas", 5));
-  gm->Pause_Menu = pauseMenu(w, gm);
+  gm->Pause_Menu = pauseMenu(w, gm, "第3关 LEVEL 3", false);
   gm->GameOver_Menu = levelFailedMenu(w, gm, gm->gameOverText);
   gm->LoadingPanel = loadingPanel(w);
   followLoads(gm->LoadingPanel.get(), gm, WinterGameManager::kLoadingScreenSeconds);

@@ -2,6 +2,8 @@
 // Settings: a TOML file in the user's config directory, overridden by the environment
 // (WILDSCOPE_<KEY>, dots as underscores, upper case) and then by the command line.
 // Secrets (signing key, SDK keys) come only from here and are never logged.
+// This is ws::Settings, the program's settings; the menu's settings panel component is
+// ws::frontend::Settings (frontend/Settings.h), a different class with the same name.
 #include <filesystem>
 #include <map>
 #include <optional>

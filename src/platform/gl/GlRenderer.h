@@ -16,6 +16,9 @@ class GlRenderer : public Renderer {
   // Compiles the shaders; false (and logged) when the context cannot run them.
   bool init();
   RenderStats render(World& w, int width, int height) override;
+  // The 3D scene's share of the target's pixels in each direction (0.1..1); the HUD draws
+  // at full size. Ignored on a multisampled target.
+  void setSceneScale(float s);
   // "vendor / renderer / version" of the context.
   std::string info() const;
 
@@ -24,6 +27,9 @@ class GlRenderer : public Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
+// Whether GL_RENDERER names a CPU rasteriser (llvmpipe, softpipe, SwiftShader), where every
+// pixel, sample and texel fetch is CPU work.
+bool isSoftwareRenderer(const std::string& glRenderer);
 // Anti-aliasing samples for a context whose GL_RENDERER string is `glRenderer`: `asked`
 // when it is 0 or more (the setting "render.msaa"), else none on a software renderer, where
 // every sample is CPU work, and 4 on a GPU.

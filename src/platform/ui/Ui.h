@@ -298,6 +298,9 @@ class UiSystem : public Facility {
   bool isFingerOverUi(int fingerId) const;
   // The selectable a finger went down on and still holds, if any.
   Selectable* pressedBy(int fingerId) const;
+  // Whether a finger holds down a control other than a trackpad (fire, scope, a button): the
+  // drag look leaves such a finger out, so another finger can aim while it fires.
+  bool isFingerOnControl(int fingerId) const;
   bool isPointOverUi(Vec2 screenPos) const;
   InputField* focused() const { return focused_.get(); }
   void setFocused(InputField* f);
