@@ -61,8 +61,6 @@ bool catalogueText(const std::string& text) {
   for (int L = 0; L < ladder::kMain.levelCount(); ++L)
     if (const catalogue::LevelEntry* e = ladder::kMain.entry(L)) {
       if (text == e->title || text == catalogue::objectiveText(*e)) return true;
-      for (const char* o : e->objective)
-        if (o && text == o) return true;
       for (const catalogue::BoardRow& row : {e->row1, e->row2})
         if (text == row.name || text == row.total) return true;
       if (e->row3Name && text == e->row3Name) return true;

@@ -286,13 +286,15 @@ void buildLevelComplete(HuntingScene& s) {
   buildPresentation(s.world, panel, card, coinIcon->gameObject(), values[2]);
 }
 
-// Other games, along the bottom of the screen under the card (drawn before it, so the card
-// slides in over the row), one button for each store page set; none set, no row.
+// Other games, along the bottom of the screen under the card (drawn before it, so a card
+// sliding in passes over the row), one button for each store page set; none set, no row.
 void moreGamesRow(GameObject* parent, Component* controller) {
   const std::vector<PromoLink> links = promoLinks();
   if (links.empty()) return;
   GameObject* promo = uib::rect(parent, "MoreGames", kBottom, Vec2(0, 52), Vec2(1400, 90));
-  promo->transform().setAsFirstSibling();
+  // On a modal's dimmed backdrop it goes first, under the card; on a bare canvas it stays over
+  // the backdrop that would otherwise take its touches.
+  if (parent->getComponent<Image>()) promo->transform().setAsFirstSibling();
   label(promo, {.name = "Caption",
                 .anchor = kLeft,
                 .pos = {210, 0},
