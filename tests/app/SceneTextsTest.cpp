@@ -52,15 +52,15 @@ bool allowed(const std::string& text) {
   return false;
 }
 
-// The level catalogue's titles, objectives and board names, and the winter levels' titles and
-// objectives, are being rewritten in both languages with the catalogue itself; until then
-// they are let through here.
+// The level catalogue's titles and board names, and the winter levels' titles and objectives,
+// are being rewritten in both languages with the catalogue itself (the main objectives already
+// are); until then they are let through here.
 bool catalogueText(const std::string& text) {
   for (int L = 0; L < ladder::kWinter.levelCount(); ++L)
     if (text == winter::caption(L) || text == winter::objectiveText(L)) return true;
   for (int L = 0; L < ladder::kMain.levelCount(); ++L)
     if (const catalogue::LevelEntry* e = ladder::kMain.entry(L)) {
-      if (text == e->title || text == catalogue::objectiveText(*e)) return true;
+      if (text == e->title) return true;
       for (const catalogue::BoardRow& row : {e->row1, e->row2})
         if (text == row.name || text == row.total) return true;
       if (e->row3Name && text == e->row3Name) return true;
