@@ -56,13 +56,14 @@ void buildHud(HuntingScene& s) {
   GameObject* canvas = uib::canvas(s.world, "HUD_Canvas", 0);
   gm->HUD_Canvas = canvas;
 
-  // Title and objective, top left.
+  // Title and objective, top left. The objective's box is tall enough for three lines with
+  // an empty line between each (five rows of its font), clear of the title.
   GameObject* info =
-      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
+      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -175), Vec2(560, 310), "PanelDark"))->gameObject();
   s.hud->LevelNum_Text =
       label(info, {.name = "LevelNum_Text", .anchor = kTop, .pos = {0, -48}, .size = {520, 72}, .fontSize = 58, .color = kGold});
   s.hud->DuckObjectiveText = label(
-      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -160}, .size = {520, 150}, .fontSize = 34, .color = kWhite});
+      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -196}, .size = {520, 216}, .fontSize = 34, .color = kWhite});
 
   // The target board, top centre: names, running counts, totals, stars and the countdown.
   GameObject* targetPanel =

@@ -59,6 +59,8 @@ GameObject* loadingPanel(World& w);
 // Points the loading panel's bar at the controller whose loads it shows, and how long that
 // controller holds its loading screen (real seconds).
 void followLoads(GameObject* loading, Component* controller, float holdSeconds);
+// The controller's Load (the busy indicator) while the loading screen shows; off once it goes.
+void busyWhileShown(GameObject* loadingScreen, Component* controller);
 GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);
 GameObject* victoryBanner(GameObject* canvas);
 
