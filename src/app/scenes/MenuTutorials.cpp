@@ -16,11 +16,12 @@ namespace {
 
 // A hint card of the menu tutorials: it lets touches through to the buttons it points at.
 GameObject* tutorialHint(GameObject* parent, const std::string& name, Vec2 anchor, Vec2 pos, float width,
-                         const std::string& text) {
-  const Vec2 size(width, 140);
+                         const std::string& text, float height = 140, float fontSize = 36) {
+  const Vec2 size(width, height);
   Image* card = sliced(uib::image(parent, name, anchor, pos, size, "PanelDark"));
   card->raycastTarget = false;
-  label(card->gameObject(), {.name = "Text", .size = size - Vec2(40, 20), .text = text, .fontSize = 36, .color = kGold});
+  label(card->gameObject(),
+        {.name = "Text", .size = size - Vec2(40, 10), .text = text, .fontSize = fontSize, .color = kGold});
   card->world()
       .tweens()
       .scale(card->transform(), Vec3(1.04f), 0.6f)
@@ -50,11 +51,17 @@ void buildMenuTutorials(World& w, const MenuRefs& refs) {
     Vec2 anchor, pos;
     float width;
     const char* text;
+    float height = 140, fontSize = 36;
   };
+  // In the shop the hints sit in the band between the gun tiles and the price or play
+  // button, so the gun's stats and price stay readable while the walk points at the tiles
+  // (the band is narrowest on a wide phone: 110 units).
+  constexpr Vec2 kShopBand{560, 220};
+  constexpr float kShopHintHeight = 100, kShopHintFont = 34;
   const Hint hints[MainMenuTutorial::kPanels] = {
       {kRight, {-470, -300}, 900, "欢迎，猎人！先挑一把枪：点击「枪店」\nWELCOME! PICK A GUN: TAP SHOP"},
-      {kCenter, {560, 150}, 700, "点下面的一把枪看看\nTAP A GUN BELOW TO LOOK AT IT"},
-      {kCenter, {560, 150}, 700, "满意就关闭枪店（左上角）\nCLOSE THE SHOP, TOP LEFT"},
+      {kBottom, kShopBand, 700, "点下面的一把枪看看\nTAP A GUN BELOW TO LOOK AT IT", kShopHintHeight, kShopHintFont},
+      {kBottom, kShopBand, 700, "满意就关闭枪店（左上角）\nCLOSE THE SHOP, TOP LEFT", kShopHintHeight, kShopHintFont},
       {kTop, {0, -230}, 900, "枪已就绪！\nYOUR GUN IS READY!"},
       {kRight, {-470, -300}, 900, "点击「模式」选择玩法\nTAP MODES TO CHOOSE HOW TO PLAY"},
       {kCenter, {-380, -400}, 900, "选择丛林狩猎\nPICK THE JUNGLE HUNT"},
@@ -62,15 +69,17 @@ void buildMenuTutorials(World& w, const MenuRefs& refs) {
   };
   for (int i = 0; i < MainMenuTutorial::kPanels; ++i)
     first->TutorailPanel.push_back(
-        tutorialHint(canvas, "TutorailPanel" + std::to_string(i), hints[i].anchor, hints[i].pos, hints[i].width, hints[i].text));
+        tutorialHint(canvas, "TutorailPanel" + std::to_string(i), hints[i].anchor, hints[i].pos, hints[i].width, hints[i].text,
+                     hints[i].height, hints[i].fontSize));
   const Hint newGunHints[3] = {
       {kRight, {-470, -300}, 900, "新枪到了！点击「枪店」\nA NEW GUN! TAP SHOP"},
-      {kCenter, {560, 150}, 700, "点下面的新枪\nTAP THE NEW GUN BELOW"},
-      {kCenter, {560, 150}, 700, "关闭枪店（左上角）带上新枪\nCLOSE THE SHOP, TOP LEFT"},
+      {kBottom, kShopBand, 700, "点下面的新枪\nTAP THE NEW GUN BELOW", kShopHintHeight, kShopHintFont},
+      {kBottom, kShopBand, 700, "关闭枪店（左上角）带上新枪\nCLOSE THE SHOP, TOP LEFT", kShopHintHeight, kShopHintFont},
   };
   for (int i = 0; i < 3; ++i)
     newGun->Panels.push_back(tutorialHint(canvas, "NewGunPanel" + std::to_string(i), newGunHints[i].anchor, newGunHints[i].pos,
-                                          newGunHints[i].width, newGunHints[i].text));
+                                          newGunHints[i].width, newGunHints[i].text, newGunHints[i].height,
+                                          newGunHints[i].fontSize));
   for (Button* g : guns) {
     first->GunsButton.push_back(g);
     newGun->Guns.push_back(g);
