@@ -73,6 +73,7 @@ inline constexpr const char* kMusicVolume = "MusicVolume";          // string: "
 inline constexpr const char* kSoundVolume = "SoundVolume";          // string: "0".."1", "" = 1
 inline constexpr const char* kLookSensitivity = "LookSensitivity";  // string: factor, "" = not chosen
 inline constexpr const char* kLookInvertY = "LookInvertY";          // int: 0 not chosen, 1 on, 2 off
+inline constexpr const char* kLeftHanded = "LeftHanded";            // int: 0 not chosen, 1 on, 2 off
 
 // Online login.
 inline constexpr const char* kUserId = "UserId";  // string
@@ -140,6 +141,7 @@ inline constexpr auto kFixedKeys = std::to_array<KeyInfo>({
     {kSoundVolume, KeyType::String},
     {kLookSensitivity, KeyType::String},
     {kLookInvertY, KeyType::Int},
+    {kLeftHanded, KeyType::Int},
 });
 
 }  // namespace ws::keys

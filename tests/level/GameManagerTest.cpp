@@ -563,3 +563,30 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   EXPECT_TRUE(hits("GunSelection/GunSelectionPanel/SelectButton"));
   EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));  // the gun selection comes first
 }
+
+// Left-handed: fire, scope and ammo on the left half, the radar on the right, every control
+// still taking its taps; the right-handed default the other way round.
+TEST_F(LevelTest, LeftHandedLayoutMirrorsTheShootingControls) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    settings().set("hud.left_handed", left ? "true" : "false");
+    loadLevel(0);
+    frames(1);
+    const float half = w().screenWidth / 2.0f;
+    for (const char* path : {"HUD_Canvas/UIControls/FireButton", "HUD_Canvas/UIControls/AimBtn", "HUD_Canvas/UIControls/Ammo"}) {
+      SCOPED_TRACE(path);
+      GameObject* go = w().find(path);
+      ASSERT_NE(go, nullptr);
+      const Vec2 centre = go->getComponent<RectTransform>()->screenRect().center();
+      EXPECT_EQ(centre.x < half, left);
+      if (auto* sel = go->getComponent<Selectable>()) {
+        EXPECT_EQ(w().ui().hitTest(centre), sel);
+      }
+    }
+    // The radar shows later in the level: its corner is the other one.
+    GameObject* radar = gm().RadarPanel.get();
+    ASSERT_NE(radar, nullptr);
+    EXPECT_FLOAT_EQ(radar->getComponent<RectTransform>()->anchorMin.x, left ? 1.0f : 0.0f);
+  }
+  settings().set("hud.left_handed", "");
+}

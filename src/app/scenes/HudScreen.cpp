@@ -1,6 +1,7 @@
 // The in-level HUD: title and objective, the target board (BoardScreen.cpp), pause, the
 // level's points, and the shooting and look controls.
 #include <string>
+#include <vector>
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
@@ -10,6 +11,7 @@
 #include "level/Ladder.h"
 #include "level/TotalCoins.h"
 #include "level/gamplaymanager.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
 #include "weapons/WeaponSwitching.h"
 
@@ -30,6 +32,23 @@ void pauseAndPoints(GameObject* canvas, Component* controller) {
   label(points, {.name = "Points", .pos = {40, 0}, .size = {200, 80}, .text = "0", .fontSize = 50, .color = kWhite})
       ->gameObject()
       ->addComponent<TotalCoins>();
+}
+
+void leftHandedLayout(GameObject* controls, GameObject* radar) {
+  if (!settings().getBool("hud.left_handed", false)) return;
+  auto mirror = [](GameObject* go) {
+    auto* rt = go ? go->getComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    const Vec2 p = rt->anchoredPosition();
+    const float minX = rt->anchorMin.x;
+    rt->anchorMin.x = 1.0f - rt->anchorMax.x;
+    rt->anchorMax.x = 1.0f - minX;
+    rt->pivot.x = 1.0f - rt->pivot.x;
+    rt->setAnchoredPosition(Vec2(-p.x, p.y));
+  };
+  for (Transform* child : std::vector(controls->transform().children()))
+    if (child->gameObject()->name != "LookPad") mirror(child->gameObject());
+  mirror(radar);
 }
 
 void buildHud(HuntingScene& s) {
@@ -147,6 +166,7 @@ void buildHud(HuntingScene& s) {
   label(kills, {.name = "Caption", .pos = {-60, 0}, .size = {180, 70}, .text = "猎物 KILLS", .fontSize = 30, .color = kWhite});
   s.hud->killCounterText =
       label(kills, {.name = "killCounterText", .pos = {90, 0}, .size = {100, 70}, .text = "0", .fontSize = 44, .color = kGold});
+  leftHandedLayout(controls, gm->RadarPanel.get());
 }
 
 }  // namespace ws::scenes::hunting
