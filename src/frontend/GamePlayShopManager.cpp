@@ -83,6 +83,7 @@ void GamePlayShopManager::GunPrewieu() {
   for (size_t i = 0; i < playerGunModel.size(); ++i) {
     const bool shown = static_cast<int>(i) == gunIndex;
     shopview::show(playerGunModel[i], shown);
+    if (i < gunSelector.size()) shopview::show(gunSelector[i], shown);
     if (shown) shopview::playReload(gunReloadAudioSource, gunsReloadClip, i);
   }
 

@@ -56,16 +56,6 @@ Rule ruleFor(int level, Species s) {
   return Rule::PointsOnly;
 }
 
-// Board row 1 shows the ducks except where the catalogue's first row counts another species
-// (level 11: the eagles), so the refresh of a kill follows the row its species is on.
-void refreshBoardFor(raycastfire& rf, Species s, int level) {
-  const catalogue::LevelEntry* e = catalogue::entry(level);
-  if (e && e->counts[0].used && e->counts[0].species == s)
-    rf.CurrentText1Updater();
-  else
-    rf.CurrentText2Updater();
-}
-
 // The animal behaviour on the hit object (or above it), whichever species it is.
 struct Animal {
   BirdsMoving* duck = nullptr;
@@ -240,7 +230,7 @@ void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObj
   CameraShake2::Shake(0.15f, 0.3f);
   if (GameObject* c = hit.gameObject()) world().destroy(c, 3.0f);
   countKill(s);
-  refreshBoardFor(*this, s, level);
+  refreshBoardRowOf(s);
   if (level == 0 && s == Species::Duck)
     if (Text* t = KillCounter_Text.get()) t->text = std::to_string(DuckkillCounter);
   const Animal a = Animal::on(hitObject);
@@ -295,6 +285,14 @@ void raycastfire::impactMark(const RaycastHit& hit, GameObject& hitObject) {
 void raycastfire::CurrentText1Updater() {
   const int n = catalogue::shownCount(store().getInt(keys::kLevelNumber), 1, catalogue::Kills::current());
   if (Text* t = currentText1.get(); t && n >= 0) t->text = std::to_string(n);
+}
+
+void raycastfire::refreshBoardRowOf(Species s) {
+  const catalogue::LevelEntry* e = catalogue::entry(store().getInt(keys::kLevelNumber));
+  if (e && e->counts[0].used && e->counts[0].species == s)
+    CurrentText1Updater();
+  else
+    CurrentText2Updater();
 }
 
 void raycastfire::CurrentText2Updater() {

@@ -59,6 +59,10 @@ class raycastfire : public Component, public KillTally {
   void fire();
   void CurrentText1Updater();
   void CurrentText2Updater();
+  // Refreshes the board row that counts species s on the stored level: row 1 holds the ducks
+  // except where the catalogue's first row counts another species (level 11: the eagles).
+  // Every kill, plain or filmed, goes through here.
+  void refreshBoardRowOf(Species s);
 
   int lastCoins() const { return randomCoins_; }
   // Whether a hit on an animal now would be the level's final kill (the counters as they stand).

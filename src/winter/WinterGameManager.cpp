@@ -112,11 +112,21 @@ void WinterGameManager::LevelCompletePanel() {
   if (AudioSource* a = BG_Music.get()) a->stop();
   show(VictoryPanel, true);
   show(UIControls, false);
-  invoke([this] { SpawnVictoryParticle(); }, kParticleDelay);
-  invoke([this] { compPanel(); }, kCompPanelDelay);
+  particleCall_ = invoke([this] { SpawnVictoryParticle(); }, kParticleDelay);
+  compPanelCall_ = invoke([this] { compPanel(); }, kCompPanelDelay);
+}
+
+void WinterGameManager::Skip() {
+  if (levelEnd != LevelEnd::Won || compPanelOpened_) return;
+  cancelInvoke(particleCall_);
+  cancelInvoke(compPanelCall_);
+  compPanel();
 }
 
 void WinterGameManager::compPanel() {
+  // Once a level: a skipped banner has already opened it.
+  if (compPanelOpened_) return;
+  compPanelOpened_ = true;
   show(VictoryPanel, false);
   if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, false);
   const int L = ladder::kWinter.storedLevel();

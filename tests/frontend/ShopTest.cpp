@@ -207,6 +207,43 @@ TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
   }
 }
 
+// The tile of the previewed gun, and only that one, wears its ring, and the ring shows round
+// the tile (not hidden inside it), in the menu's shop and in a level's gun selection alike.
+TEST_F(ShopTest, ThePreviewedGunsTileIsRingedInBothShops) {
+  for (bool inLevel : {false, true}) {
+    SCOPED_TRACE(inLevel ? "level gun selection" : "main-menu shop");
+    setStore(nullptr);
+    own("0", 0);
+    const std::string panel = inLevel ? "GunSelectionPanel" : "ShopPanel";
+    for (int picked : {4, 0, 8}) {
+      SCOPED_TRACE("gun " + std::to_string(picked));
+      if (inLevel) {
+        levelShop(3).GunSelected(picked);
+      } else {
+        ShopManager& m = menuShop();
+        if (GameObject* open = w().find("ShopButton")) open->getComponent<Button>()->click();
+        m.GunSelected(picked);
+      }
+      frames(1);
+      for (int i = 0; i < 9; ++i) {
+        GameObject* tile = w().find(panel + "/GunTile" + std::to_string(i));
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->activeInHierarchy());
+        Transform* ring = tile->transform().find("Selector");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->gameObject()->activeInHierarchy(), i == picked) << "tile " << i;
+        if (i != picked) continue;
+        const Rect t = tile->getComponent<RectTransform>()->screenRect();
+        const Rect r = ring->gameObject()->getComponent<RectTransform>()->screenRect();
+        EXPECT_LT(r.min.x, t.min.x - 2);
+        EXPECT_LT(r.min.y, t.min.y - 2);
+        EXPECT_GT(r.max.x, t.max.x + 2);
+        EXPECT_GT(r.max.y, t.max.y + 2);
+      }
+    }
+  }
+}
+
 TEST_F(ShopTest, WhatTheBuyControlsShowForEachKindOfGun) {
   struct Case {
     int gun;

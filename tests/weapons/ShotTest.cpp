@@ -483,6 +483,42 @@ INSTANTIATE_TEST_SUITE_P(Shot, BulletCamera,
                                            Filmed{"Deer", 3, "Deer", 35}, Filmed{"Bear", 1, "Bear", 30}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A filmed final kill lands on the board row that counts its species: level 11 counts the
+// eagles in row 1 and the ducks in row 2, and a filmed bear lands in row 2.
+struct RowCase {
+  const char* name;
+  Filmed shot;
+  int row;             // the board row of the species
+  const char* shows;   // what that row shows after the kill
+};
+
+class FilmedKillRow : public BulletCamera {
+ protected:
+  ws::Text* row(int r) { return (r == 1 ? raycastfire::instance->currentText1 : raycastfire::instance->currentText2).get(); }
+};
+
+TEST_F(FilmedKillRow, LandsOnTheRowOfItsSpecies) {
+  for (const RowCase& c : {RowCase{"level 11 duck", {"", 11, "Duck", 30}, 2, "6"},
+                           RowCase{"level 11 eagle", {"", 11, "Eagle", 30}, 1, "6"},
+                           RowCase{"level 2 bear", {"", 1, "Bear", 30}, 2, "1"}}) {
+    SCOPED_TRACE(c.name);
+    play(c.shot.level);
+    allButOne(c.shot.level, speciesOf(c.shot.tag));
+    realAnimal(c.shot);
+    const int before = KillTally::kills(speciesOf(c.shot.tag));
+    const int points = raycastfire::instance->totalhitPoints;
+    shoot();
+    ASSERT_NE(bullet(), nullptr) << "not filmed; points " << points << " -> " << raycastfire::instance->totalhitPoints
+                                 << " kills " << KillTally::totalKills();
+    for (int i = 0; i < 60 * 12 && KillTally::kills(speciesOf(c.shot.tag)) == before; ++i) frames(1);
+    ASSERT_EQ(KillTally::kills(speciesOf(c.shot.tag)), before + 1);
+    ASSERT_NE(row(c.row), nullptr);
+    EXPECT_EQ(row(c.row)->text, c.shows);
+    // The other row was not refreshed by this kill: it still shows the count of the level's start.
+    EXPECT_EQ(row(3 - c.row)->text, "0");
+  }
+}
+
 // A tap during the shot skips the rest of it: the kill counts, the level is won, and the
 // player is back at once, in flight or in the hold.
 TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {

@@ -289,3 +289,55 @@ TEST_F(WinterTest, TheLevelCompleteScreenOffersOtherGames) {
   EXPECT_EQ(appServices().openedUrls().back(), "https://example.org/game-b");
   settings().set("links.promo_b", "");
 }
+
+namespace {
+// A finger's tap on a button, which must be on top where it is drawn.
+class WinterTapTest : public WinterTest {
+ protected:
+  void tap(const char* path) {
+    GameObject* b = w().find(path);
+    ASSERT_NE(b, nullptr) << path;
+    const Vec2 at = b->getComponent<RectTransform>()->screenRect().center();
+    ASSERT_EQ(w().ui().hitTest(at), b->getComponent<Selectable>()) << path << " is covered";
+    w().input().touchDown(1, at);
+    frames(1);
+    w().input().touchUp(1, at);
+    frames(1);
+  }
+};
+}  // namespace
+
+// The victory banner's skip opens the level-complete screen at once; the banner's own timed
+// call 2 s later opens nothing a second time.
+TEST_F(WinterTapTest, TheVictoryBannersSkipOpensTheLevelCompleteScreenOnce) {
+  loadLevel(1);
+  play();
+  killsTo(4);
+  ASSERT_TRUE(shown(gm().VictoryPanel));
+  tap("VictoryCanvas/VictoryPanel/SkipButton");
+  EXPECT_FALSE(shown(gm().VictoryPanel));
+  EXPECT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(store().getInt("WinterLevel_Unlock"), 2);
+  // With the card put away and time running again, the banner's 2 s do not bring it back.
+  gm().Levelclear_menu->setActive(false);
+  w().setTimeScale(1);
+  seconds(2.5);
+  EXPECT_FALSE(shown(gm().Levelclear_menu)) << "the card opened twice";
+}
+
+// Leaving through the loading screen puts up the platform's busy indicator (the controller's
+// Load); it is down again once the next scene is in.
+TEST_F(WinterTapTest, TheBusyIndicatorIsUpOnlyWhileTheLoadingScreenShows) {
+  winLevel(0, 1);
+  ASSERT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_FALSE(appServices().busyIndicator());
+  const Handle<WinterGameManager> leaving = WinterGameManager::instance;
+  tap("Levelclear_menu/LevelCompletePanel/Card/NextButton");
+  EXPECT_TRUE(shown(gm().LoadingPanel));
+  EXPECT_TRUE(appServices().busyIndicator());
+  for (int i = 0; i < 600 && WinterGameManager::instance == leaving; ++i) frames(1);
+  frames(2);
+  ASSERT_NE(WinterGameManager::instance.get(), leaving.get()) << "the next level is not in";
+  EXPECT_EQ(ladder::kWinter.storedLevel(), 1);
+  EXPECT_FALSE(appServices().busyIndicator());
+}

@@ -56,6 +56,8 @@ GameObject* pauseMenu(World& w, Component* controller, const char* dedicated, bo
 // The level-complete screen's row of other games (CrossPromoA..C of the controller).
 void moreGamesRow(GameObject* parent, Component* controller);
 GameObject* loadingPanel(World& w);
+// The controller's Load (the busy indicator) while the loading screen shows; off once it goes.
+void busyWhileShown(GameObject* loadingScreen, Component* controller);
 GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);
 GameObject* victoryBanner(GameObject* canvas);
 
