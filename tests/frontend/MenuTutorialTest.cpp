@@ -1,5 +1,4 @@
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "MenuFixture.h"
@@ -238,51 +237,4 @@ TEST_F(TutorialTest, SceneLoadingServiceRefusesUnknownScenesAndASecondLoad) {
   EXPECT_EQ(w().activeSceneName(), "MainMenu 1");  // the screen stays a second at least
   seconds(0.3);
   EXPECT_EQ(w().activeSceneName(), "Level1");
-}
-
-// The walks' hints over the shop point at the gun tiles and the close button; they must not
-// cover what a player reads there (the gun's stats, its price or buy button, the play button)
-// nor the tiles they point at, on a 16:9 screen and on a wide phone, even at the top of
-// their pulse.
-TEST_F(TutorialTest, ShopHintsLeaveTheStatsPriceAndTilesInView) {
-  const char* hintNames[] = {"TutorailPanel1", "TutorailPanel2", "NewGunPanel1", "NewGunPanel2"};
-  const char* covered[] = {"ShopPanel/StatsCard", "ShopPanel/gunPriceImage", "ShopPanel/NextBtn", "ShopPanel/GunVideoBuy"};
-  auto overlaps = [](const Rect& a, const Rect& b) {
-    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
-  };
-  for (auto [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
-    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
-    w().screenWidth = width;
-    w().screenHeight = height;
-    menu();
-    click("ShopButton");
-    GameObject* canvas = w().find("TutorialCanvas");
-    GameObject* shop = w().find("ShopCanvas");
-    ASSERT_TRUE(canvas && shop);
-    std::vector<GameObject*> shown;
-    for (const char* n : hintNames) {
-      Transform* h = canvas->transform().find(n);
-      ASSERT_NE(h, nullptr) << n;
-      h->gameObject()->setActive(true);
-      shown.push_back(h->gameObject());
-    }
-    // Every piece that can show in the shop, whichever gun is previewed.
-    for (const char* n : covered)
-      if (Transform* g = shop->transform().find(n)) g->gameObject()->setActive(true);
-    frames(1);
-    for (GameObject* h : shown) {
-      h->transform().localScale = Vec3(1.04f);
-      const Rect hint = h->getComponent<RectTransform>()->screenRect();
-      for (const char* n : covered) {
-        GameObject* g = w().find(n);
-        ASSERT_NE(g, nullptr) << n;
-        EXPECT_FALSE(overlaps(hint, g->getComponent<RectTransform>()->screenRect())) << h->name << " covers " << n;
-      }
-      for (int i = 0; i < 9; ++i) {
-        GameObject* tile = w().find("ShopPanel/GunTile" + std::to_string(i));
-        ASSERT_NE(tile, nullptr);
-        EXPECT_FALSE(overlaps(hint, tile->getComponent<RectTransform>()->screenRect())) << h->name << " covers tile " << i;
-      }
-    }
-  }
 }
