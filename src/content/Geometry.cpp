@@ -239,7 +239,15 @@ MeshData loft(const std::vector<LoftStation>& st, float round, const glm::vec4& 
     const glm::vec3 n = glm::cross(c - a, d - b);
     if (glm::dot(n, n) < 1e-16f) return;  // a station of no size
     if (glm::dot(glm::cross(c - a, d - b), (a + b + c + d) * 0.25f - inside) < 0) std::swap(b, d);
-    addQuad(m, a, b, c, d, color);
+    // Next to a station closed to a point two corners meet: a triangle, or its normal would
+    // lean on the degenerate half.
+    std::vector<glm::vec3> v;
+    for (const glm::vec3& p : {a, b, c, d})
+      if (v.empty() || (glm::distance(p, v.back()) > 1e-7f && glm::distance(p, v.front()) > 1e-7f)) v.push_back(p);
+    if (v.size() == 4)
+      addQuad(m, v[0], v[1], v[2], v[3], color);
+    else if (v.size() == 3)
+      addTriangle(m, v[0], v[1], v[2], color);
   };
   std::vector<std::vector<glm::vec3>> rings;
   for (const LoftStation& s : st) rings.push_back(ring(s));
@@ -251,6 +259,7 @@ MeshData loft(const std::vector<LoftStation>& st, float round, const glm::vec4& 
     }
   }
   auto cap = [&](size_t k, size_t toward) {
+    if (st[k].hw <= 0 || st[k].hh <= 0) return;  // closed to a point already
     const std::vector<glm::vec3>& q = rings[k];
     // The octagon as a fan of four quads about the centre.
     const glm::vec3 out = st[k].c - st[toward].c;

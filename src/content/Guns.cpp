@@ -375,11 +375,11 @@ GunModel shotgun() {
   triggerGroup(m, 0.022f, -0.05f, kSteel);
   // Side saddle of spare shells stands in for the magazine.
   g.magazinePos = {-0.028f, 0.052f, 0.0f};
-  bx(g.magazine, {-0.004f, 0, 0}, {0.006f, 0.04f, 0.1f}, kBlack);
+  bx(g.magazine, {-0.004f, 0, 0}, {0.006f, 0.034f, 0.092f}, kBlack);
   for (int i = 0; i < 4; ++i) {
     MeshData s;
     appendMesh(s, shellMesh(GunKind::Shotgun), trs({0, 0, 0}, {-90, 0, 0}));
-    appendMesh(g.magazine, s, trs({-0.013f, -0.02f, -0.036f + 0.024f * float(i)}, {0, 0, 0}, vec3(0.8f)));
+    appendMesh(g.magazine, s, trs({-0.011f, -0.016f, -0.033f + 0.022f * float(i)}, {0, 0, 0}, vec3(0.68f)));
   }
   g.muzzlePos = {0, 0.07f, 0.645f};
   g.shellPos = {0.026f, 0.06f, 0.02f};
