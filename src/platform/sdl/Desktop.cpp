@@ -16,7 +16,6 @@
 #include "platform/core/World.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
-#include "platform/openal/OpenAlBackend.h"
 #include "platform/render/ImageIo.h"
 #include "platform/sdl/SdlGl.h"
 #include "platform/ui/Ui.h"
@@ -356,7 +355,6 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   }
   const int samples = chooseMsaaSamples(renderer.info(), o.msaa);
   spdlog::info("desktop: {}, anti-aliasing {}", renderer.info(), samples > 0 ? fmt::format("{}x", samples) : "off");
-  if (!world.audio().backend()) installOpenAlAudio(world);
   SDL_StopTextInput();
   bool textInput = false;
 
