@@ -10,7 +10,7 @@ older commit with bench/windowed.cpp copied in). Per round and build it runs, at
   - bench_windowed hitch: level 1's frames after its first interactive one, a shot and the
     victory screen, with Mesa's shader cache off;
   - wildscope in a window: when its first frame (the consent screen) was shown;
-  - wildscope --headless --run-seconds 0: exec to exit.
+  - wildscope --headless --run-seconds 0: exec to exit, on a data folder already made.
 Prints the medians over the rounds and the paired ratios (new / base, and each level against
 the same run's references). CPU is summed over every thread of the process, the software
 renderer's included. On a shared machine trust the ratios more than the absolute figures.
@@ -52,12 +52,18 @@ def first_frame(build):
     return float(m.group(1)) if m else float("nan")
 
 
-def headless_start(build):
+def headless_start(build, runs):
+    """Exec to exit of a 0 s headless run on a data folder made by a first, untimed run (the
+    first start of all also creates the store, whose synced writes cost disk time)."""
+    times = []
     with tempfile.TemporaryDirectory() as d:
-        t = time.perf_counter()
-        subprocess.run([os.path.join(build, "wildscope"), "--headless", "--data-dir", d, "--run-seconds", "0"],
-                       env=env(), capture_output=True, timeout=120, check=True)
-        return (time.perf_counter() - t) * 1000
+        cmd = [os.path.join(build, "wildscope"), "--headless", "--data-dir", d, "--run-seconds", "0"]
+        subprocess.run(cmd, env=env(), capture_output=True, timeout=120, check=True)
+        for _ in range(runs):
+            t = time.perf_counter()
+            subprocess.run(cmd, env=env(), capture_output=True, timeout=120, check=True)
+            times.append((time.perf_counter() - t) * 1000)
+    return times
 
 
 def med(xs):
@@ -71,6 +77,7 @@ def main():
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--frames", type=int, default=300)
     a = ap.parse_args()
+    load0 = open("/proc/loadavg").read().split()[:3]
     builds = {"base": a.base, "new": a.new}
     r = {b: {} for b in builds}
 
@@ -93,8 +100,8 @@ def main():
             add(b, "hitch.victory", j["worst_after_victory_ms"])
             add(b, "hitch.over3x", len(j["frames_over_3x_median"]))
             add(b, "game.first", first_frame(d))
-            for _ in range(3):
-                add(b, "headless.start", headless_start(d))
+            for t in headless_start(d, 3):
+                add(b, "headless.start", t)
         print("round %d of %d done" % (n + 1, a.rounds), file=sys.stderr)
 
     m = {b: {k: med(v) for k, v in r[b].items()} for b in builds}
@@ -122,17 +129,21 @@ def main():
         b, n = m["base"].get(k, float("nan")), m["new"].get(k, float("nan"))
         ratio = n / b if b else float("nan")
         print("| %s | %.1f | %.1f | %.2f |" % (label, b, n, ratio))
+    # The references are the same program in both builds: pooled over both, they are the
+    # steadiest yardstick the run has.
+    pooled = {k: med(r["base"].get(k, []) + r["new"].get(k, [])) for k in ["bare.first", "quad.cpu", "quad.wall"]}
     print()
-    print("| paired ratio | base | new |")
+    print("| paired ratio (references pooled over both builds) | base | new |")
     print("|---|---|---|")
     for label, num, den in [("main CPU / quad CPU", "main.cpu", "quad.cpu"), ("main frame / quad frame", "main.wall", "quad.wall"),
                             ("winter CPU / quad CPU", "winter.cpu", "quad.cpu"),
                             ("winter frame / quad frame", "winter.wall", "quad.wall"),
-                            ("windowed first frame / bare window's", "game.first", "bare.first"),
-                            ("worst frame after interactive / median", "hitch.worst", "hitch.median")]:
-        print("| %s | %.2f | %.2f |" % (label, m["base"][num] / m["base"][den], m["new"][num] / m["new"][den]))
+                            ("windowed first frame / bare window's", "game.first", "bare.first")]:
+        print("| %s | %.2f | %.2f |" % (label, m["base"][num] / pooled[den], m["new"][num] / pooled[den]))
+    print("| worst frame after interactive / median | %.2f | %.2f |" %
+          (m["base"]["hitch.worst"] / m["base"]["hitch.median"], m["new"]["hitch.worst"] / m["new"]["hitch.median"]))
     print()
-    print("cores: %d; load average at the end: %s" % (os.cpu_count(), open("/proc/loadavg").read().split()[:3]))
+    print("cores: %d; load average at the start: %s, at the end: %s" % (os.cpu_count(), load0, open("/proc/loadavg").read().split()[:3]))
 
 
 if __name__ == "__main__":

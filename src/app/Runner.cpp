@@ -9,6 +9,7 @@
 
 #include "app/Automation.h"
 #include "app/Game.h"
+#include "content/Assets.h"
 #include "platform/app/Settings.h"
 #include "platform/core/World.h"
 
@@ -41,6 +42,7 @@ bool loadScenario(const RunOptions& o, nlohmann::json& steps) {
 }
 
 std::unique_ptr<Game> startGame(const RunOptions& o, bool headless) {
+  content::prefetchAssets();
   // A windowed run keeps the local platform's players beside the progress it was given.
   if (!headless && !o.dataDir.empty() && settings().get("standin.db").empty())
     settings().set("standin.db", (std::filesystem::path(o.dataDir) / "adplatform-standin.db").string());

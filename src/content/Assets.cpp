@@ -6,6 +6,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -48,9 +49,9 @@ std::filesystem::path voiceDir() {
   return exe.parent_path() / "assets" / "voice";
 }
 
-std::vector<AudioClipRef> loadVoices() {
+std::vector<AudioClipRef> loadVoices(const std::filesystem::path& voices) {
   std::vector<AudioClipRef> out;
-  const auto dir = voiceDir();
+  const auto& dir = voices;
   for (int level = 0; level < 20; ++level) {
     const std::string name = voiceClipName(level);
     WavData w = readWav((dir / (name + ".wav")).string());
@@ -74,13 +75,14 @@ std::filesystem::path packPath() {
   return exe.parent_path() / "assets" / "content.pack";
 }
 
-Cache build() {
+// The paths are read from the settings by the caller: this may run on another thread.
+Cache build(const std::filesystem::path& packFile, const std::filesystem::path& voices) {
   Cache c;
-  c.voices = loadVoices();
+  c.voices = loadVoices(voices);
   // The build makes the pack; without a usable one the generators run here, as they would
   // have made it.
   std::string why;
-  std::optional<ContentPack> pack = readContentPack(packPath().string(), &why);
+  std::optional<ContentPack> pack = readContentPack(packFile.string(), &why);
   if (!pack) {
     spdlog::warn("content: {}; generating the sounds and images now (a slower start)", why);
     pack = makeContentPack();
@@ -155,12 +157,27 @@ WavData readWav(const std::string& path) {
   return out;
 }
 
+namespace {
+
+std::mutex gCacheLock;
+std::unique_ptr<Cache> gCache;
+std::future<Cache> gPrefetch;
+
+}  // namespace
+
+void prefetchAssets() {
+#ifndef __EMSCRIPTEN__  // no threads in the page
+  std::lock_guard<std::mutex> guard(gCacheLock);
+  if (gCache || gPrefetch.valid()) return;
+  gPrefetch = std::async(std::launch::async, build, packPath(), voiceDir());
+#endif
+}
+
 AssetReport registerAssets() {
   const auto start = std::chrono::steady_clock::now();
-  static std::mutex lock;
-  static std::unique_ptr<Cache> cache;
-  std::lock_guard<std::mutex> guard(lock);
-  if (!cache) cache = std::make_unique<Cache>(build());
+  std::lock_guard<std::mutex> guard(gCacheLock);
+  if (!gCache) gCache = std::make_unique<Cache>(gPrefetch.valid() ? gPrefetch.get() : build(packPath(), voiceDir()));
+  const std::unique_ptr<Cache>& cache = gCache;
   AssetReport r;
   for (auto& s : cache->sounds) AudioClips::add(s);
   for (auto& v : cache->voices) AudioClips::add(v);

@@ -23,6 +23,10 @@ struct AssetReport {
 // Sounds and images come from the pack the build made (the setting "content.pack", or
 // assets/content.pack beside the executable), or from the generators when it is unusable.
 AssetReport registerAssets();
+// Starts reading them on a thread of its own (not on the web), so the start-up work before
+// registerAssets (the store, the stand-in, the window) runs beside it; registerAssets then
+// takes what it read. The settings are read here, at the call.
+void prefetchAssets();
 
 // "level_1" for level 0 and so on: the spoken number of a 0-based level.
 std::string voiceClipName(int level);

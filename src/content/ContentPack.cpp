@@ -13,7 +13,9 @@
 #include <filesystem>
 #include <fstream>
 #include <future>
+#include <memory>
 #include <string_view>
+#include <thread>
 
 #include "content/Effects.h"
 #include "content/Guns.h"
@@ -115,11 +117,12 @@ std::string packSamples(const std::vector<float>& samples) {
 bool unpackSamples(std::string_view z, size_t n, std::vector<float>& out) {
   out.resize(n);
   if (n == 0) return z.empty();
-  const std::string planes = inflateBytes(z.data(), z.size(), n * 2);
-  if (planes.size() != n * 2) return false;
+  // Left uninitialised: the inflater writes every byte or fails.
+  std::unique_ptr<uint8_t[]> planes(new uint8_t[n * 2]);
+  if (!inflateBytes(z.data(), z.size(), planes.get(), n * 2)) return false;
   uint16_t v = 0;
   for (size_t i = 0; i < n; ++i) {
-    v = uint16_t(v + (uint16_t(uint8_t(planes[i])) | uint16_t(uint8_t(planes[n + i]) << 8)));
+    v = uint16_t(v + (uint16_t(planes[i]) | uint16_t(planes[n + i] << 8)));
     out[i] = fromPcm(int16_t(v));
   }
   return true;
@@ -301,7 +304,7 @@ std::optional<ContentPack> readContentPack(const std::string& path, std::string*
 #else
   constexpr auto policy = std::launch::async;
 #endif
-  constexpr size_t kTasks = 8;
+  const size_t kTasks = std::clamp<size_t>(std::thread::hardware_concurrency(), 1, 16);
   const size_t ns = p.sounds.size();
   std::vector<std::future<void>> tasks;
   std::vector<char> decoded(n, 0), unpacked(ns, 0);

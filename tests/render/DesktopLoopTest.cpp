@@ -5,6 +5,7 @@
 #include "RenderFixture.h"
 #include "platform/app/AppServices.h"
 #include "platform/audio/Audio.h"
+#include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/render/Demo.h"
 #include "platform/sdl/Desktop.h"
@@ -205,4 +206,59 @@ TEST_F(RenderWorld, DesktopLoopFeedsMouseKeysTextAndFocusIntoTheWorld) {
   ImageData shot = readPng(shotPath.string());
   EXPECT_EQ(shot.width, 640);
   EXPECT_EQ(shot.height, 360);
+}
+
+// Work inside the loop's hook that runs world frames itself (a scenario's play or run
+// step) shows each of them: presentFrame draws the world as it is, takes a pending
+// screenshot, and is refused outside the loop.
+TEST_F(RenderWorld, FramesRunInsideTheLoopHookAreEachDrawnAndShown) {
+  WS_REQUIRE_GL();
+  content = buildRenderDemo;
+  load();
+  EXPECT_FALSE(presentFrame()) << "no loop runs";
+  auto shotPath = std::filesystem::path(WS_BINARY_DIR) / "render-out" / "desktop-present.png";
+  std::filesystem::create_directories(shotPath.parent_path());
+  std::filesystem::remove(shotPath);
+  DesktopOptions o;
+  o.width = 320;
+  o.height = 180;
+  o.vsync = false;
+  int hooks = 0, presented = 0;
+  bool shotWritten = false;
+  int rc = runDesktop(world, o, [&] {
+    if (++hooks == 2) {
+      for (int i = 0; i < 5; ++i) {
+        world.frame(1.0 / 60.0);
+        if (i == 2) requestScreenshot(shotPath.string());
+        if (presentFrame()) ++presented;
+        if (i == 2) shotWritten = std::filesystem::exists(shotPath) && !screenshotPending();
+      }
+    }
+    return hooks < 3;
+  });
+  setAppServices(std::make_unique<AppServices>());
+  EXPECT_EQ(rc, 0);
+  EXPECT_EQ(presented, 5);
+  EXPECT_TRUE(shotWritten) << "the screenshot is taken by the frame that presented it";
+  EXPECT_GT(lastRenderStats().drawCalls, 0);
+  EXPECT_FALSE(presentFrame()) << "the loop has ended";
+}
+
+// Anti-aliasing by renderer: none where a CPU rasterises, four samples on a GPU, and the
+// setting wins either way.
+TEST(DesktopAntialias, SamplesAreChosenForTheRendererUnlessASettingAsks) {
+  const struct {
+    const char* renderer;
+    int asked;
+    int samples;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", -1, 0},
+      {"softpipe", -1, 0},
+      {"ANGLE (Google, Vulkan 1.3.0 (SwiftShader Device (Subzero) (0x0000C0DE)), SwiftShader driver)", -1, 0},
+      {"Mali-G78", -1, 4},
+      {"AMD Radeon RX 6600 (radeonsi, navi23, LLVM 15.0.6, DRM 3.49)", -1, 4},
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", 2, 2},
+      {"Adreno (TM) 640", 0, 0},
+  };
+  for (const auto& c : cases) EXPECT_EQ(chooseMsaaSamples(c.renderer, c.asked), c.samples) << c.renderer << " asked " << c.asked;
 }

@@ -4,6 +4,7 @@
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <map>
@@ -52,6 +53,7 @@ struct GpuTexture {
   std::weak_ptr<const ImageData> ref;
   GLuint id = 0;
   bool opaque = false;  // every pixel's alpha is 255
+  std::map<std::array<int, 4>, bool> opaqueRegions;  // pixel rectangles asked about
 };
 
 bool allOpaque(const ImageData& img) {
@@ -218,7 +220,9 @@ struct GlRenderer::Impl {
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, img.width, img.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, img.rgba.data());
     if (mips) uploadMipmaps(img);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mips ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+    // A software renderer samples one mip level, not two: half the texture work of every pixel.
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER,
+                    !mips ? GL_LINEAR : software ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR_MIPMAP_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
@@ -227,6 +231,7 @@ struct GlRenderer::Impl {
     return t;
   }
   int activeUnit = 0;
+  bool software = false;  // a CPU rasteriser (isSoftwareRenderer)
 
   GLuint texture(const ImagePtr& img, bool repeat, bool* opaque = nullptr) {
     if (opaque) *opaque = true;  // the white texture
@@ -245,6 +250,37 @@ struct GlRenderer::Impl {
     textures[key] = t;
     if (opaque) *opaque = t.opaque;
     return t.id;
+  }
+
+  // The UI's upload of an image (clamped), after texture() has made it.
+  GpuTexture* textureEntry(const ImagePtr& img) {
+    auto it = textures.find(std::make_pair(img.get(), false));
+    return it != textures.end() && it->second.ref.lock() == img ? &it->second : nullptr;
+  }
+
+  // Whether the quad whose six indices start at `first` shows only opaque texels (its
+  // texture rectangle, one texel wider for filtering) in an opaque colour.
+  bool quadOpaque(const ImageData& img, GpuTexture& t, uint32_t first) {
+    Vec2 lo(1e9f), hi(-1e9f);
+    for (uint32_t i = first; i < first + 6; ++i) {
+      const UiVertex& v = ui.vertices[ui.indices[i]];
+      if (v.color.a < 1.0f) return false;
+      lo = glm::min(lo, v.uv), hi = glm::max(hi, v.uv);
+    }
+    if (t.opaque) return true;
+    const std::array<int, 4> r{std::clamp(int(std::floor(lo.x * img.width)) - 1, 0, img.width - 1),
+                               std::clamp(int(std::floor(lo.y * img.height)) - 1, 0, img.height - 1),
+                               std::clamp(int(std::ceil(hi.x * img.width)) + 1, 0, img.width - 1),
+                               std::clamp(int(std::ceil(hi.y * img.height)) + 1, 0, img.height - 1)};
+    auto [it, fresh] = t.opaqueRegions.try_emplace(r, true);
+    if (fresh)
+      for (int y = r[1]; y <= r[3] && it->second; ++y)
+        for (int x = r[0]; x <= r[2]; ++x)
+          if (img.at(x, y)[3] != 255) {
+            it->second = false;
+            break;
+          }
+    return it->second;
   }
 
   void bind(int unit, GLuint tex) {
@@ -761,29 +797,48 @@ struct GlRenderer::Impl {
       } else {
         glDisable(GL_SCISSOR_TEST);
       }
-      // A batch of opaque quads on an opaque image is drawn without blending: the same
-      // pixels, without reading back what is under the HUD's large panels.
-      bool opaque = false;
+      auto setBlending = [&](bool on) {
+        if (on == blending) return;
+        if (on)
+          glEnable(GL_BLEND);
+        else
+          glDisable(GL_BLEND);
+        blending = on;
+      };
+      auto draw = [](uint32_t first, uint32_t count) {
+        glDrawElements(GL_TRIANGLES, GLsizei(count), GL_UNSIGNED_INT, reinterpret_cast<void*>(size_t(first) * sizeof(uint32_t)));
+      };
+      const uint32_t end = b.firstIndex + b.indexCount;
       if (b.fontPage >= 0) {
         bind(0, b.fontPage < int(fontPages.size()) ? fontPages[b.fontPage] : white);
         glUniform1f(coverage, 1.0f);
-      } else {
-        bind(0, texture(b.image, false, &opaque));
-        glUniform1f(coverage, 0.0f);
-        // Until the warm-up has compiled the unblended state, one state less to compile.
-        opaque = opaque && !warmedScenes.empty();
-        for (uint32_t i = b.firstIndex; opaque && i < b.firstIndex + b.indexCount; ++i)
-          opaque = ui.vertices[ui.indices[i]].color.a >= 1.0f;
+        setBlending(true);
+        draw(b.firstIndex, b.indexCount);
+        continue;
       }
-      if (opaque == blending) {
-        if (opaque)
-          glDisable(GL_BLEND);
-        else
-          glEnable(GL_BLEND);
-        blending = !opaque;
+      bind(0, texture(b.image, false));
+      glUniform1f(coverage, 0.0f);
+      GpuTexture* t = b.image ? textureEntry(b.image) : nullptr;
+      // Quads that cover only opaque texels with an opaque colour (a panel's middle, an
+      // icon's square) are drawn without blending, in runs kept in order: the same pixels,
+      // without reading back what lies under the HUD. Not before the warm-up has compiled
+      // the unblended state, so the first frame has one state less to compile.
+      if (!t || warmedScenes.empty() || b.indexCount % 6 != 0) {
+        setBlending(true);
+        draw(b.firstIndex, b.indexCount);
+        continue;
       }
-      glDrawElements(GL_TRIANGLES, GLsizei(b.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<void*>(size_t(b.firstIndex) * sizeof(uint32_t)));
+      uint32_t runStart = b.firstIndex;
+      bool runOpaque = quadOpaque(*b.image, *t, b.firstIndex);
+      for (uint32_t q = b.firstIndex + 6; q < end; q += 6) {
+        const bool o = quadOpaque(*b.image, *t, q);
+        if (o == runOpaque) continue;
+        setBlending(!runOpaque);
+        draw(runStart, q - runStart);
+        runStart = q, runOpaque = o;
+      }
+      setBlending(!runOpaque);
+      draw(runStart, end - runStart);
     }
     glDisable(GL_SCISSOR_TEST);
     glDisable(GL_BLEND);
@@ -819,6 +874,7 @@ bool GlRenderer::init() {
     return false;
   }
   m.es = std::string(version).find("OpenGL ES") != std::string::npos;
+  if (const char* r = reinterpret_cast<const char*>(glGetString(GL_RENDERER))) m.software = isSoftwareRenderer(r);
   ImageData w("ws_white", 2, 2);
   std::fill(w.rgba.begin(), w.rgba.end(), 255);
   m.white = m.makeTexture(w, true, false);
@@ -989,13 +1045,17 @@ void GlFramebuffer::blitToDefault() const {
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-int chooseMsaaSamples(const std::string& glRenderer, int asked) {
-  if (asked >= 0) return asked;
+bool isSoftwareRenderer(const std::string& glRenderer) {
   std::string r = glRenderer;
   std::transform(r.begin(), r.end(), r.begin(), [](unsigned char c) { return char(std::tolower(c)); });
   for (const char* software : {"llvmpipe", "softpipe", "swiftshader", "swrast", "software rasterizer"})
-    if (r.find(software) != std::string::npos) return 0;
-  return 4;
+    if (r.find(software) != std::string::npos) return true;
+  return false;
+}
+
+int chooseMsaaSamples(const std::string& glRenderer, int asked) {
+  if (asked >= 0) return asked;
+  return isSoftwareRenderer(glRenderer) ? 0 : 4;
 }
 
 }  // namespace ws

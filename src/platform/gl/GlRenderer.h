@@ -24,6 +24,9 @@ class GlRenderer : public Renderer {
   std::unique_ptr<Impl> impl_;
 };
 
+// Whether GL_RENDERER names a CPU rasteriser (llvmpipe, softpipe, SwiftShader), where every
+// pixel, sample and texel fetch is CPU work.
+bool isSoftwareRenderer(const std::string& glRenderer);
 // Anti-aliasing samples for a context whose GL_RENDERER string is `glRenderer`: `asked`
 // when it is 0 or more (the setting "render.msaa"), else none on a software renderer, where
 // every sample is CPU work, and 4 on a GPU.

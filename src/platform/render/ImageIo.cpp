@@ -45,8 +45,9 @@ ImageData decodePng(const void* bytes, size_t size) {
   int w = 0, h = 0, n = 0;
   unsigned char* px = stbi_load_from_memory(static_cast<const stbi_uc*>(bytes), int(size), &w, &h, &n, 4);
   if (!px) return {};
-  ImageData img("", w, h);
-  std::copy(px, px + size_t(w) * h * 4, img.rgba.begin());
+  ImageData img;
+  img.width = w, img.height = h;
+  img.rgba.assign(px, px + size_t(w) * h * 4);
   stbi_image_free(px);
   return img;
 }
@@ -61,12 +62,9 @@ std::string deflateBytes(const void* bytes, size_t size) {
   return out;
 }
 
-std::string inflateBytes(const void* bytes, size_t deflated, size_t size) {
-  if (deflated > size_t(INT32_MAX) || size > size_t(INT32_MAX)) return {};
-  std::string out(size, '\0');
-  const int got = stbi_zlib_decode_buffer(out.data(), int(size), static_cast<const char*>(bytes), int(deflated));
-  if (got != int(size)) return {};
-  return out;
+bool inflateBytes(const void* bytes, size_t deflated, void* out, size_t size) {
+  if (deflated > size_t(INT32_MAX) || size > size_t(INT32_MAX)) return false;
+  return stbi_zlib_decode_buffer(static_cast<char*>(out), int(size), static_cast<const char*>(bytes), int(deflated)) == int(size);
 }
 
 ImageDiff compareImages(const ImageData& a, const ImageData& b, int tolerance) {

@@ -13,10 +13,10 @@ ImageData readPng(const std::string& path);
 // image from them (width 0 when they are not a PNG).
 std::string encodePng(const ImageData& image);
 ImageData decodePng(const void* bytes, size_t size);
-// Deflate streams (zlib format) for other data: empty on failure, or when the inflated
-// size is not exactly `size`.
+// Deflate streams (zlib format) for other data: empty on failure.
 std::string deflateBytes(const void* bytes, size_t size);
-std::string inflateBytes(const void* bytes, size_t deflated, size_t size);
+// Inflates into `out`; false unless the stream is whole and inflates to exactly `size` bytes.
+bool inflateBytes(const void* bytes, size_t deflated, void* out, size_t size);
 
 struct ImageDiff {
   bool sameSize = false;

@@ -264,7 +264,9 @@ void buildUiMesh(World& w, Font* font, UiMesh& out) {
     auto* rt = g->gameObject()->getComponent<RectTransform>();
     if (!rt) continue;
     Vec4 c = uiDrawColor(*g);
-    if (c.a <= 0.0f) continue;
+    // Below half a step of an 8-bit channel nothing drawn would change a pixel: the
+    // near-invisible full-screen look pad is there to be touched, not seen.
+    if (c.a < 0.5f / 255.0f) continue;
     Rect clip = screen;
     bool clipped = clipOf(g->gameObject(), clip);
     if (clipped && (clip.max.x <= clip.min.x || clip.max.y <= clip.min.y)) continue;
