@@ -30,6 +30,7 @@ namespace {
 
 constexpr int kDragFinger = 5;  // fingers the bot uses, clear of the mouse's finger 0
 constexpr int kFireFinger = 6;
+constexpr int kTapFinger = 7;
 constexpr int kFireHoldFrames = 2;
 constexpr float kRefire = 0.15f;  // game seconds between shots at the same animal
 
@@ -97,6 +98,10 @@ class Bot {
   // One frame of play; false once the level is over.
   bool step() {
     if (over()) return false;
+    if (tapScopeTutorial()) {
+      a_.runFrames(1);
+      return true;
+    }
     Camera* cam = Camera::main(w_);
     GameObject* muzzle = w_.find("FirePosition");
     RotateWithMouse* look = RotateWithMouse::instance.get();
@@ -145,6 +150,7 @@ class Bot {
   void liftAll() {
     if (dragging_) w_.input().touchUp(kDragFinger, finger_), dragging_ = false;
     if (fireHeld_ > 0) w_.input().touchUp(kFireFinger, fireAt_), fireHeld_ = 0;
+    if (tapping_) w_.input().touchUp(kTapFinger, tapAt_), tapping_ = false;
   }
 
  private:
@@ -232,6 +238,25 @@ class Bot {
     in.touchMove(kDragFinger, finger_);
   }
 
+  // The scope tutorial holds the view until its scope button is tapped: the bot taps it,
+  // as a player does.
+  bool tapScopeTutorial() {
+    if (tapping_) {
+      w_.input().touchUp(kTapFinger, tapAt_);
+      tapping_ = false;
+      return true;
+    }
+    GameObject* panel = w_.find("TutScopePanel");
+    GameObject* button = w_.find("Pistol1ScopeOn_Btn");
+    RectTransform* rt = button ? button->getComponent<RectTransform>() : nullptr;
+    if (!panel || !panel->activeInHierarchy() || !rt || !button->activeInHierarchy()) return false;
+    liftAll();
+    tapAt_ = rt->screenRect().center();
+    w_.input().touchDown(kTapFinger, tapAt_);
+    tapping_ = true;
+    return true;
+  }
+
   void fire() {
     if (dragging_) w_.input().touchUp(kDragFinger, finger_), dragging_ = false;
     GameObject* button = w_.find("FireButton");
@@ -251,6 +276,8 @@ class Bot {
   Vec2 finger_{0};
   int fireHeld_ = 0;
   Vec2 fireAt_{0};
+  bool tapping_ = false;
+  Vec2 tapAt_{0};
   int stopped_ = 0;
 };
 

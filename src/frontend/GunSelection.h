@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the two shops sell the guns; this older selector has no scene.
 // The older gun selector kept beside the shops: pick a gun by its button, buy it with coins
 // (the price is each model's ModelSpecs.Worth) and hand its name to the objectives panel.
 // Its purchases are listed in "LockedGuns" and chosen guns in "GunSelected2".

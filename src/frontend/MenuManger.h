@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: "MainMenu 1" runs on MenuManager; this older menu has no scene.
 // The older, simpler menu controller kept beside MenuManager: a mission choice with its
 // highlight and lock, a scene load by build index, and the store and web links.
 // MenuManger, one letter short, is its own published class name (bindings and the

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: only the older gun selector (GunSelection, itself unplaced) reads it.
 // The price of one gun model of the older gun selector.
 #include <cstdint>
 

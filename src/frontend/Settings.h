@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the settings panel's volumes are PlayerChoices, applied to the mixer.
 // The settings panel's volumes: the music and sound sliders set the two sources' volumes
 // every frame, and the player's music and sound volumes for the whole game. The class is
 // ws::frontend::Settings, apart from the engine's ws::Settings (the settings file).

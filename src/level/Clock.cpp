@@ -26,10 +26,12 @@ void setShown(const Handle<GameObject>& h, bool on) {
   if (GameObject* g = h.get()) g->setActive(on);
 }
 
-// The HUD controller has taken the win: the level is over and its time no longer runs out.
-bool levelWon() {
+// The HUD controller has taken the win, or the level has ended otherwise: its time no
+// longer runs out.
+bool levelOver() {
   GamePlayController* gpc = GamePlayController::instance.get();
-  return gpc && !gpc->CompPanelOpen;
+  GameManager* gm = GameManager::instance.get();
+  return (gpc && !gpc->CompPanelOpen) || (gm && gm->levelOver());
 }
 
 const Vec4 kRed{1, 0, 0, 1};
@@ -69,25 +71,29 @@ void Clock::colour(const Vec4& c) {
 void Clock::update() {
   // A won level is over: its time no longer runs out, and a revive offer still open closes
   // rather than ending the level as time-over before the level-complete screen.
-  if (levelWon()) {
+  if (timeOver_ || levelOver()) {
     if (revive) setShown(RevivePopup, false);
     revive = false;
     return;
   }
   const float dt = world().time().deltaTime;
+  elapsed_ += dt;
   if (playfirst) {
     totalsec -= dt;
     Seconds = static_cast<int>(totalsec);  // toward zero
     setText(timersec, secondsText(Seconds));
     // totalsec has dropped below 1: the next minute starts at 59, so each later minute
-    // lasts about 58 s and the seconds show 0 for this one frame.
+    // lasts about 58 s. The display goes straight to m:59: a frame of "0:00" when a clock
+    // starts at 1:00 read as time over.
     if (Seconds == 0) {
       totalsec = 59;
       Seconds = 59;
       Totalmin -= 1;
       setText(timermin, std::to_string(Totalmin));
+      setText(timersec, secondsText(Seconds));
       if (Totalmin < 0) {
         setText(timermin, "0");
+        setText(timersec, secondsText(0));
         coinAmount = store().getInt(keys::kTotalCoins);
         WantToRevive();
       }
@@ -96,7 +102,10 @@ void Clock::update() {
 
   if (Seconds <= kWarningSeconds && Totalmin <= 0) colour(kRed);
 
-  if (revive) {
+  // The revive's countdown stands while its advert shows: an advert longer than the offer
+  // would otherwise pay after time-over.
+  AdAutoLoad* ads = AdAutoLoad::instance.get();
+  if (revive && !(ads && ads->showingFor(this))) {
     revivesec -= dt;
     ReviveSec = static_cast<int>(revivesec);
     setText(ReviveTime, std::to_string(ReviveSec));
@@ -120,6 +129,8 @@ void Clock::WantToRevive() {
 
 void Clock::gameover() {
   timeOver_ = true;
+  // The time-over screen ends the level as a fail would: nothing fires and no win follows.
+  if (GameManager* gm = GameManager::instance.get()) gm->takeEnd(LevelEnd::Failed);
   if (raycastfire* rf = raycastfire::instance.get()) rf->gameObject()->setActive(false);
   if (AudioSource* a = GameOverSound.get()) a->play();
   setShown(TimeOver, true);
@@ -134,18 +145,16 @@ void Clock::gameover() {
 
 void Clock::Revive() {
   AdAutoLoad* ads = AdAutoLoad::instance.get();
-  if (!ads || !ads->hasReady()) return;  // the revive countdown just goes on
-  AdAutoLoad::subscribe(this, "GetMoreTime", [this] { GetMoreTime(); });
-  ads->showAutoAd();
-  ads->Position = reward_label::kMoreTime;
+  if (!ads || !ads->hasReady() || !revive) return;  // the revive countdown just goes on
+  ads->showRewarded(
+      this, "GetMoreTime",
+      {.label = reward_label::kMoreTime, .accept = [this] { return !timeOver_; }, .granted = [this] { GetMoreTime(); }});
 }
 
 void Clock::GetMoreTime() {
-  AdAutoLoad::unsubscribe(this, "GetMoreTime");
-  // A video that pays after the pop-up has run out comes too late: the time-over screen is
-  // up and stays, rather than a clock counting behind it at time scale 0.
+  // A level already over stays over, rather than a clock counting behind the time-over screen.
   if (timeOver_) {
-    spdlog::info("revive video paid after time-over; the level stays over");
+    spdlog::info("revive after time-over; the level stays over");
     return;
   }
   Totalmin = kMoreTimeMinutes;

@@ -50,12 +50,15 @@ class Clock : public Component {
   void GetMoreTime();
   void timescalec();
 
+  // Game seconds the clock has counted (the revive offer's included): the hunt's time.
+  float elapsed() const { return elapsed_; }
   // The seconds as the display writes them: two digits.
   static std::string secondsText(int seconds);
 
  private:
   void colour(const Vec4& c);
   bool timeOver_ = false;  // gameover has run: the level has ended
+  float elapsed_ = 0.0f;
 };
 
 }  // namespace ws

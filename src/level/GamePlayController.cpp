@@ -101,6 +101,8 @@ void GamePlayController::CheckLevels() {
   if (!catalogue::entry(L)) return;
   catalogue::Kills k = catalogue::Kills::current();
   GameManager* gm = GameManager::instance.get();
+  // A level that has ended, won or failed, is tested no more.
+  if (gm && gm->levelOver()) return;
   if (L == 0) {
     // The first level needs no gun selection, so its test does not wait for isStart.
     if (catalogue::isWon(0, k)) {
@@ -163,6 +165,9 @@ void GamePlayController::single_Brust_Mode() {
 
 void GamePlayController::ScopeTutEnable() {
   if (store().getInt(keys::kFirstTymeScope) == 1) return;
+  // Only the first pistol's scope ends the tutorial; with another gun in hand it would hold
+  // the view for good, so it waits for a level played with the pistol.
+  if (GunManager* roster = GunManager::_instance.get(); roster && roster->activeGun() != 0) return;
   store().setInt(keys::kFirstTymeScope, 1);
   if (GameObject* a = AimBtn.get()) a->setActive(false);
   if (WeaponSwitching* ws = WeaponSwitching::instance.get())

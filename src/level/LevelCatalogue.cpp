@@ -9,12 +9,47 @@ const LevelEntry* entry(int level) {
   return &kLevels[static_cast<size_t>(level)];
 }
 
+namespace {
+
+struct SpeciesWords {
+  const char* chinese;
+  const char* one;
+  const char* many;
+};
+
+SpeciesWords wordsFor(Species s) {
+  switch (s) {
+    case Species::Duck:
+      return {"鸭子", "DUCK", "DUCKS"};
+    case Species::Eagle:
+      return {"鹰", "EAGLE", "EAGLES"};
+    case Species::Deer:
+      return {"鹿", "DEER", "DEER"};
+    case Species::Bear:
+      return {"熊", "BEAR", "BEARS"};
+  }
+  return {"", "", ""};
+}
+
+std::string goalLine(const KillGoal& g, bool only) {
+  const SpeciesWords w = wordsFor(g.species);
+  const std::string n = std::to_string(g.count);
+  return std::string("* ") + (only ? "只猎杀 " : "猎杀 ") + n + " 只" + w.chinese + " KILL " + (only ? "ONLY " : "") + n + " " +
+         (g.count == 1 ? w.one : w.many) + " !";
+}
+
+}  // namespace
+
 std::string objectiveText(const LevelEntry& e) {
+  // A goal of 0 always holds and asks nothing of the player.
+  int asked = 0;
+  for (const KillGoal& g : e.goals) asked += g.count > 0 ? 1 : 0;
   std::string out;
-  for (const char* line : e.objective) {
-    if (!line) continue;
+  for (const KillGoal& g : e.goals) {
+    if (g.count <= 0) continue;
     if (!out.empty()) out += "\n\n";
-    out += line;
+    // An exact count alone wins the moment it is reached, so it cannot be overshot.
+    out += goalLine(g, g.compare == Compare::Exactly && asked > 1);
   }
   return out;
 }

@@ -31,9 +31,10 @@ struct CountCap {
   int cap = 0;
 };
 
+// The objective shown on the HUD is written from the goals (objectiveText), so what the
+// player is told is what wins the level.
 struct LevelEntry {
   const char* title;
-  std::array<const char*, 3> objective;  // unused lines are nullptr
   BoardRow row1, row2;
   const char* row3Name;           // row 3 never has a total
   std::array<KillGoal, 2> goals;  // both must hold
@@ -55,45 +56,45 @@ using S = Species;
 inline constexpr std::array<LevelEntry, kLevelCount> kLevels = [] {
   using namespace detail;
   return std::array<LevelEntry, kLevelCount>{{
-    {"水平 01", {"* KILL 3 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 2"}, {"EAGLES", " / 2"}, kTime,
+    {"水平 01", {"DUCKS", " / 2"}, {"EAGLES", " / 2"}, kTime,
      {atLeast(S::Duck, 2), atLeast(S::Eagle, 2)}, {cap(S::Duck, 2), cap(S::Eagle, 2)}},
-    {"水平 02", {"* KILL 4 DUCKS !", "* KILL 1 BEAR !", nullptr}, {"DUCKS", " / 4"}, {"BEAR", " / 1"}, kTime,
+    {"水平 02", {"DUCKS", " / 4"}, {"BEAR", " / 1"}, kTime,
      {atLeast(S::Duck, 4), atLeast(S::Bear, 1)}, {cap(S::Duck, 4), cap(S::Bear, 1)}},
-    {"水平 03", {"* KILL 2 DUCKS !", "* KILL 3 EAGLES !", nullptr}, {"DUCKS", " / 2"}, {"EAGLES", " / 3"}, kTime,
+    {"水平 03", {"DUCKS", " / 2"}, {"EAGLES", " / 3"}, kTime,
      {atLeast(S::Duck, 2), atLeast(S::Eagle, 3)}, {cap(S::Duck, 2), cap(S::Eagle, 3)}},
-    {"水平 04", {"* KILL 6 DUCKS !", "* KILL 1 DEER !", nullptr}, {"DUCKS", " / 6"}, {"DEER", " / 2"}, kTime,
+    {"水平 04", {"DUCKS", " / 6"}, {"DEER", " / 2"}, kTime,
      {atLeast(S::Duck, 6), atLeast(S::Deer, 2)}, {cap(S::Duck, 6), cap(S::Deer, 2)}},
-    {"水平 05", {"* KILL 3 DUCKS !", "* KILL 4 EAGLES !", nullptr}, {"DUCKS", " / 3"}, {"EAGLES", " / 4"}, kTime,
+    {"水平 05", {"DUCKS", " / 3"}, {"EAGLES", " / 4"}, kTime,
      {atLeast(S::Duck, 3), atLeast(S::Eagle, 4)}, {cap(S::Duck, 3), cap(S::Eagle, 4)}},
-    {"水平 06", {"* KILL 8 DUCKS !", "* KILL 1 BEAR !", "* KILL 1 DEER !"}, {"DUCKS", " / 8"}, {"DEERS", " / 2"}, kTime,
+    {"水平 06", {"DUCKS", " / 8"}, {"DEERS", " / 2"}, kTime,
      {atLeast(S::Duck, 8), atLeast(S::Deer, 2)}, {cap(S::Duck, 8), cap(S::Deer, 2)}},
-    {"水平 07", {"* KILL 5 DUCKS !", "* KILL 4 EAGLES !", nullptr}, {"DUCKS", " / 5"}, {"EAGLES", " / 4"}, kTime,
+    {"水平 07", {"DUCKS", " / 5"}, {"EAGLES", " / 4"}, kTime,
      {atLeast(S::Duck, 5), atLeast(S::Eagle, 4)}, {cap(S::Duck, 5), cap(S::Eagle, 4)}},
-    {"水平 08", {"* KILL 10 DUCKS !", "* KILL 2 BEARS !", nullptr}, {"DUCKS", " / 10"}, {"BEARS", " / 2"}, kTime,
+    {"水平 08", {"DUCKS", " / 10"}, {"BEARS", " / 2"}, kTime,
      {atLeast(S::Duck, 10), atLeast(S::Bear, 2)}, {cap(S::Duck, 10), cap(S::Bear, 2)}},
-    {"水平 09", {"* KILL 5 DUCKS !", "* KILL 6 EAGLES !", nullptr}, {"DUCKS", " / 5"}, {"Eagles", " / 6"}, kTime,
+    {"水平 09", {"DUCKS", " / 5"}, {"Eagles", " / 6"}, kTime,
      {atLeast(S::Duck, 5), atLeast(S::Eagle, 6)}, {cap(S::Duck, 5), cap(S::Eagle, 6)}},
-    {"水平 10", {"* KILL 12 DUCKS !", "* KILL 2 DEERS !", nullptr}, {"DUCKS", " / 12"}, {"DEERS", " / 2"}, kTime,
+    {"水平 10", {"DUCKS", " / 12"}, {"DEERS", " / 2"}, kTime,
      {atLeast(S::Duck, 12), atLeast(S::Deer, 2)}, {cap(S::Duck, 12), cap(S::Deer, 2)}},
-    {"水平 11", {"* KILL 13 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 13"}, {"BEER", " / 1"}, kTime,
+    {"水平 11", {"DUCKS", " / 13"}, {"BEER", " / 1"}, kTime,
      {atLeast(S::Duck, 13), exactly(S::Bear, 1)}, {cap(S::Duck, 13), cap(S::Bear, 1)}},
-    {"水平 12", {"* KILL 14 EAGLES !", nullptr, nullptr}, {"EAGLES", " / 6"}, {"DUCKS", " / 6"}, kTime,
+    {"水平 12", {"EAGLES", " / 6"}, {"DUCKS", " / 6"}, kTime,
      {atLeast(S::Eagle, 6), atLeast(S::Duck, 6)}, {cap(S::Eagle, 6), cap(S::Duck, 6)}},
-    {"水平 13", {"* KILL 15 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 15"}, {"DEER", " / 1"}, kTime,
+    {"水平 13", {"DUCKS", " / 15"}, {"DEER", " / 1"}, kTime,
      {atLeast(S::Duck, 15), atLeast(S::Deer, 1)}, {cap(S::Duck, 15), cap(S::Deer, 1)}},
-    {"水平 14", {"* KILL 16 DUCKS !", "* KILL 1 DEER !", nullptr}, {"DUCKS", " / 16"}, {"DEER", " / 1"}, kTime,
+    {"水平 14", {"DUCKS", " / 16"}, {"DEER", " / 1"}, kTime,
      {atLeast(S::Duck, 16), atLeast(S::Deer, 1)}, {cap(S::Duck, 16), cap(S::Deer, 1)}},
-    {"水平 15", {"* KILL 9 DUCKS !", "* KILL 8 EAGLES !", nullptr}, {"DUCKS", " / 9"}, {"EAGLES", " / 8"}, kTime,
+    {"水平 15", {"DUCKS", " / 9"}, {"EAGLES", " / 8"}, kTime,
      {atLeast(S::Duck, 9), atLeast(S::Eagle, 8)}, {cap(S::Duck, 9), cap(S::Eagle, 8)}},
-    {"水平 16", {"* KILL 18 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 18"}, {kTime, ""}, "",
+    {"水平 16", {"DUCKS", " / 18"}, {kTime, ""}, "",
      {exactly(S::Duck, 18), none()}, {cap(S::Duck, 18), noCount()}},
-    {"水平 17", {"* KILL 19 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 19"}, {kTime, ""}, "",
+    {"水平 17", {"DUCKS", " / 19"}, {kTime, ""}, "",
      {exactly(S::Duck, 19), none()}, {cap(S::Duck, 19), noCount()}},
-    {"水平 18", {"* KILL 20 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 20"}, {kTime, ""}, "",
+    {"水平 18", {"DUCKS", " / 20"}, {kTime, ""}, "",
      {exactly(S::Duck, 20), none()}, {cap(S::Duck, 20), noCount()}},
-    {"水平 19", {"* KILL 10 DUCKS !", "* KILL 11 EAGLES !", nullptr}, {"DUCKS", " / 10"}, {"EAGLES", " / 11"}, kTime,
+    {"水平 19", {"DUCKS", " / 10"}, {"EAGLES", " / 11"}, kTime,
      {atLeast(S::Duck, 10), atLeast(S::Eagle, 11)}, {cap(S::Duck, 10), cap(S::Eagle, 11)}},
-    {"水平 20", {"* KILL 22 DUCKS !", nullptr, nullptr}, {"DUCKS", " / 22"}, {kTime, ""}, "KILL IN 30 BULLETS",
+    {"水平 20", {"DUCKS", " / 22"}, {kTime, ""}, "KILL IN 30 BULLETS",
      {exactly(S::Duck, 22), none()}, {cap(S::Duck, 22), noCount()}},
   }};
 }();
@@ -102,7 +103,9 @@ inline constexpr std::array<LevelEntry, kLevelCount> kLevels = [] {
 // The entry of a level, or nullptr outside 0..19 (such a level shows nothing and never wins).
 const LevelEntry* entry(int level);
 
-// The objective lines joined with one empty line between them.
+// One line a goal, in Chinese and English ("* 猎杀 2 只鸭子 KILL 2 DUCKS !"), joined with one
+// empty line between them. An exact count beside another goal says "only": a second bear
+// loses level 10 for good.
 std::string objectiveText(const LevelEntry& e);
 
 // Kill counts as the tally holds them, in species order.

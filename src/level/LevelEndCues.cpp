@@ -54,6 +54,10 @@ void LevelEndCues::openPrompt() {
   if (gun > 0 && store().getInt(keys::gunOwnedKey(gun)) != 1) {
     Handle<GameObject> popUps[] = {gm->NewGun_PopUp, gm->NewGun2_PopUp, gm->NewGun3_PopUp, gm->NewGun4_PopUp};
     if (GameObject* p = popUps[gun - 1].get()) p->setActive(true);
+    // The first offer also asks for the menu's walk to the shop's gun list, once.
+    if (store().getInt(keys::kNewGunOffered) == 0) {
+      store().setAll({{keys::kNewGunOffered, int32_t{1}}, {keys::kBuynewGun, int32_t{1}}});
+    }
     return;
   }
   if (asksForRating(L) && gm->RateUsPanel) {

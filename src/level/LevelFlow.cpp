@@ -2,6 +2,9 @@
 
 #include <spdlog/spdlog.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include "frontend/GunCatalogue.h"
 #include "frontend/ShopManager.h"
 #include "level/LevelPanels.h"
@@ -66,6 +69,14 @@ void writeGameOverInfo(const std::array<Handle<GameObject>, 3>& holders, int hun
     if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(huntedBirds);
   if (GameObject* go = holders[2].get())
     if (Text* t = go->getComponentInChildren<Text>(true)) t->text = std::to_string(pointsScored);
+}
+
+void writeGameOverTime(const std::array<Handle<GameObject>, 3>& holders, float seconds) {
+  const int s = std::isfinite(seconds) && seconds > 0 ? static_cast<int>(seconds) : 0;
+  char buf[24];
+  std::snprintf(buf, sizeof buf, "%d:%02d", s / 60, s % 60);
+  if (GameObject* go = holders[1].get())
+    if (Text* t = go->getComponentInChildren<Text>(true)) t->text = buf;
 }
 
 void busy() { appServices().setBusyIndicator(true); }

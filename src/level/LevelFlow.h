@@ -31,6 +31,8 @@ void show(const Handle<GameObject>& h, bool on);
 
 // The level-failed screen's text holders: [0] the animals killed, [2] the points.
 void writeGameOverInfo(const std::array<Handle<GameObject>, 3>& holders, int huntedBirds, int pointsScored);
+// Its [1]: the time the hunt ran, as m:ss.
+void writeGameOverTime(const std::array<Handle<GameObject>, 3>& holders, float seconds);
 
 // The platform's large busy indicator.
 void busy();

@@ -13,6 +13,10 @@ namespace ws {
 class AudioSource;
 class Text;
 
+// How a level ended. A level ends once: after a win or a fail nothing fires, no win test
+// runs and no countdown fails it.
+enum class LevelEnd { None, Won, Failed };
+
 struct LevelPanels {
   Handle<AudioSource> Victory_Audio;
   Handle<AudioSource> BG_Music;
@@ -33,8 +37,17 @@ struct LevelPanels {
   bool newGunOpen = false;
   std::array<Handle<GameObject>, 3> gameOverText;  // [0] animals killed, [2] points
 
+  LevelEnd levelEnd = LevelEnd::None;
+
   // The start-up renaming of the two level-complete texts.
   void renameResultTexts();
+  bool levelOver() const { return levelEnd != LevelEnd::None; }
+  // Takes the level's end; false if it had already ended one way or the other.
+  bool takeEnd(LevelEnd how) {
+    if (levelOver()) return false;
+    levelEnd = how;
+    return true;
+  }
 };
 
 }  // namespace ws

@@ -18,12 +18,15 @@ void SimpleTimer::start() {
 void SimpleTimer::update() {
   if (!oneTime) return;
   // A level the HUD controller has already taken as won is not failed in the two seconds
-  // before its level-complete screen.
-  if (GamePlayController* gpc = GamePlayController::instance.get(); gpc && !gpc->CompPanelOpen) {
+  // before its level-complete screen, nor a level that has ended otherwise.
+  GamePlayController* gpc = GamePlayController::instance.get();
+  GameManager* gm = GameManager::instance.get();
+  if ((gpc && !gpc->CompPanelOpen) || (gm && gm->levelOver())) {
     oneTime = false;
     return;
   }
   targetTime -= world().time().deltaTime;
+  elapsed_ += world().time().deltaTime;
   Text* t = getComponent<Text>();
   if (t) t->text = std::to_string(static_cast<long long>(std::floor(targetTime)));
   if (targetTime < 1) {

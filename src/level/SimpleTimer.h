@@ -17,9 +17,12 @@ class SimpleTimer : public Component {
 
   void start() override;
   void update() override;
+  // Game seconds counted so far: the hunt's time.
+  float elapsed() const { return elapsed_; }
 
  private:
   void timeOut();
+  float elapsed_ = 0.0f;
 };
 
 }  // namespace ws

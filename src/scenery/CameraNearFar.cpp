@@ -6,7 +6,7 @@
 namespace ws {
 
 void CameraNearFar::update() {
-  if (!isDesertLevel(ladder::kMain.storedLevel())) return;
+  if (!levelLadder || !isDesertLevel(*levelLadder, levelLadder->storedLevel())) return;
   for (GameObject* go : world().findGameObjectsWithTag(cameraTag))
     for (Camera* c : go->getComponents<Camera>()) c->farClip = newFarClipPlane;
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the effects that come and go end themselves; nothing is enabled to vanish.
 #include "platform/core/Object.h"
 #include "platform/core/Routine.h"
 

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the shop guns turn with GunRotator.
 #include "platform/core/Object.h"
 
 namespace ws {

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the level coin keeps its pose with RotateWith_Axis; nothing else spins.
 #include "platform/core/Object.h"
 
 namespace ws {

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: every canvas is hidden by the controller that owns it.
 #include "platform/core/Object.h"
 
 namespace ws {

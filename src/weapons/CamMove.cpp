@@ -48,6 +48,7 @@ float colliderReach(const Transform& animal, const Vec3& point) {
 
 }  // namespace
 
+// Once, at the first frame (the bullet is launched by then): what to film and where to stop.
 void CamMove::aimAtAnimal(Transform& t) {
   if (standOff_ > 0.0f) return;
   const PlayerBullet* pb = Bullet ? Bullet->gameObject()->getComponent<PlayerBullet>() : nullptr;
@@ -58,11 +59,11 @@ void CamMove::aimAtAnimal(Transform& t) {
   else if (Bullet)
     path_ = Bullet->forward();
   animal_ = animal;
-  if (animal) targetOffset_ = target_ - animal->position();
   if (!animal) {
     standOff_ = kMinStandOff;
     return;
   }
+  targetOffset_ = target_ - animal->position();
   standOff_ = std::max({kMinStandOff, kStandOffMargin + kStandOffReach * drawnReach(*animal, target_),
                         colliderReach(*animal, target_) + kColliderClearance});
 }

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the HUD has no tap and drag panels for it to switch.
 // Tells a tap from a drag on the HUD: a tap shows touchPanel, a drag (or no touch) dragPanel.
 #include "platform/core/Object.h"
 

@@ -19,10 +19,10 @@ class Destroy_Bullet : public Component {
   WS_COMPONENT(Destroy_Bullet)
  public:
   static constexpr float kLifetime = 6.0f;  // game time
-  // The hold on the hit: long enough to see the death start, within the 2 s before the
-  // level-complete screen follows a win.
-  static constexpr float kImpactHold = 1.4f;  // real time
-  static constexpr float kImpactTimeScale = 0.5f;
+  // The hold on the hit, at the shot's own slow motion: long enough for a death to play
+  // (a bear is most of the way down 1 s of game time after the hit). A tap cuts it short.
+  static constexpr float kImpactHold = 1.6f;  // real time
+  static constexpr float kImpactTimeScale = 0.6f;
 
   void start() override;
   void update() override;

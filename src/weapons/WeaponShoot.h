@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: raycastfire's own probe colours the crosshair; a second probe would fight it.
 // A crosshair colouring probe: green while its ray rests on a bird, red on anything else; a
 // ray that hits nothing leaves the colour.
 #include "platform/core/Object.h"

@@ -181,7 +181,7 @@ void genericShooter::update() {
 }
 
 void genericShooter::fire() {
-  if (!canShoot) return;
+  if (!canShoot || shotsHeld()) return;
   ClipPlayer* anim = myanimation_.get();
   if (anim && anim->isPlaying()) return;
   World& w = world();
@@ -253,8 +253,17 @@ void genericShooter::fireRays() {
   }
 }
 
+bool genericShooter::shotsHeld() const {
+  const GameManager* gm = GameManager::instance.get();
+  return (gm && gm->levelOver()) || raycastfire::shotInFlight();
+}
+
 void genericShooter::outOfAmmo() {
   if (failed_) return;
+  // The last round's shot settles first: a bullet still flying may yet win the level, and
+  // the kill it lands is tested before the empty gun counts.
+  if (raycastfire::shotInFlight()) return;
+  if (GamePlayController* gpc = GamePlayController::instance.get()) gpc->CheckLevels();
   // Once: the fail sequence schedules its own steps, and asking every frame would pile
   // them up while the game stands still.
   failed_ = true;

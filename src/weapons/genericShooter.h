@@ -100,6 +100,8 @@ class genericShooter : public Component {
   virtual void ScopeObjects();
   virtual void outOfAmmo();
   virtual void writeAmmoTexts();
+  // No shot starts once the level has ended, nor while a bullet-camera shot is under way.
+  virtual bool shotsHeld() const;
   float sceneWeaponFov() const { return sceneWeaponFov_; }
   // The gun's values its shot resolution works with.
   template <class ShotResolution>

@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the HUD has no "HitCollider" aim area; a drag of the view holds fire instead.
 // The aim-area probe: firing is allowed while its ray along the view rests on an object
 // tagged "HitCollider", forbidden while it rests on anything else; a ray that hits nothing
 // leaves it as it was.

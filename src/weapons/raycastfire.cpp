@@ -56,16 +56,6 @@ Rule ruleFor(int level, Species s) {
   return Rule::PointsOnly;
 }
 
-// Board row 1 shows the ducks except where the catalogue's first row counts another species
-// (level 11: the eagles), so the refresh of a kill follows the row its species is on.
-void refreshBoardFor(raycastfire& rf, Species s, int level) {
-  const catalogue::LevelEntry* e = catalogue::entry(level);
-  if (e && e->counts[0].used && e->counts[0].species == s)
-    rf.CurrentText1Updater();
-  else
-    rf.CurrentText2Updater();
-}
-
 // The animal behaviour on the hit object (or above it), whichever species it is.
 struct Animal {
   BirdsMoving* duck = nullptr;
@@ -160,6 +150,11 @@ std::optional<Species> raycastfire::secondSpecies(int level) {
   return std::nullopt;
 }
 
+bool raycastfire::shotInFlight() {
+  const GameObject* b = flyingBullet_.get();
+  return b && !b->isDestroyed();
+}
+
 bool raycastfire::isFinalKill(int level) {
   const catalogue::LevelEntry* e = catalogue::entry(level);
   if (!e) return false;
@@ -235,7 +230,7 @@ void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObj
   CameraShake2::Shake(0.15f, 0.3f);
   if (GameObject* c = hit.gameObject()) world().destroy(c, 3.0f);
   countKill(s);
-  refreshBoardFor(*this, s, level);
+  refreshBoardRowOf(s);
   if (level == 0 && s == Species::Duck)
     if (Text* t = KillCounter_Text.get()) t->text = std::to_string(DuckkillCounter);
   const Animal a = Animal::on(hitObject);
@@ -271,6 +266,7 @@ void raycastfire::bulletCameraShot(Species s, const RaycastHit& hit, GameObject&
   GameObject* spawnAt = bulletT.get();
   GameObject* b = spawnAt ? w.instantiate(bullet, spawnAt->transform().position(), spawnAt->transform().rotation()) : nullptr;
   PlayerBullet* pb = b ? b->getComponent<PlayerBullet>() : nullptr;
+  flyingBullet_ = pb ? b : nullptr;
   if (pb) pb->Launch(firstLevelDuck ? kFirstLevelBulletSpeed : kBulletSpeed, &hitObject.transform(), point);
   w.setTimeScale(firstLevelDuck ? kFirstLevelKillCamTimeScale : kKillCamTimeScale);
   if (pb) pb->startRoutine(pb->ResetTime(kBulletSpeedAfter, &hitObject.transform(), point));
@@ -289,6 +285,14 @@ void raycastfire::impactMark(const RaycastHit& hit, GameObject& hitObject) {
 void raycastfire::CurrentText1Updater() {
   const int n = catalogue::shownCount(store().getInt(keys::kLevelNumber), 1, catalogue::Kills::current());
   if (Text* t = currentText1.get(); t && n >= 0) t->text = std::to_string(n);
+}
+
+void raycastfire::refreshBoardRowOf(Species s) {
+  const catalogue::LevelEntry* e = catalogue::entry(store().getInt(keys::kLevelNumber));
+  if (e && e->counts[0].used && e->counts[0].species == s)
+    CurrentText1Updater();
+  else
+    CurrentText2Updater();
 }
 
 void raycastfire::CurrentText2Updater() {

@@ -59,10 +59,16 @@ class raycastfire : public Component, public KillTally {
   void fire();
   void CurrentText1Updater();
   void CurrentText2Updater();
+  // Refreshes the board row that counts species s on the stored level: row 1 holds the ducks
+  // except where the catalogue's first row counts another species (level 11: the eagles).
+  // Every kill, plain or filmed, goes through here.
+  void refreshBoardRowOf(Species s);
 
   int lastCoins() const { return randomCoins_; }
   // Whether a hit on an animal now would be the level's final kill (the counters as they stand).
   static bool isFinalKill(int level);
+  // A bullet-camera shot is under way: its bullet flies and the shot has not ended.
+  static bool shotInFlight();
   // Which species a level counts besides the ducks, if any.
   static std::optional<Species> secondSpecies(int level);
 
@@ -73,6 +79,7 @@ class raycastfire : public Component, public KillTally {
   void bulletCameraShot(Species s, const RaycastHit& hit, GameObject& hitObject, int level);
   void KillCamObjects();
   void impactMark(const RaycastHit& hit, GameObject& hitObject);
+  static inline Handle<GameObject> flyingBullet_;
   bool isDuckHit_ = true;
   int randomCoins_ = 0;
 };

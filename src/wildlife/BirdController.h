@@ -1,4 +1,5 @@
 #pragma once
+// Unplaced on purpose: the spawn directors release every level's birds.
 // A flock spawner: releases a start-up flock of birds at spawn points, all from one of two
 // groups of points drawn when it starts.
 #include <vector>

@@ -53,12 +53,7 @@ void bulletReachedBird(Component& bird, GameObject& bullet, Species species) {
   bird.world().destroy(bird.gameObject(), 3.0f);
   Destroy_Bullet::Arrive(bullet, [species] {
     KillTally::countKill(species);
-    if (raycastfire* rf = raycastfire::instance.get()) {
-      if (species == Species::Duck)
-        rf->CurrentText1Updater();
-      else
-        rf->CurrentText2Updater();
-    }
+    if (raycastfire* rf = raycastfire::instance.get()) rf->refreshBoardRowOf(species);
     writeKillCounterText();
   });
 }
@@ -69,6 +64,7 @@ void bulletReachedGroundGame(Component& animal, GameObject& bullet, Species spec
   animal.world().destroy(animal.gameObject(), 3.0f);
   Destroy_Bullet::Arrive(bullet, [species] {
     KillTally::countKill(species);
+    if (raycastfire* rf = raycastfire::instance.get()) rf->refreshBoardRowOf(species);
     writeKillCounterText();
   });
 }

@@ -16,6 +16,7 @@
 #include "winter/WinterGamePlayController.h"
 #include "winter/WinterLevels.h"
 #include "winter/WinterRaycastfire.h"
+#include "winter/WinterTimer.h"
 #include "winter/Winter_PlayerLeveler.h"
 
 namespace ws {
@@ -102,17 +103,30 @@ void WinterGameManager::ObjectiveOkBtn() {
 
 void WinterGameManager::LevelCompletePanel() {
   WinterGamePlayController* gpc = WinterGamePlayController::instance.get();
-  // Once per level; and a scene being left plays no level-complete sequence.
-  if (!gpc || !gpc->CompPanelOpen || operation) return;
+  // Once per level; a scene being left plays no level-complete sequence, and a failed level
+  // is not won afterwards.
+  if (!gpc || !gpc->CompPanelOpen || operation || !takeEnd(LevelEnd::Won)) return;
+  // The unlock lands at the win, not with the screen two seconds later.
+  ladder::kWinter.recordWinFromCurrent(ladder::kWinter.storedLevel());
   if (AudioSource* a = Victory_Audio.get()) a->play();
   if (AudioSource* a = BG_Music.get()) a->stop();
   show(VictoryPanel, true);
   show(UIControls, false);
-  invoke([this] { SpawnVictoryParticle(); }, kParticleDelay);
-  invoke([this] { compPanel(); }, kCompPanelDelay);
+  particleCall_ = invoke([this] { SpawnVictoryParticle(); }, kParticleDelay);
+  compPanelCall_ = invoke([this] { compPanel(); }, kCompPanelDelay);
+}
+
+void WinterGameManager::Skip() {
+  if (levelEnd != LevelEnd::Won || compPanelOpened_) return;
+  cancelInvoke(particleCall_);
+  cancelInvoke(compPanelCall_);
+  compPanel();
 }
 
 void WinterGameManager::compPanel() {
+  // Once a level: a skipped banner has already opened it.
+  if (compPanelOpened_) return;
+  compPanelOpened_ = true;
   show(VictoryPanel, false);
   if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, false);
   const int L = ladder::kWinter.storedLevel();
@@ -120,9 +134,8 @@ void WinterGameManager::compPanel() {
   show(Levelclear_menu, true);
   show(UIControls, false);
   WinterRaycastfire* rf = WinterRaycastfire::instance.get();
-  writeNumber(BirdsHunted.get(), rf ? rf->killCounter : 0);
-  writeNumber(Scorepoints.get(), rf ? rf->totalhitPoints : 0);
-  ladder::kWinter.recordWinFromCurrent(L);
+  // Winter levels earn no stars.
+  LevelClearBGInfo(rf ? rf->killCounter : 0, rf ? rf->totalhitPoints : 0, 0);
   if (Winter_PlayerLeveler* p = Winter_PlayerLeveler::Instace.get()) p->Winter_LevelComplete();
   invoke([this] { zeroTimeScale(); }, 0.0f);
 }
@@ -143,6 +156,11 @@ void WinterGameManager::offerNewGun(int level) {
 }
 
 void WinterGameManager::LevelFailPanel() {
+  if (!takeEnd(LevelEnd::Failed)) return;
+  const WinterRaycastfire* rf = WinterRaycastfire::instance.get();
+  GameOverBGInfo(rf ? rf->killCounter : 0, rf ? rf->totalhitPoints : 0);
+  const WinterTimer* timer = WinterTimer::instance.get();
+  flow::writeGameOverTime(gameOverText, timer ? timer->elapsed() : 0.0f);
   show(GameOver_Menu, true);
   show(UIControls, false);
   if (Winter_PlayerLeveler* p = Winter_PlayerLeveler::Instace.get()) p->Winter_FailLevel();

@@ -68,7 +68,8 @@ class WinterGameManager : public Component, public LevelPanels {
   void Load();
   void LevelClearBGInfo(int huntedBirds, int pointsScored, int totalStars);
   void GameOverBGInfo(int huntedBirds, int pointsScored);
-  void Skip() {}
+  // The victory banner's skip: the level-complete screen at once, rather than 2 s later.
+  void Skip();
 
   GameObject* environment() const { return Enviro.get(); }
 
@@ -77,6 +78,8 @@ class WinterGameManager : public Component, public LevelPanels {
   void closePopUp(Handle<GameObject>& popUp);
   void takeGun(int offer, Handle<GameObject>& unlockedPanel);
   Handle<GameObject> Enviro;
+  uint64_t particleCall_ = 0, compPanelCall_ = 0;
+  bool compPanelOpened_ = false;
 };
 
 }  // namespace ws

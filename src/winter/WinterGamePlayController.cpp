@@ -76,6 +76,8 @@ void WinterGamePlayController::CheckLevels() {
   // At least the total, not exactly: two ducks down between two checks still win.
   if (!r || !rf || rf->killCounter < r->ducks) return;
   WinterGameManager* gm = WinterGameManager::instance.get();
+  // A level that has ended, won or failed, is tested no more.
+  if (gm && gm->levelOver()) return;
   if (gm && winter::opensNewGun(L)) gm->newGunOpen = true;
   if (gm) gm->LevelCompletePanel();
   CompPanelOpen = false;

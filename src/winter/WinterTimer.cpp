@@ -23,12 +23,17 @@ void WinterTimer::start() {
 
 void WinterTimer::update() {
   if (!running_) return;
-  // Won: the two seconds before the level-complete screen cost nothing.
-  if (WinterGamePlayController* hud = WinterGamePlayController::instance.get(); hud && !hud->CompPanelOpen) {
+  // Won: the two seconds before the level-complete screen cost nothing; a level that has
+  // ended is not failed again.
+  WinterGamePlayController* hud = WinterGamePlayController::instance.get();
+  WinterGameManager* gm = WinterGameManager::instance.get();
+  if ((hud && !hud->CompPanelOpen) || (gm && gm->levelOver())) {
     running_ = false;
     return;
   }
-  secondsLeft = std::max(0.0f, secondsLeft - float(world().time().deltaTime));
+  const float dt = float(world().time().deltaTime);
+  elapsed_ += dt;
+  secondsLeft = std::max(0.0f, secondsLeft - dt);
   show();
   if (secondsLeft > 0.0f) return;
   running_ = false;

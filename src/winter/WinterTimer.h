@@ -17,10 +17,13 @@ class WinterTimer : public Component {
   void start() override;
   void update() override;
   bool running() const { return running_; }
+  // Game seconds counted so far: the hunt's time.
+  float elapsed() const { return elapsed_; }
 
  private:
   void show();
   bool running_ = false;
+  float elapsed_ = 0.0f;
 };
 
 }  // namespace ws

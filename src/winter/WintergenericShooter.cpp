@@ -1,6 +1,7 @@
 #include "winter/WintergenericShooter.h"
 
 #include "platform/core/World.h"
+#include "winter/WinterGameManager.h"
 #include "winter/WinterRaycastfire.h"
 
 namespace ws {
@@ -29,6 +30,12 @@ void WintergenericShooter::copyInaccuracy() {
 
 void WintergenericShooter::fireRays() {
   if (WinterRaycastfire* rf = weaponfirer_.get()) rf->fire();
+}
+
+// Winter has no bullet camera; a level that has ended takes no more shots.
+bool WintergenericShooter::shotsHeld() const {
+  const WinterGameManager* gm = WinterGameManager::instance.get();
+  return gm && gm->levelOver();
 }
 
 }  // namespace ws

@@ -23,6 +23,7 @@ class WintergenericShooter : public genericShooter {
   void fireRays() override;
   void outOfAmmo() override {}
   void writeAmmoTexts() override {}
+  bool shotsHeld() const override;
 
  private:
   Handle<WinterRaycastfire> weaponfirer_;

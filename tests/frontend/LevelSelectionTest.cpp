@@ -180,8 +180,10 @@ TEST_F(LevelTest, HandOverShowsTheLevelCaptionAndSpeaksItsNumber) {
     ASSERT_NE(text, nullptr);
     EXPECT_EQ(text->getComponent<Text>()->text, caption);
     AudioSource* voice = w().find("Level_Number")->getComponent<AudioSource>();
-    EXPECT_EQ(voice->clip, AudioClips::get(content::voiceClipName(level)));
-    if (voice->clip) EXPECT_TRUE(voice->isPlaying());
+    // The build makes the spoken numbers beside the binary.
+    ASSERT_NE(voice->clip, nullptr);
+    EXPECT_EQ(voice->clip->name, level == 0 ? "level_1" : "level_20");
+    EXPECT_TRUE(voice->isPlaying());
     // In with a bounce over a second, then away over the next.
     float peak = 0;
     for (int i = 0; i < 66; ++i) {  // 1.1 s

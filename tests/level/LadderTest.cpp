@@ -55,7 +55,7 @@ TEST(Ladder, SceneryReadersAgreeLevelByLevel) {
                         {-1, Look::Jungle, false}, {20, Look::Jungle, false}};
   for (const Case& c : cases) {
     EXPECT_EQ(scenes::lookForLevel(c.level), c.look) << "level " << c.level;
-    EXPECT_EQ(CameraNearFar::isDesertLevel(c.level), c.desert) << "level " << c.level;
+    EXPECT_EQ(CameraNearFar::isDesertLevel(ladder::kMain, c.level), c.desert) << "level " << c.level;
   }
 }
 

@@ -17,7 +17,7 @@ def text(snap, name): return ui(snap, name)[0]["text"]
 
 start = s["start"]
 assert start["scenes"] == ["FowlField", "Desert_Mode"], start["scenes"]
-assert text(start, "LevelNum_Text") == "水平 20" and text(start, "DuckObjectiveText") == "* KILL 22 DUCKS !"
+assert text(start, "LevelNum_Text") == "水平 20" and text(start, "DuckObjectiveText") == "* 猎杀 22 只鸭子 KILL 22 DUCKS !"
 assert ui(start, "SelectButton"), "level 20 opens with the gun selection"
 assert start["level"]["spawner_enabled"] is False
 

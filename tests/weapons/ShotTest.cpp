@@ -80,22 +80,27 @@ class ShotTest : public LevelTest {
 
 TEST(FinalKillTest, TheFinalKillIsTheOneThatCompletesBothTargets) {
   struct Case {
-    int level, ducks, second;
+    int level, ducks;
+    Species species;  // the level's second species (Duck: none)
+    int second;
     bool finalKill;
   };
+  constexpr Species D = Species::Duck, E = Species::Eagle, B = Species::Bear, R = Species::Deer;
   const Case cases[] = {
-      {0, 1, 2, true},   {0, 2, 1, true},    {0, 1, 1, false},   {0, 2, 2, false},  // ducks 2, eagles 2
-      {1, 4, 0, true},   {1, 3, 1, true},    {1, 3, 0, false},                      // ducks 4, bear 1
-      {11, 5, 6, true},  {11, 6, 5, true},   {11, 5, 5, false},                     // eagles 6, ducks 6
-      {15, 17, 0, true}, {15, 16, 0, false}, {15, 18, 0, false},                    // ducks only, 18
-      {19, 21, 0, true}, {20, 0, 0, false},  {-1, 0, 0, false},                     // outside the ladder
+      {0, 1, E, 2, true},    {0, 2, E, 1, true},    {0, 1, E, 1, false},  {0, 2, E, 2, false},  // ducks 2, eagles 2
+      {1, 4, B, 0, true},    {1, 3, B, 1, true},    {1, 3, B, 0, false},                        // ducks 4, bear 1
+      {3, 5, R, 2, true},    {3, 6, R, 1, true},    {3, 6, R, 0, false},                        // ducks 6, deer 2
+      {11, 5, E, 6, true},   {11, 6, E, 5, true},   {11, 5, E, 5, false},                       // eagles 6, ducks 6
+      {15, 17, D, 0, true},  {15, 16, D, 0, false}, {15, 18, D, 0, false},                      // ducks only, 18
+      {19, 21, D, 0, true},  {20, 0, D, 0, false},  {-1, 0, D, 0, false},                       // outside the ladder
+      // Counts of a species the level does not ask for change nothing.
+      {1, 3, E, 9, false},   {3, 5, B, 5, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("level " + std::to_string(c.level) + ": " + std::to_string(c.ducks) + ", " + std::to_string(c.second));
     KillTally::reset();
     for (int i = 0; i < c.ducks; ++i) KillTally::countKill(Species::Duck);
-    const std::optional<Species> second = raycastfire::secondSpecies(c.level);
-    for (int i = 0; second && i < c.second; ++i) KillTally::countKill(*second);
+    for (int i = 0; c.species != D && i < c.second; ++i) KillTally::countKill(c.species);
     EXPECT_EQ(raycastfire::isFinalKill(c.level), c.finalKill);
   }
   KillTally::reset();
@@ -478,6 +483,42 @@ INSTANTIATE_TEST_SUITE_P(Shot, BulletCamera,
                                            Filmed{"Deer", 3, "Deer", 35}, Filmed{"Bear", 1, "Bear", 30}),
                          [](const auto& i) { return std::string(i.param.name); });
 
+// A filmed final kill lands on the board row that counts its species: level 11 counts the
+// eagles in row 1 and the ducks in row 2, and a filmed bear lands in row 2.
+struct RowCase {
+  const char* name;
+  Filmed shot;
+  int row;             // the board row of the species
+  const char* shows;   // what that row shows after the kill
+};
+
+class FilmedKillRow : public BulletCamera {
+ protected:
+  ws::Text* row(int r) { return (r == 1 ? raycastfire::instance->currentText1 : raycastfire::instance->currentText2).get(); }
+};
+
+TEST_F(FilmedKillRow, LandsOnTheRowOfItsSpecies) {
+  for (const RowCase& c : {RowCase{"level 11 duck", {"", 11, "Duck", 30}, 2, "6"},
+                           RowCase{"level 11 eagle", {"", 11, "Eagle", 30}, 1, "6"},
+                           RowCase{"level 2 bear", {"", 1, "Bear", 30}, 2, "1"}}) {
+    SCOPED_TRACE(c.name);
+    play(c.shot.level);
+    allButOne(c.shot.level, speciesOf(c.shot.tag));
+    realAnimal(c.shot);
+    const int before = KillTally::kills(speciesOf(c.shot.tag));
+    const int points = raycastfire::instance->totalhitPoints;
+    shoot();
+    ASSERT_NE(bullet(), nullptr) << "not filmed; points " << points << " -> " << raycastfire::instance->totalhitPoints
+                                 << " kills " << KillTally::totalKills();
+    for (int i = 0; i < 60 * 12 && KillTally::kills(speciesOf(c.shot.tag)) == before; ++i) frames(1);
+    ASSERT_EQ(KillTally::kills(speciesOf(c.shot.tag)), before + 1);
+    ASSERT_NE(row(c.row), nullptr);
+    EXPECT_EQ(row(c.row)->text, c.shows);
+    // The other row was not refreshed by this kill: it still shows the count of the level's start.
+    EXPECT_EQ(row(3 - c.row)->text, "0");
+  }
+}
+
 // A tap during the shot skips the rest of it: the kill counts, the level is won, and the
 // player is back at once, in flight or in the hold.
 TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {
@@ -509,6 +550,66 @@ TEST_F(ShotTest, ATapSkipsTheRestOfTheBulletCamera) {
     EXPECT_TRUE(playerCameraOn());
     EXPECT_TRUE(ws::catalogue::isWon(0, ws::catalogue::Kills::current()));
   }
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// The final kill with the magazine's last round and nothing in reserve: the shot in flight
+// settles before the empty gun counts. A bullet that lands wins the level; one that meets
+// nothing fails it once its shot has ended.
+TEST_F(ShotTest, TheLastRoundsShotSettlesBeforeTheEmptyGunFailsTheLevel) {
+  for (const bool lands : {true, false}) {
+    SCOPED_TRACE(lands ? "the bullet lands" : "the bullet meets nothing");
+    play(0);
+    KillTally::countKill(Species::Duck);
+    KillTally::countKill(Species::Eagle);
+    KillTally::countKill(Species::Eagle);
+    ws::GameObject* duck = target("Duck", 40.0f);
+    animal<ws::BirdsMoving>(duck)->isCheck = false;
+    ws::genericShooter* g = ws::genericShooter::instance.get();
+    g->ammo = 0;
+    g->currentammo = 1;
+    shoot();
+    ASSERT_NE(bullet(), nullptr);
+    if (!lands) w().destroy(duck);
+    for (int i = 0; i < 60 * 8 && bullet(); ++i) {
+      frames(1);
+      ASSERT_FALSE(shown(gm().GameOver_Menu)) << "failed while the shot was under way";
+    }
+    ASSERT_EQ(bullet(), nullptr);
+    seconds(2.1);
+    EXPECT_EQ(shown(gm().Levelclear_menu), lands);
+    EXPECT_EQ(shown(gm().GameOver_Menu), !lands);
+    EXPECT_EQ(KillTally::DuckkillCounter, lands ? 2 : 1);
+    w().setTimeScale(1);
+  }
+}
+
+TEST_F(ShotTest, NoShotStartsWhileTheBulletCameraFilms) {
+  play(1);
+  for (int i = 0; i < 4; ++i) KillTally::countKill(Species::Duck);
+  ws::GameObject* duck = target("Duck", 80.0f);
+  animal<ws::BirdsMoving>(duck)->isCheck = false;
+  shoot();
+  ASSERT_NE(bullet(), nullptr);
+  ws::genericShooter& g = *ws::genericShooter::instance;
+  const int left = g.currentammo;
+  // Space or left Ctrl, held; then the HUD's shoot button.
+  w().input().setButton("Fire1", true);
+  seconds(0.5);
+  w().input().setButton("Fire1", false);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left);
+  ASSERT_NE(bullet(), nullptr);
+  // The bullet lands (level 1 still wants its bear): the gun fires again.
+  for (int i = 0; i < 60 * 8 && bullet(); ++i) frames(1);
+  seconds(1.0);
+  hud().Shoot();
+  EXPECT_EQ(g.currentammo, left - 1);
 }
 
 }  // namespace

@@ -54,6 +54,26 @@ TEST_F(LevelTest, TheFirstLevelIsWonWithoutPlayBeginning) {
   EXPECT_FALSE(hud().isStart);
 }
 
+// Levels 1..19 are not won during the gun selection, however many kills stand; the kills
+// that stand when play begins win on the next frame, and the test then lets go of isStart.
+TEST_F(LevelTest, KillsMadeBeforePlayBeginsWinOnTheFirstFrameOfPlay) {
+  for (const int level : {1, 6, 11, 15, 19}) {
+    SCOPED_TRACE("level " + std::to_string(level));
+    loadLevel(level);
+    ASSERT_FALSE(hud().isStart);
+    for (const catalogue::KillGoal& g : catalogue::entry(level)->goals)
+      for (int i = 0; i < g.count; ++i) KillTally::countKill(g.species);
+    seconds(1.0);
+    EXPECT_TRUE(hud().CompPanelOpen) << "won during the gun selection";
+    EXPECT_FALSE(shown(gm().VictoryPanel));
+    hud().isStart = true;  // what the gun selection's Select sets
+    frames(1);
+    EXPECT_FALSE(hud().CompPanelOpen);
+    EXPECT_FALSE(hud().isStart);
+    KillTally::reset();
+  }
+}
+
 class Burst : public LevelTest {
  protected:
   // The gun index lives for the run; later tests start with the pistol again.
@@ -102,13 +122,15 @@ TEST_F(Burst, EmptyingTheMagazineGoesBackToSingleShotsUnderTheBurstIcon) {
 }
 
 TEST_F(LevelTest, TheScopeTutorialShowsOncePerInstallation) {
-  loadLevel(2);
-  startPlay();
-  kill("Eagle", 1);
+  // The first level, its first duck down, the pistol in hand.
+  loadLevel(0);
+  for (int i = 0; i < 1800 && !w().find("FirePosition"); ++i) frames(1);
+  kill("Duck", 1);
   hud().Shoot();
   seconds(1.1);
   EXPECT_EQ(store().getInt(keys::kFirstTymeScope), 1);
-  EXPECT_TRUE(shown(hud().TutScopePanel) || !hud().TutScopePanel);
+  EXPECT_TRUE(shown(hud().TutScopePanel));
+  EXPECT_TRUE(shown(hud().Pistol1ScopeOn_Btn));
   EXPECT_FALSE(shown(hud().AimBtn));
   // A second level with its first eagle: no tutorial.
   loadLevel(4);
@@ -116,6 +138,26 @@ TEST_F(LevelTest, TheScopeTutorialShowsOncePerInstallation) {
   kill("Eagle", 1);
   hud().Shoot();
   seconds(1.1);
+  EXPECT_TRUE(shown(hud().AimBtn));
+  EXPECT_FALSE(shown(hud().TutScopePanel));
+}
+
+}  // namespace
+}  // namespace wstest
+
+namespace wstest {
+namespace {
+
+// Only the first pistol's scope button ends the scope tutorial, so with another gun in hand
+// it does not start (and stays owed).
+TEST_F(Burst, TheScopeTutorialWaitsForALevelPlayedWithThePistol) {
+  startWithGun(1);
+  ASSERT_EQ(GunManager::_instance->activeGun(), 1);
+  kill("Eagle", 1);
+  hud().Shoot();
+  seconds(1.1);
+  EXPECT_EQ(store().getInt(keys::kFirstTymeScope), 0);
+  EXPECT_FALSE(shown(hud().TutScopePanel));
   EXPECT_TRUE(shown(hud().AimBtn));
 }
 

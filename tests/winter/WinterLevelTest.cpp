@@ -2,9 +2,14 @@
 // at the objective's total, the level-complete sequence with its new-gun pop-ups and
 // unlocking, Next, and the countdown that fails the level.
 #include <string>
+#include <vector>
 
 #include "WinterFixture.h"
 #include "level/Ladder.h"
+#include "platform/app/AppServices.h"
+#include "platform/app/Settings.h"
+#include "platform/input/Input.h"
+#include "platform/render/Camera.h"
 #include "platform/ui/Ui.h"
 #include "winter/WinterBirdSpawner.h"
 #include "winter/WinterTimer.h"
@@ -246,4 +251,93 @@ TEST_F(WinterTest, TheRankFollowsTheWinterUnlockValue) {
   // One keeper for the run.
   loadLevel(1);
   EXPECT_EQ(Winter_PlayerLeveler::Instace.get(), &r);
+}
+
+// The winter scene's far clip follows the winter ladder, whatever main level was played last.
+TEST_F(WinterTest, TheFarClipDoesNotFollowTheMainLadder) {
+  std::vector<float> far;
+  for (const int mainLevel : {0, 3, 16}) {  // jungle, then two desert levels
+    SCOPED_TRACE("main level " + std::to_string(mainLevel));
+    store().setInt(keys::kLevelNumber, mainLevel);
+    loadLevel(3);
+    frames(2);
+    GameObject* cam = w().findWithTag("MainCamera");
+    ASSERT_NE(cam, nullptr);
+    far.push_back(cam->getComponent<Camera>()->farClip);
+  }
+  EXPECT_EQ(far[1], far[0]);
+  EXPECT_EQ(far[2], far[0]);
+}
+
+// The winter level-complete screen's other games open their store pages, by a tap; its
+// counts go through LevelClearBGInfo.
+TEST_F(WinterTest, TheLevelCompleteScreenOffersOtherGames) {
+  settings().set("links.promo_b", "https://example.org/game-b");
+  winLevel(1, 4);
+  ASSERT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(gm().BirdsHunted->text, "4");
+  GameObject* b = w().find("Levelclear_menu/MoreGames/CrossPromoBButton");
+  ASSERT_NE(b, nullptr);
+  const Vec2 at = b->getComponent<RectTransform>()->screenRect().center();
+  EXPECT_EQ(w().ui().hitTest(at), b->getComponent<Selectable>());
+  const size_t before = appServices().openedUrls().size();
+  w().input().touchDown(1, at);
+  frames(1);
+  w().input().touchUp(1, at);
+  frames(1);
+  ASSERT_EQ(appServices().openedUrls().size(), before + 1);
+  EXPECT_EQ(appServices().openedUrls().back(), "https://example.org/game-b");
+  settings().set("links.promo_b", "");
+}
+
+namespace {
+// A finger's tap on a button, which must be on top where it is drawn.
+class WinterTapTest : public WinterTest {
+ protected:
+  void tap(const char* path) {
+    GameObject* b = w().find(path);
+    ASSERT_NE(b, nullptr) << path;
+    const Vec2 at = b->getComponent<RectTransform>()->screenRect().center();
+    ASSERT_EQ(w().ui().hitTest(at), b->getComponent<Selectable>()) << path << " is covered";
+    w().input().touchDown(1, at);
+    frames(1);
+    w().input().touchUp(1, at);
+    frames(1);
+  }
+};
+}  // namespace
+
+// The victory banner's skip opens the level-complete screen at once; the banner's own timed
+// call 2 s later opens nothing a second time.
+TEST_F(WinterTapTest, TheVictoryBannersSkipOpensTheLevelCompleteScreenOnce) {
+  loadLevel(1);
+  play();
+  killsTo(4);
+  ASSERT_TRUE(shown(gm().VictoryPanel));
+  tap("VictoryCanvas/VictoryPanel/SkipButton");
+  EXPECT_FALSE(shown(gm().VictoryPanel));
+  EXPECT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_EQ(store().getInt("WinterLevel_Unlock"), 2);
+  // With the card put away and time running again, the banner's 2 s do not bring it back.
+  gm().Levelclear_menu->setActive(false);
+  w().setTimeScale(1);
+  seconds(2.5);
+  EXPECT_FALSE(shown(gm().Levelclear_menu)) << "the card opened twice";
+}
+
+// Leaving through the loading screen puts up the platform's busy indicator (the controller's
+// Load); it is down again once the next scene is in.
+TEST_F(WinterTapTest, TheBusyIndicatorIsUpOnlyWhileTheLoadingScreenShows) {
+  winLevel(0, 1);
+  ASSERT_TRUE(shown(gm().Levelclear_menu));
+  EXPECT_FALSE(appServices().busyIndicator());
+  const Handle<WinterGameManager> leaving = WinterGameManager::instance;
+  tap("Levelclear_menu/LevelCompletePanel/Card/NextButton");
+  EXPECT_TRUE(shown(gm().LoadingPanel));
+  EXPECT_TRUE(appServices().busyIndicator());
+  for (int i = 0; i < 600 && WinterGameManager::instance == leaving; ++i) frames(1);
+  frames(2);
+  ASSERT_NE(WinterGameManager::instance.get(), leaving.get()) << "the next level is not in";
+  EXPECT_EQ(ladder::kWinter.storedLevel(), 1);
+  EXPECT_FALSE(appServices().busyIndicator());
 }

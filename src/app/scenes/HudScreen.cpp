@@ -1,6 +1,7 @@
 // The in-level HUD: title and objective, the target board (BoardScreen.cpp), pause, the
 // level's points, and the shooting and look controls.
 #include <string>
+#include <vector>
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
@@ -10,6 +11,7 @@
 #include "level/Ladder.h"
 #include "level/TotalCoins.h"
 #include "level/gamplaymanager.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
 #include "weapons/WeaponSwitching.h"
 
@@ -32,18 +34,36 @@ void pauseAndPoints(GameObject* canvas, Component* controller) {
       ->addComponent<TotalCoins>();
 }
 
+void leftHandedLayout(GameObject* controls, GameObject* radar) {
+  if (!settings().getBool("hud.left_handed", false)) return;
+  auto mirror = [](GameObject* go) {
+    auto* rt = go ? go->getComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    const Vec2 p = rt->anchoredPosition();
+    const float minX = rt->anchorMin.x;
+    rt->anchorMin.x = 1.0f - rt->anchorMax.x;
+    rt->anchorMax.x = 1.0f - minX;
+    rt->pivot.x = 1.0f - rt->pivot.x;
+    rt->setAnchoredPosition(Vec2(-p.x, p.y));
+  };
+  for (Transform* child : std::vector(controls->transform().children()))
+    if (child->gameObject()->name != "LookPad") mirror(child->gameObject());
+  mirror(radar);
+}
+
 void buildHud(HuntingScene& s) {
   GameManager* gm = s.gm;
   GameObject* canvas = uib::canvas(s.world, "HUD_Canvas", 0);
   gm->HUD_Canvas = canvas;
 
-  // Title and objective, top left.
+  // Title and objective, top left. The objective's box is tall enough for three lines with
+  // an empty line between each (five rows of its font), clear of the title.
   GameObject* info =
-      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
+      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -175), Vec2(560, 310), "PanelDark"))->gameObject();
   s.hud->LevelNum_Text =
       label(info, {.name = "LevelNum_Text", .anchor = kTop, .pos = {0, -48}, .size = {520, 72}, .fontSize = 58, .color = kGold});
   s.hud->DuckObjectiveText = label(
-      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -160}, .size = {520, 150}, .fontSize = 34, .color = kWhite});
+      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -196}, .size = {520, 216}, .fontSize = 34, .color = kWhite});
 
   // The target board, top centre: names, running counts, totals, stars and the countdown.
   GameObject* targetPanel =
@@ -61,12 +81,21 @@ void buildHud(HuntingScene& s) {
   GameObject* pad = uib::panel(controls, "LookPad", Vec4(0, 0, 0, 0.001f));
   // The drag look reads the finger itself (RotateWithMouse); the pad feeding the look axes
   // as well would turn the view twice.
-  pad->addComponent<OnScreenPad>()->sensitivity = 0.0f;
+  OnScreenPad* look = pad->addComponent<OnScreenPad>();
+  look->sensitivity = 0.0f;
+  // A drag of the view holds the gun's fire until it ends.
+  GamePlayController* gpc = s.hud;
+  look->onBeginDrag.push_back([gpc] { gpc->StartRotateCam(); });
+  look->onEndDrag.push_back([gpc] { gpc->StopRotateCam(); });
   GameObject* fire = holdButton(controls, "FireButton", Vec2(-200, 220), 250, "IconFire", "RoundButtonRed", "Fire1");
   // Holding the fire button runs the burst while the switch is on burst.
-  GamePlayController* gpc = s.hud;
   OnScreenButton* fireControl = fire->getComponent<OnScreenButton>();
-  fireControl->onPress.push_back([gpc] { gpc->Start_Brust_Mode(); });
+  // A press fires through the HUD (which may bring up the scope tutorial); holding keeps
+  // "Fire1" down for the weapon cycle.
+  fireControl->onPress.push_back([gpc] {
+    gpc->Shoot();
+    gpc->Start_Brust_Mode();
+  });
   fireControl->onRelease.push_back([gpc] {
     gpc->Stop_Brust_Mode();
     gpc->NotShoot();
@@ -124,12 +153,20 @@ void buildHud(HuntingScene& s) {
   label(tutFire, {.name = "Hint", .size = {860, 100}, .text = "按下开火  PRESS FIRE", .fontSize = 44, .color = kWhite});
   tutFire->setActive(false);
   s.hud->TutFirePanel = tutFire;
+  // Shown once per installation after the first duck (first level) or eagle: the scope
+  // button is the way on.
+  GameObject* tutScope =
+      sliced(uib::image(canvas, "TutScopePanel", kCenter, Vec2(0, -260), Vec2(900, 120), "PanelDark"))->gameObject();
+  label(tutScope, {.name = "Hint", .size = {860, 100}, .text = "点击瞄准镜  TAP THE SCOPE", .fontSize = 44, .color = kWhite});
+  tutScope->setActive(false);
+  s.hud->TutScopePanel = tutScope;
   // The animals hunted so far, under the points.
   GameObject* kills =
       sliced(uib::image(canvas, "KillsBox", kTopRight, Vec2(-380, -205), Vec2(320, 90), "PanelDark"))->gameObject();
   label(kills, {.name = "Caption", .pos = {-60, 0}, .size = {180, 70}, .text = "猎物 KILLS", .fontSize = 30, .color = kWhite});
   s.hud->killCounterText =
       label(kills, {.name = "killCounterText", .pos = {90, 0}, .size = {100, 70}, .text = "0", .fontSize = 44, .color = kGold});
+  leftHandedLayout(controls, gm->RadarPanel.get());
 }
 
 }  // namespace ws::scenes::hunting

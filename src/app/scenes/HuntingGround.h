@@ -13,6 +13,7 @@
 // The scenery scene brings what is seen: the terrain mesh, props with their colliders
 // (tagged by surface), the water surface and the scenery settings objects.
 #include "content/Terrain.h"
+#include "level/Ladder.h"
 #include "platform/core/Math.h"
 
 namespace ws {
@@ -29,9 +30,10 @@ void buildHuntingGround(World& w, Scene& s, content::Look look);
 
 // What a scenery scene holds, in two parts: the static environment (terrain mesh, props,
 // bottles) under a given root, and the water surface, the scenery settings objects and the
-// ambience. The winter scene places a copy of the first itself.
+// ambience. The winter scene places a copy of the first itself. The settings read the level
+// of `levels` (the desert far clip).
 void fillEnvironment(GameObject& env, content::Look look);
-void buildScenerySettings(World& w, content::Look look);
+void buildScenerySettings(World& w, content::Look look, const ladder::Ladder& levels);
 
 // The scenery scenes: the same builder with the look of each.
 void buildScenery(World& w, Scene& s, content::Look look);

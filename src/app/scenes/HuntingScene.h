@@ -50,8 +50,14 @@ void buildLevelCaption(HuntingScene& s);
 // Screens both ladders' hunting scenes show, bound to the level controller given: the pause
 // menu (Resume, Restart, Pauseto_Home), the loading screen, the level-failed screen (Home,
 // Restart; its three text holders are filled in) and the hidden victory banner on a canvas.
-GameObject* pauseMenu(World& w, Component* controller);
+// The pause menu; `dedicated` names the level its dedicated-level button opens, and the main
+// ladder's also has a quit button.
+GameObject* pauseMenu(World& w, Component* controller, const char* dedicated, bool quitButton);
+// The level-complete screen's row of other games (CrossPromoA..C of the controller).
+void moreGamesRow(GameObject* parent, Component* controller);
 GameObject* loadingPanel(World& w);
+// The controller's Load (the busy indicator) while the loading screen shows; off once it goes.
+void busyWhileShown(GameObject* loadingScreen, Component* controller);
 GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);
 GameObject* victoryBanner(GameObject* canvas);
 

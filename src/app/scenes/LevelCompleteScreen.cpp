@@ -198,26 +198,7 @@ void buildLevelComplete(HuntingScene& s) {
                                .operation = "Next"});
   gm->LevelCompNextBTN = next;
 
-  // Other games, along the bottom of the screen.
-  GameObject* promo = uib::rect(panel, "MoreGames", kBottom, Vec2(0, 62), Vec2(1400, 100));
-  label(promo, {.name = "Caption",
-                .anchor = kLeft,
-                .pos = {210, 0},
-                .size = {420, 90},
-                .text = "更多游戏 MORE GAMES",
-                .fontSize = 34,
-                .color = kWhite});
-  const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
-  for (int i = 0; i < 3; ++i)
-    action(promo, {.name = std::string(promos[i][0]) + "Button",
-                   .anchor = kLeft,
-                   .pos = {570 + 290.0f * i, 0},
-                   .size = {260, 96},
-                   .text = promos[i][1],
-                   .fontSize = 36,
-                   .sprite = "ButtonGrey",
-                   .target = gm,
-                   .operation = promos[i][0]});
+  moreGamesRow(panel, gm);
 
   // Rate us, shown in place of the card on some levels.
   GameObject* rateCard = nullptr;
@@ -294,6 +275,29 @@ void buildLevelComplete(HuntingScene& s) {
   }
 
   buildPresentation(s.world, panel, card, coinIcon->gameObject(), values[2]);
+}
+
+// Other games, along the bottom of the screen: CrossPromoA..C of the level controller.
+void moreGamesRow(GameObject* parent, Component* controller) {
+  GameObject* promo = uib::rect(parent, "MoreGames", kBottom, Vec2(0, 62), Vec2(1400, 100));
+  label(promo, {.name = "Caption",
+                .anchor = kLeft,
+                .pos = {210, 0},
+                .size = {420, 90},
+                .text = "更多游戏 MORE GAMES",
+                .fontSize = 34,
+                .color = kWhite});
+  const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
+  for (int i = 0; i < 3; ++i)
+    action(promo, {.name = std::string(promos[i][0]) + "Button",
+                   .anchor = kLeft,
+                   .pos = {570 + 290.0f * i, 0},
+                   .size = {260, 96},
+                   .text = promos[i][1],
+                   .fontSize = 36,
+                   .sprite = "ButtonGrey",
+                   .target = controller,
+                   .operation = promos[i][0]});
 }
 
 }  // namespace ws::scenes::hunting

@@ -3,10 +3,35 @@
 #include "app/scenes/HuntingUi.h"
 #include "level/GameManager.h"
 #include "level/LoadingPercentage.h"
+#include "platform/app/AppServices.h"
+#include "platform/ui/UiBuilder.h"
 
 namespace ws::scenes::hunting {
 
-void buildLoading(HuntingScene& s) { s.gm->LoadingPanel = loadingPanel(s.world); }
+namespace {
+
+// The platform's busy indicator while the loading screen is up: the level controller's Load
+// as it shows, and off again as it goes, hidden or unloaded with the scene it was left in.
+class BusyWhileShown : public Component {
+  WS_COMPONENT(BusyWhileShown)
+ public:
+  std::function<void()> load;
+  void onEnable() override {
+    if (load) load();
+  }
+  void onDisable() override { appServices().setBusyIndicator(false); }
+};
+
+}  // namespace
+
+void buildLoading(HuntingScene& s) {
+  s.gm->LoadingPanel = loadingPanel(s.world);
+  busyWhileShown(s.gm->LoadingPanel.get(), s.gm);
+}
+
+void busyWhileShown(GameObject* loadingScreen, Component* controller) {
+  loadingScreen->addComponent<BusyWhileShown>()->load = uib::operationCall(controller, "Load");
+}
 
 GameObject* loadingPanel(World& w) {
   GameObject* c = canvasLayer(w, "LoadingPanel", 30, false);

@@ -110,7 +110,7 @@ void fillEnvironment(GameObject& envRoot, Look look) {
   }
 }
 
-void buildScenerySettings(World& w, Look look) {
+void buildScenerySettings(World& w, Look look, const ladder::Ladder& levels) {
   layers::define();
   const HeightField& f = cache::huntingGround();
   const SceneryTuning t = tuningOf(look);
@@ -149,6 +149,7 @@ void buildScenerySettings(World& w, Look look) {
   CameraNearFar* nf = w.createObject("CameraNearFar", &settings->transform())->addComponent<CameraNearFar>();
   nf->cameraTag = "MainCamera";
   nf->newFarClipPlane = 2000.0f;  // the desert's far dunes
+  nf->levelLadder = &levels;
 
   // Birdsong, desert wind or snow hush under the level's music.
   static const char* const kAmbience[] = {"ambience_jungle", "ambience_desert", "ambience_snow"};
@@ -162,7 +163,7 @@ void buildScenerySettings(World& w, Look look) {
 void buildScenery(World& w, Scene&, Look look) {
   layers::define();
   fillEnvironment(*w.createObject("Environment"), look);
-  buildScenerySettings(w, look);
+  buildScenerySettings(w, look, ladder::kMain);
 }
 
 void buildJungleMode(World& w, Scene& s) { buildScenery(w, s, Look::Jungle); }

@@ -18,6 +18,7 @@
 #include "frontend/OverviewCamera.h"
 #include "level/Ladder.h"
 #include "level/PauseKey.h"
+#include "platform/app/AppServices.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/Camera.h"
@@ -85,7 +86,7 @@ void buildWinterField(World& w, Scene& s) {
   const ladder::Ladder& lad = ladder::kWinter;
   const int level = lad.storedLevel();
   buildHuntingGround(w, s, content::Look::Snow);
-  buildScenerySettings(w, content::Look::Snow);
+  buildScenerySettings(w, content::Look::Snow, lad);
 
   GameObject* managerObj = w.createObject("WinterGameManager");
   WinterGameManager* gm = managerObj->addComponent<WinterGameManager>();
@@ -118,9 +119,20 @@ void buildWinterField(World& w, Scene& s) {
   buildWinterObjective(scene);
   buildWinterLevelComplete(scene);
   gm->VictoryPanel = victoryBanner(uib::canvas(w, "VictoryCanvas", 5));
-  gm->Pause_Menu = pauseMenu(w, gm);
+  // On the banner, so it shows and goes with it: the level-complete screen at once.
+  action(gm->VictoryPanel.get(), {.name = "SkipButton",
+                                  .anchor = kBottom,
+                                  .pos = {0, -90},
+                                  .size = {300, 110},
+                                  .text = "跳过 SKIP",
+                                  .fontSize = 40,
+                                  .sprite = "ButtonGrey",
+                                  .target = gm,
+                                  .operation = "Skip"});
+  gm->Pause_Menu = pauseMenu(w, gm, "第3关 LEVEL 3", false);
   gm->GameOver_Menu = levelFailedMenu(w, gm, gm->gameOverText);
   gm->LoadingPanel = loadingPanel(w);
+  busyWhileShown(gm->LoadingPanel.get(), gm);
 
   bindPauseKey(*managerObj, gm->HUD_Canvas, gm->Pause_Menu);
 }
@@ -135,6 +147,7 @@ Automation::Json winterSection(World&) {
   j["CompPanelOpen"] = hud->CompPanelOpen;
   j["newGunOpen"] = gm->newGunOpen;
   j["loading"] = gm->operation && !gm->operation->isDone;
+  j["busy"] = appServices().busyIndicator();
   if (WinterRaycastfire* rf = WinterRaycastfire::instance.get()) {
     j["killCounter"] = rf->killCounter;
     j["totalhitPoints"] = rf->totalhitPoints;

@@ -128,6 +128,7 @@ void buildWinterHud(WinterScene& s) {
   hud->gunSwitchBtn = roundAction(
       controls, {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"});
   giveScopeButtons(*hud, buildScopeHud(s.world, controls, hud));
+  leftHandedLayout(controls, radar);
 }
 
 void buildWinterObjective(WinterScene& s) {
@@ -179,6 +180,7 @@ void buildWinterLevelComplete(WinterScene& s) {
                   .sprite = b.sprite,
                   .target = gm,
                   .operation = b.operation});
+  moreGamesRow(menu, gm);
   gunPopUp(menu, gm, 0, gm->NewGun_PopUp, gm->UnlockedGunPanel);
   gunPopUp(menu, gm, 1, gm->NewGun2_PopUp, gm->UnlockedGun2_Panel);
   gunPopUp(menu, gm, 2, gm->NewGun3_PopUp, gm->UnlockedGun3_Panel);
