@@ -3,7 +3,7 @@
 # where the in-level shop first offers it (by coins, or by watching the advert), and after
 # every level the economy checked: coins are what was won minus what was spent, the unlock
 # follows the wins, the guns owned are the ones bought, and no sanitizer spoke.
-import json, os, re, subprocess, sys, tempfile, time
+import json, os, re, shutil, subprocess, sys, tempfile, time
 
 game, rounds = sys.argv[1], int(sys.argv[2])
 MAIN, WINTER = 20, 25
@@ -141,4 +141,5 @@ if failures:
     print("FAIL:\n  " + "\n  ".join(failures))
     print("logs and scenarios are kept in", work)
     sys.exit(1)
+shutil.rmtree(work, ignore_errors=True)
 print("soak ok")
