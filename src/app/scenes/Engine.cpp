@@ -129,12 +129,13 @@ void showNotSavingNotice(World& w) {
   constexpr float kShownSeconds = 12.0f;
   GameObject* c = uib::canvas(w, "StoreNotice", 950);
   w.dontDestroyOnLoad(c);
-  Image* band = uib::image(c, "Band", uib::kBottom, Vec2(0, 40), Vec2(1100, 64), {}, Vec4(0.05f, 0.05f, 0.08f, 0.8f));
+  // Under the title and the coin box, above the menu's buttons: it covers no label.
+  Image* band = uib::image(c, "Band", uib::kTop, Vec2(0, -235), Vec2(760, 56), {}, Vec4(0.05f, 0.05f, 0.08f, 0.8f));
   band->raycastTarget = false;
   uib::text(band->gameObject(), {.name = "NoticeText",
-                                 .size = {1080, 60},
+                                 .size = {740, 52},
                                  .text = "进度未保存  PROGRESS IS NOT BEING SAVED",
-                                 .fontSize = 36,
+                                 .fontSize = 30,
                                  .color = Vec4(1, 0.85f, 0.3f, 1)});
   w.destroy(c, kShownSeconds);
 }
