@@ -27,6 +27,10 @@
 #include <vector>
 
 #include "app/Automation.h"
+#if __has_include("app/EngineFacilities.h")  // so the same file builds an older tree as a baseline
+#include "app/EngineFacilities.h"
+#define WS_GIVE_FACILITIES 1
+#endif
 #include "app/Game.h"
 #include "app/Runner.h"
 #include "platform/app/AppServices.h"
@@ -262,6 +266,9 @@ int hitch(int count) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef WS_GIVE_FACILITIES
+  ws::useEngineFacilities();
+#endif
   const std::string mode = argc > 1 ? argv[1] : "";
   const int frames = argc > 2 ? std::max(1, std::atoi(argv[2])) : 300;
   spdlog::set_level(spdlog::level::warn);

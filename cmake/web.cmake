@@ -42,8 +42,60 @@ target_link_libraries(wildscope PRIVATE ws_app
 target_link_options(wildscope PRIVATE -fexceptions -lopenal -lidbfs.js -sFETCH=1 -sMAX_WEBGL_VERSION=2
   -sMIN_WEBGL_VERSION=2 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=268435456 -sFORCE_FILESYSTEM=1
   -sEXPORTED_RUNTIME_METHODS=FS,IDBFS,addRunDependency,removeRunDependency,ccall,cwrap
-  -sEXPORTED_FUNCTIONS=_main,_ws_web_locate,_ws_web_scene -sENVIRONMENT=web
+  -sEXPORTED_FUNCTIONS=_main,_ws_web_locate,_ws_web_scene,_ws_web_field_at,_ws_web_set_text,_ws_web_end_edit,_ws_web_add_sound,_malloc,_free,_ws_web_text,_ws_web_frames,_ws_web_yaw
+  -sENVIRONMENT=web
   -sMODULARIZE=0 -sEXIT_RUNTIME=0)
 if(WS_WEB_CONTENT)
   target_link_options(wildscope PRIVATE "--preload-file=${WS_WEB_CONTENT}@/content")
 endif()
+
+# Build steps that run the game's generators under node: the content pack (so the page
+# generates nothing at start) and the home-screen icons.
+find_program(WS_NODE node REQUIRED)
+set(web_node_libs "${L}/libfreetype.a" "${L}/libsndfile.a")
+set(web_node_options -fexceptions -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=134217728
+  -sEXIT_RUNTIME=1)
+foreach(tool contentpack webicon websounds)
+  if(tool STREQUAL "contentpack")
+    add_executable(${tool} tools/contentgen/pack.cpp)
+  else()
+    add_executable(${tool} tools/${tool}/main.cpp)
+  endif()
+  set_target_properties(${tool} PROPERTIES SUFFIX ".js")
+  target_link_libraries(${tool} PRIVATE ws_game ${web_node_libs})
+  target_link_options(${tool} PRIVATE ${web_node_options})
+endforeach()
+set(WS_WEB_PACK "${CMAKE_BINARY_DIR}/pack/content.pack")
+add_custom_command(OUTPUT "${WS_WEB_PACK}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/pack"
+  COMMAND ${WS_NODE} --no-experimental-fetch "$<TARGET_FILE:contentpack>" "${WS_WEB_PACK}"
+  DEPENDS contentpack
+  COMMENT "Generating the content pack"
+  VERBATIM)
+# The page ships the pack without its sounds, and the sounds as Ogg Vorbis beside it (a
+# seventh of the size); the page decodes them before the game starts.
+find_program(WS_SOX sox REQUIRED)
+set(WS_WEB_SLIM_PACK "${CMAKE_BINARY_DIR}/pack/content-web.pack")
+set(web_wavs "${CMAKE_BINARY_DIR}/sounds-wav")
+set(web_oggs "${CMAKE_BINARY_DIR}/sounds-ogg")
+add_custom_command(OUTPUT "${WS_WEB_SLIM_PACK}" "${web_oggs}/.stamp"
+  COMMAND ${CMAKE_COMMAND} -E rm -rf "${web_wavs}"
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${web_wavs}"
+  COMMAND ${WS_NODE} --no-experimental-fetch "$<TARGET_FILE:websounds>" "${WS_WEB_PACK}" "${WS_WEB_SLIM_PACK}" "${web_wavs}"
+  COMMAND ${CMAKE_COMMAND} -DIN=${web_wavs} -DOUT=${web_oggs} -DSOX=${WS_SOX} -P "${CMAKE_SOURCE_DIR}/cmake/web-ogg.cmake"
+  DEPENDS websounds "${WS_WEB_PACK}" "${CMAKE_SOURCE_DIR}/cmake/web-ogg.cmake"
+  COMMENT "Encoding the sounds for the page"
+  VERBATIM)
+add_custom_target(ws_web_pack DEPENDS "${WS_WEB_SLIM_PACK}" "${web_oggs}/.stamp")
+add_dependencies(wildscope ws_web_pack)
+set_property(TARGET wildscope APPEND PROPERTY LINK_DEPENDS "${WS_WEB_SLIM_PACK}" "${web_oggs}/.stamp")
+target_link_options(wildscope PRIVATE "--preload-file=${WS_WEB_SLIM_PACK}@/content/content.pack"
+  "--preload-file=${web_oggs}@/content/sounds" "--exclude-file=*.stamp")
+set(web_icons "${CMAKE_BINARY_DIR}/icons/icon-192.png" "${CMAKE_BINARY_DIR}/icons/icon-512.png")
+add_custom_command(OUTPUT ${web_icons}
+  COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_BINARY_DIR}/icons"
+  COMMAND ${WS_NODE} --no-experimental-fetch "$<TARGET_FILE:webicon>" "${CMAKE_BINARY_DIR}/icons"
+  DEPENDS webicon
+  COMMENT "Drawing the home-screen icons"
+  VERBATIM)
+add_custom_target(ws_web_icons ALL DEPENDS ${web_icons})

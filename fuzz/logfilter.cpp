@@ -1,5 +1,5 @@
 // The log filter every outside value passes: whatever comes in, what goes out is one line
-// of printable bytes, no longer than the limit and its "... (cut)".
+// of printable, valid UTF-8, no longer than the limit and its "... (cut)".
 #include <cstdint>
 #include <cstdlib>
 #include <string_view>
@@ -15,6 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (out.size() > cap + 9) std::abort();
     for (const char c : out)
       if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) std::abort();
+    // What comes out is valid UTF-8 with no direction controls: it passes again unchanged.
+    if (ws::online::logSafe(out, out.size()) != out) std::abort();
   }
   return 0;
 }

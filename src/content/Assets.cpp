@@ -87,6 +87,23 @@ Cache build(const std::filesystem::path& packFile, const std::filesystem::path& 
     spdlog::warn("content: {}; generating the sounds and images now (a slower start)", why);
     pack = makeContentPack();
   }
+  // A pack may leave its sounds to others: WAV files beside it ("content.sound_dir"), or the
+  // web page, which decodes them from Ogg while the game starts and adds them as it goes
+  // ("content.sounds_later"). Any other missing sound is generated.
+  const std::filesystem::path soundDir = settings().get("content.sound_dir");
+  const bool later = settings().getBool("content.sounds_later", false);
+  for (SoundData& s : pack->sounds) {
+    if (!s.samples.empty()) continue;
+    WavData w = soundDir.empty() ? WavData{} : readWav((soundDir / (s.name + ".wav")).string());
+    if ((w.samples.empty() || w.sampleRate <= 0) && later) continue;
+    if (w.samples.empty() || w.sampleRate <= 0) {
+      spdlog::warn("content: no samples for the sound {}; generating it", s.name);
+      s = makeSound(s.name);
+    } else {
+      s.samples = std::move(w.samples);
+      s.sampleRate = w.sampleRate;
+    }
+  }
   for (SoundData& s : pack->sounds) c.sounds.push_back(toClip(std::move(s)));
   for (auto& [img, border] : pack->images) c.images.emplace_back(std::make_shared<const ImageData>(std::move(img)), border);
   return c;

@@ -221,6 +221,59 @@ MeshData tube(const std::vector<glm::vec3>& path, const std::vector<float>& radi
   return m;
 }
 
+MeshData loft(const std::vector<LoftStation>& st, float round, const glm::vec4& color) {
+  MeshData m;
+  if (st.size() < 2) return m;
+  const float r = std::clamp(round, 0.0f, 0.5f);
+  auto ring = [&](const LoftStation& s) {
+    const float c = r * std::min(s.hw, s.hh);
+    const glm::vec2 q[8] = {{s.hw, s.hh - c},   {s.hw - c, s.hh},   {-s.hw + c, s.hh}, {-s.hw, s.hh - c},
+                            {-s.hw, -s.hh + c}, {-s.hw + c, -s.hh}, {s.hw - c, -s.hh}, {s.hw, -s.hh + c}};
+    std::vector<glm::vec3> out;
+    for (const glm::vec2& p : q) out.push_back(s.c + glm::vec3(p, 0));
+    return out;
+  };
+  // Every face is turned to point away from the axis between its two stations (or along the
+  // axis for the caps), whichever way the stations run.
+  auto quad = [&](glm::vec3 a, glm::vec3 b, glm::vec3 c, glm::vec3 d, const glm::vec3& inside) {
+    const glm::vec3 n = glm::cross(c - a, d - b);
+    if (glm::dot(n, n) < 1e-16f) return;  // a station of no size
+    if (glm::dot(glm::cross(c - a, d - b), (a + b + c + d) * 0.25f - inside) < 0) std::swap(b, d);
+    // Next to a station closed to a point two corners meet: a triangle, or its normal would
+    // lean on the degenerate half.
+    std::vector<glm::vec3> v;
+    for (const glm::vec3& p : {a, b, c, d})
+      if (v.empty() || (glm::distance(p, v.back()) > 1e-7f && glm::distance(p, v.front()) > 1e-7f)) v.push_back(p);
+    if (v.size() == 4)
+      addQuad(m, v[0], v[1], v[2], v[3], color);
+    else if (v.size() == 3)
+      addTriangle(m, v[0], v[1], v[2], color);
+  };
+  std::vector<std::vector<glm::vec3>> rings;
+  for (const LoftStation& s : st) rings.push_back(ring(s));
+  for (size_t k = 0; k + 1 < rings.size(); ++k) {
+    const glm::vec3 mid = (st[k].c + st[k + 1].c) * 0.5f;
+    for (int j = 0; j < 8; ++j) {
+      const int n = (j + 1) % 8;
+      quad(rings[k][j], rings[k][n], rings[k + 1][n], rings[k + 1][j], mid);
+    }
+  }
+  auto cap = [&](size_t k, size_t toward) {
+    if (st[k].hw <= 0 || st[k].hh <= 0) return;  // closed to a point already
+    const std::vector<glm::vec3>& q = rings[k];
+    // The octagon as a fan of four quads about the centre.
+    const glm::vec3 out = st[k].c - st[toward].c;
+    for (int j = 0; j < 8; j += 2) {
+      glm::vec3 a = st[k].c, b = q[j], c = q[(j + 1) % 8], d = q[(j + 2) % 8];
+      if (glm::dot(glm::cross(c - a, d - b), out) < 0) std::swap(b, d);
+      addQuad(m, a, b, c, d, color);
+    }
+  };
+  cap(0, 1);
+  cap(rings.size() - 1, rings.size() - 2);
+  return m;
+}
+
 MeshData ellipsoid(const glm::vec3& radii, int segs, int rings, const glm::vec4& color) {
   std::vector<glm::vec2> prof;
   for (int k = 0; k <= rings; ++k) {

@@ -36,6 +36,15 @@ MeshData bevelledBox(const glm::vec3& size, float bevel, const glm::vec4& color)
 // Box whose top face (+y) is scaled by `topScale` in x and z (legs, trunks, posts).
 MeshData taperedBox(const glm::vec3& size, const glm::vec2& topScale, const glm::vec4& color);
 
+// A solid swept through cross-sections: each station is a rectangle centred on `c`, across x
+// and y (half sizes hw, hh), its corners chamfered by `round` (0..0.5) of its smaller half
+// size. Stations run mostly along z; both ends are capped. Stocks, grips, forends, magazines.
+struct LoftStation {
+  glm::vec3 c;
+  float hw, hh;
+};
+MeshData loft(const std::vector<LoftStation>& stations, float round, const glm::vec4& color);
+
 // Surface of revolution about +y. `profile` holds (radius, y) from bottom to
 // top; a radius of 0 closes that end to a point. Caps close open ends.
 MeshData lathe(const std::vector<glm::vec2>& profile, int segments, const glm::vec4& color, bool capBottom = true,

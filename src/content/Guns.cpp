@@ -16,13 +16,18 @@ using glm::vec4;
 
 vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
 
-const vec4 kBlack = rgb(0.12f, 0.12f, 0.13f);
-const vec4 kDark = rgb(0.24f, 0.24f, 0.26f);
-const vec4 kSteel = rgb(0.58f, 0.59f, 0.62f);
-const vec4 kWood = rgb(0.48f, 0.29f, 0.15f);
-const vec4 kTan = rgb(0.64f, 0.56f, 0.40f);
-const vec4 kOlive = rgb(0.33f, 0.37f, 0.24f);
-const vec4 kLens = rgb(0.20f, 0.42f, 0.62f);
+const vec4 kBlack = rgb(0.11f, 0.11f, 0.12f);
+const vec4 kDark = rgb(0.22f, 0.22f, 0.24f);
+const vec4 kBlued = rgb(0.16f, 0.17f, 0.20f);
+const vec4 kSteel = rgb(0.47f, 0.48f, 0.51f);
+// Walnut: a deep red brown, so the grain texture reads as wood and not as orange paint.
+const vec4 kWood = rgb(0.37f, 0.19f, 0.09f);
+const vec4 kWoodDark = rgb(0.24f, 0.12f, 0.06f);
+const vec4 kRubber = rgb(0.07f, 0.07f, 0.07f);
+const vec4 kTan = rgb(0.62f, 0.54f, 0.38f);
+const vec4 kOlive = rgb(0.31f, 0.35f, 0.22f);
+const vec4 kLens = rgb(0.16f, 0.36f, 0.56f);
+const vec4 kGlint = rgb(0.62f, 0.82f, 0.95f);
 const vec4 kBrass = rgb(0.85f, 0.66f, 0.28f);
 
 // A part: a box with its edges bevelled, by a fifth of its thinnest side up to 4 mm.
@@ -41,7 +46,64 @@ void latheZ(MeshData& m, float x, float y, const std::vector<glm::vec2>& prof, i
   appendMesh(m, lathe(prof, segs, col), trs({x, y, 0}, {90, 0, 0}));
 }
 
-// A scope: tube with bells at both ends, lenses, and two mount rings.
+// A body swept along the gun through side-on sections: at z, from y0 up to y1, hw either
+// side. Stocks, receivers, forends: the sections give them taper, comb and wrist.
+struct Sec {
+  float z, y0, y1, hw;
+};
+void sweep(MeshData& m, const std::vector<Sec>& secs, float round, const vec4& col) {
+  std::vector<LoftStation> st;
+  for (const Sec& q : secs) st.push_back({{0, (q.y0 + q.y1) * 0.5f, q.z}, q.hw, (q.y1 - q.y0) * 0.5f});
+  appendMesh(m, loft(st, round, col));
+}
+
+// A hand grip hanging from the frame at (top, z), raked back by `rake` degrees: rounded, with
+// a palm swell and a flared base.
+void grip(MeshData& m, float z, float top, float len, float rake, const vec4& col, float depth = 0.022f,
+          float hw = 0.014f) {
+  // Along the loft: z runs down the grip, y (after the turn) along the gun.
+  const std::vector<LoftStation> st = {{{0, 0.000f, -0.004f}, hw * 0.9f, depth * 0.95f},
+                                       {{0, 0.002f, len * 0.35f}, hw * 1.05f, depth * 1.06f},
+                                       {{0, 0.000f, len * 0.8f}, hw, depth},
+                                       {{0, -0.002f, len}, hw * 1.08f, depth * 1.08f}};
+  appendMesh(m, loft(st, 0.48f, col), trs({0, top, z}, {90 + rake, 0, 0}));
+}
+
+// A trigger guard looping under the frame (whose underside is at y) and a curved trigger at z.
+void triggerGroup(MeshData& m, float y, float z, const vec4& col = kBlack) {
+  appendMesh(m, tube({{0, y + 0.002f, z + 0.036f}, {0, y - 0.016f, z + 0.03f}, {0, y - 0.025f, z + 0.014f},
+                      {0, y - 0.026f, z - 0.008f}, {0, y - 0.014f, z - 0.024f}},
+                     {0.0032f, 0.0032f, 0.0032f, 0.0032f, 0.0032f}, 6, col));
+  appendMesh(m, tube({{0, y + 0.002f, z + 0.002f}, {0, y - 0.008f, z + 0.005f}, {0, y - 0.016f, z + 0.001f}},
+                     {0.0028f, 0.0026f, 0.0022f}, 6, kSteel));
+}
+
+// A round barrel from z0 to z1 on the bore line at y: a thicker chamber end, a slight taper,
+// the crowned muzzle and the dark bore.
+void barrel(MeshData& m, float y, float z0, float z1, float r, const vec4& col = kBlued) {
+  latheZ(m, 0, y,
+         {{r * 1.25f, z0}, {r * 1.25f, z0 + 0.025f}, {r, z0 + 0.04f}, {r * 0.88f, z1 - 0.005f}, {r * 0.74f, z1}}, 12, col);
+  cylZ(m, 0, y, z1 - 0.004f, z1 + 0.0008f, r * 0.42f, 8, kRubber);
+}
+
+// A muzzle brake: a fat sleeve with dark ports either side.
+void muzzleBrake(MeshData& m, float y, float z0, float z1, float r) {
+  latheZ(m, 0, y, {{r * 0.8f, z0}, {r, z0 + 0.004f}, {r, z1 - 0.003f}, {r * 0.8f, z1}}, 10, kBlack);
+  for (int i = 0; i < 3; ++i) {
+    const float z = z0 + (z1 - z0) * (0.25f + 0.22f * float(i));
+    bx(m, {0, y, z}, {r * 2.08f, r * 0.9f, (z1 - z0) * 0.12f}, kRubber);
+  }
+  cylZ(m, 0, y, z1 - 0.003f, z1 + 0.0008f, r * 0.4f, 8, kRubber);
+}
+
+// A flash hider: a slim cage with slots.
+void flashHider(MeshData& m, float y, float z0, float z1, float r) {
+  latheZ(m, 0, y, {{r * 0.75f, z0}, {r, z0 + 0.006f}, {r, z1}}, 8, kBlack);
+  for (int i = 0; i < 3; ++i) bx(m, {0, y + r * 0.2f, z0 + 0.012f + 0.01f * float(i)}, {r * 2.05f, r * 0.35f, 0.004f}, kRubber);
+}
+
+// A scope: tube with bells at both ends, glass with a glint, turrets and two mount rings on
+// their bases down to the receiver.
 void scope(MeshData& m, float y, float z0, float z1, float r, float bell) {
   const float len = z1 - z0;
   latheZ(m, 0, y,
@@ -51,69 +113,87 @@ void scope(MeshData& m, float y, float z0, float z1, float r, float bell) {
           {r, z0 + len * 0.24f},
           {r, z1 - len * 0.3f},
           {bell, z1 - len * 0.12f},
+          {bell * 1.04f, z1 - len * 0.03f},
           {bell, z1}},
-         10, kBlack);
-  cylZ(m, 0, y, z1 - 0.002f, z1 + 0.001f, bell * 0.8f, 10, kLens);
-  cylZ(m, 0, y, z0 - 0.001f, z0 + 0.002f, bell * 0.7f, 10, kLens);
-  for (float t : {0.32f, 0.62f}) {
+         14, kBlack);
+  cylZ(m, 0, y, z1 - 0.003f, z1 + 0.0005f, bell * 0.82f, 14, kLens);
+  cylZ(m, bell * 0.25f, y + bell * 0.25f, z1, z1 + 0.0012f, bell * 0.22f, 8, kGlint);
+  // The eyepiece's glass stands a little proud of the tube's end cap, so the two never fight.
+  cylZ(m, 0, y, z0 - 0.0015f, z0 + 0.002f, bell * 0.7f, 12, kLens);
+  cylZ(m, -bell * 0.2f, y + bell * 0.22f, z0 - 0.0024f, z0 - 0.0012f, bell * 0.18f, 8, kGlint);
+  for (float t : {0.32f, 0.66f}) {
     const float z = z0 + len * t;
-    cylZ(m, 0, y, z - 0.008f, z + 0.008f, r * 1.15f, 10, kDark);
-    bx(m, {0, y - r - 0.01f, z}, {r * 1.2f, 0.025f, 0.02f}, kDark);
+    cylZ(m, 0, y, z - 0.007f, z + 0.007f, r * 1.18f, 12, kDark);
+    bx(m, {0, y - r - 0.008f, z}, {r * 1.1f, 0.018f, 0.016f}, kDark);
   }
-  // Turrets.
-  appendMesh(m, cylinder(r * 0.55f, r * 0.7f, 8, kDark), trs({0, y + r * 0.9f, z0 + len * 0.47f}));
-  appendMesh(m, cylinder(r * 0.5f, r * 0.6f, 8, kDark), trs({r * 0.9f, y, z0 + len * 0.47f}, {0, 0, -90}));
+  // Turrets with their caps.
+  appendMesh(m, cylinder(r * 0.55f, r * 0.75f, 10, kDark), trs({0, y + r * 0.85f, z0 + len * 0.47f}));
+  appendMesh(m, cylinder(r * 0.6f, r * 0.2f, 10, kBlack), trs({0, y + r * 1.55f, z0 + len * 0.47f}));
+  appendMesh(m, cylinder(r * 0.5f, r * 0.65f, 10, kDark), trs({r * 0.85f, y, z0 + len * 0.47f}, {0, 0, -90}));
 }
 
-// Red-dot / holographic sight: a hood with a lens, on a base.
+// Red-dot sight: a hood with tinted glass and a red dot, on a base.
 void dotSight(MeshData& m, float y, float z, float size) {
   bx(m, {0, y - size * 0.65f, z}, {size * 1.0f, size * 0.3f, size * 1.6f}, kDark);
   bx(m, {-size * 0.5f, y, z}, {size * 0.14f, size * 1.1f, size * 1.2f}, kBlack);
   bx(m, {size * 0.5f, y, z}, {size * 0.14f, size * 1.1f, size * 1.2f}, kBlack);
   bx(m, {0, y + size * 0.55f, z}, {size * 1.14f, size * 0.14f, size * 1.2f}, kBlack);
-  bx(m, {0, y, z + size * 0.2f}, {size * 0.86f, size * 0.9f, size * 0.04f}, rgb(0.45f, 0.25f, 0.35f));
+  bx(m, {0, y, z + size * 0.3f}, {size * 0.86f, size * 0.9f, size * 0.04f}, kLens);
+  bx(m, {0, y, z + size * 0.33f}, {size * 0.12f, size * 0.12f, size * 0.02f}, rgb(0.95f, 0.1f, 0.1f));
 }
 
-// A grip raked back, its top `top` above the bore line's base (tucked into the frame above).
-void pistolGrip(MeshData& m, float z, const vec4& col, float len = 0.10f, float top = 0.01f) {
-  bx(m, {0, top - len * 0.5f, z}, {0.03f, len, 0.045f}, col, {-14, 0, 0});
+// A picatinny rail on top: a strip with cross slots.
+void rail(MeshData& m, float y, float z0, float z1, float hw = 0.011f) {
+  bx(m, {0, y, (z0 + z1) * 0.5f}, {hw * 2, 0.008f, z1 - z0}, kBlack);
+  for (float z = z0 + 0.008f; z < z1 - 0.004f; z += 0.012f) bx(m, {0, y + 0.0045f, z}, {hw * 2.1f, 0.003f, 0.004f}, kDark);
 }
 
-void triggerGuard(MeshData& m, float z) {
-  bx(m, {0, 0.005f, z + 0.03f}, {0.008f, 0.006f, 0.06f}, kBlack);
-  bx(m, {0, 0.018f, z + 0.058f}, {0.008f, 0.03f, 0.006f}, kBlack);
-  bx(m, {0, 0.02f, z + 0.02f}, {0.004f, 0.022f, 0.006f}, kSteel, {12, 0, 0});
-}
-
-// Curved rifle magazine hanging below `top`, leaning forwards.
-void curvedMag(GunModel& g, const vec3& top, float len, const vec4& col) {
+// A magazine hanging from `top`: swept down through sections, raked back by `rake` degrees
+// (negative leans it forwards) and bending forwards by `curve` at its foot, with a wider floor
+// plate.
+void magazine(GunModel& g, const vec3& top, float len, float depth, float width, float rake, float curve, const vec4& col) {
   g.magazinePos = top;
-  bx(g.magazine, {0, -len * 0.25f, 0.0f}, {0.026f, len * 0.5f, 0.06f}, col, {-8, 0, 0});
-  bx(g.magazine, {0, -len * 0.7f, 0.018f}, {0.026f, len * 0.48f, 0.058f}, col, {-22, 0, 0});
-  bx(g.magazine, {0, -len * 0.95f, 0.034f}, {0.03f, 0.01f, 0.064f}, kBlack, {-22, 0, 0});
+  std::vector<LoftStation> st;
+  for (int i = 0; i <= 4; ++i) {
+    const float t = float(i) / 4.0f;
+    st.push_back({{0, curve * t * t, len * t}, width * 0.5f, depth * 0.5f});
+  }
+  const float a = glm::radians(90 + rake);
+  appendMesh(g.magazine, loft(st, 0.25f, col), trs({0, 0, 0}, {90 + rake, 0, 0}));
+  // The turn takes the loft's z down the magazine and its y forwards.
+  const vec3 down(0, -std::sin(a), std::cos(a)), fwd(0, std::cos(a), std::sin(a));
+  const float footRake = rake - glm::degrees(std::atan(2.0f * curve / len));
+  bx(g.magazine, down * (len + 0.003f) + fwd * curve, {width * 1.2f, 0.008f, depth * 1.12f}, kBlack, {footRake, 0, 0});
 }
 
-void boxMag(GunModel& g, const vec3& top, const vec3& size, const vec4& col, float lean = 0) {
-  g.magazinePos = top;
-  bx(g.magazine, {0, -size.y * 0.5f, 0}, size, col, {lean, 0, 0});
-  bx(g.magazine, {0, -size.y, -std::sin(glm::radians(lean)) * size.y * 0}, {size.x * 1.15f, 0.01f, size.z * 1.1f}, kBlack,
-     {lean, 0, 0});
+// A butt pad closing a stock at z, from y0 to y1.
+void buttPad(MeshData& m, float z, float y0, float y1, float hw) {
+  sweep(m, {{z - 0.014f, y0 + 0.002f, y1 - 0.002f, hw * 0.98f}, {z + 0.001f, y0, y1, hw}}, 0.45f, kRubber);
 }
 
 GunModel pistol() {
   GunModel g;
   MeshData& m = g.body;
-  bx(m, {0, 0.075f, 0.06f}, {0.032f, 0.036f, 0.2f}, kBlack);
-  for (int i = 0; i < 5; ++i) bx(m, {0.0165f, 0.078f, -0.02f + 0.008f * float(i)}, {0.002f, 0.022f, 0.003f}, kDark);
-  bx(m, {0, 0.046f, 0.055f}, {0.03f, 0.024f, 0.17f}, kDark);
-  cylZ(m, 0, 0.075f, 0.158f, 0.165f, 0.008f, 8, kSteel);
-  pistolGrip(m, -0.015f, kDark, 0.10f, 0.045f);
-  triggerGuard(m, 0.0f);
-  bx(m, {0, 0.097f, 0.15f}, {0.006f, 0.008f, 0.01f}, kBlack);
+  // The slide: square-shouldered, its nose bevelled down, with cocking serrations.
+  sweep(m, {{-0.045f, 0.058f, 0.090f, 0.0155f}, {0.140f, 0.058f, 0.093f, 0.0160f}, {0.162f, 0.060f, 0.086f, 0.0135f}},
+        0.3f, kBlack);
+  for (int i = 0; i < 6; ++i) bx(m, {0, 0.076f, -0.035f + 0.007f * float(i)}, {0.0325f, 0.026f, 0.0025f}, kDark);
+  bx(m, {0.0163f, 0.068f, 0.05f}, {0.002f, 0.012f, 0.03f}, kDark);  // ejection port
+  // The frame with its dust cover and accessory rail.
+  sweep(m, {{-0.04f, 0.036f, 0.059f, 0.0145f}, {0.15f, 0.040f, 0.059f, 0.0145f}, {0.158f, 0.046f, 0.059f, 0.013f}}, 0.35f,
+        kDark);
+  for (int i = 0; i < 3; ++i) bx(m, {0, 0.037f, 0.1f + 0.016f * float(i)}, {0.03f, 0.004f, 0.006f}, kBlack);
+  cylZ(m, 0, 0.075f, 0.158f, 0.1645f, 0.0075f, 10, kSteel);
+  cylZ(m, 0, 0.075f, 0.164f, 0.1652f, 0.0042f, 8, kRubber);
+  grip(m, -0.018f, 0.046f, 0.1f, 14, kDark, 0.023f, 0.0155f);
+  triggerGroup(m, 0.036f, 0.012f);
+  bx(m, {0, 0.096f, 0.152f}, {0.005f, 0.008f, 0.008f}, kBlack);  // front sight
+  bx(m, {0, 0.096f, -0.036f}, {0.024f, 0.008f, 0.008f}, kBlack);  // rear sight
+  bx(m, {0, 0.089f, -0.052f}, {0.01f, 0.012f, 0.01f}, kBlack, {-25, 0, 0});  // hammer
   // A small scope on a rail.
-  bx(m, {0, 0.098f, 0.05f}, {0.02f, 0.008f, 0.09f}, kDark);
+  rail(m, 0.097f, 0.0f, 0.1f, 0.009f);
   scope(m, 0.118f, 0.0f, 0.11f, 0.011f, 0.016f);
-  boxMag(g, {0, -0.0f, -0.02f}, {0.024f, 0.11f, 0.036f}, kBlack, -14);
+  magazine(g, {0, 0.0f, -0.02f}, 0.105f, 0.034f, 0.024f, 14, 0, kBlack);
   g.muzzlePos = {0, 0.075f, 0.166f};
   g.shellPos = {0.02f, 0.088f, 0.05f};
   g.sightPos = {0, 0.118f, -0.05f};
@@ -123,19 +203,32 @@ GunModel pistol() {
 GunModel magnum() {
   GunModel g;
   MeshData& m = g.body;
-  cylZ(m, 0, 0.07f, 0.05f, 0.25f, 0.012f, 10, kSteel);
-  bx(m, {0, 0.085f, 0.15f}, {0.012f, 0.01f, 0.2f}, kSteel);
-  bx(m, {0, 0.058f, 0.0f}, {0.03f, 0.06f, 0.1f}, kSteel);
-  bx(m, {0, 0.09f, -0.055f}, {0.01f, 0.018f, 0.02f}, kDark, {-30, 0, 0});
-  bx(m, {0, -0.022f, -0.03f}, {0.032f, 0.11f, 0.05f}, kWood, {-18, 0, 0});
-  triggerGuard(m, -0.01f);
+  // A long round barrel with a ventilated rib on top and a full underlug.
+  barrel(m, 0.07f, 0.045f, 0.25f, 0.0115f, kSteel);
+  sweep(m, {{0.05f, 0.078f, 0.087f, 0.0055f}, {0.25f, 0.078f, 0.085f, 0.005f}}, 0.3f, kSteel);
+  for (int i = 0; i < 5; ++i) bx(m, {0, 0.082f, 0.08f + 0.035f * float(i)}, {0.0115f, 0.0045f, 0.012f}, kDark);
+  sweep(m, {{0.05f, 0.046f, 0.066f, 0.0095f}, {0.235f, 0.052f, 0.066f, 0.009f}, {0.248f, 0.058f, 0.066f, 0.008f}}, 0.45f,
+        kSteel);
+  bx(m, {0, 0.092f, 0.243f}, {0.004f, 0.012f, 0.012f}, kRubber);  // front sight blade
+  // The frame round the cylinder window, the top strap and the hammer.
+  sweep(m, {{-0.04f, 0.035f, 0.088f, 0.0155f}, {-0.025f, 0.03f, 0.092f, 0.016f}, {0.05f, 0.03f, 0.088f, 0.016f}}, 0.3f,
+        kSteel);
+  bx(m, {0, 0.092f, -0.052f}, {0.008f, 0.02f, 0.018f}, kDark, {-35, 0, 0});
+  bx(m, {0, 0.1f, -0.062f}, {0.012f, 0.006f, 0.012f}, kDark, {-35, 0, 0});
+  // A rounded wooden grip, flared at its heel.
+  grip(m, -0.03f, 0.04f, 0.11f, 20, kWood, 0.026f, 0.0165f);
+  triggerGroup(m, 0.03f, -0.008f, kSteel);
   scope(m, 0.122f, -0.03f, 0.17f, 0.013f, 0.019f);
-  // The cylinder is the "magazine".
+  // The cylinder is the "magazine": fluted, with chamber mouths in front.
   g.magazinePos = {0, 0.058f, 0.01f};
   MeshData drum = lathe({{0.02f, 0}, {0.025f, 0.006f}, {0.025f, 0.04f}, {0.02f, 0.046f}}, 12, kSteel);
   for (size_t v = 0; v < drum.positions.size(); ++v)
     if (v % 2) drum.positions[v] *= vec3(0.9f, 1, 0.9f);
   appendMesh(g.magazine, drum, trs({0, 0, -0.023f}, {90, 0, 0}));
+  for (int i = 0; i < 6; ++i) {
+    const float a = glm::radians(60.0f * float(i) + 30.0f);
+    cylZ(g.magazine, 0.015f * std::cos(a), 0.015f * std::sin(a), 0.022f, 0.0236f, 0.0045f, 8, kRubber);
+  }
   g.muzzlePos = {0, 0.07f, 0.252f};
   g.shellPos = {0.025f, 0.06f, 0.01f};
   g.sightPos = {0, 0.122f, -0.08f};
@@ -145,45 +238,74 @@ GunModel magnum() {
 GunModel pdr() {
   GunModel g;
   MeshData& m = g.body;
-  bx(m, {0, 0.05f, 0.0f}, {0.06f, 0.09f, 0.34f}, kTan);
-  appendMesh(m, taperedBox({0.06f, 0.07f, 0.1f}, {0.8f, 0.7f}, kTan), trs({0, 0.045f, 0.22f}, {90, 0, 0}));
-  cylZ(m, 0, 0.055f, 0.25f, 0.33f, 0.011f, 8, kBlack);
-  cylZ(m, 0, 0.055f, 0.31f, 0.345f, 0.015f, 8, kBlack);
-  bx(m, {0, 0.1f, 0.02f}, {0.02f, 0.012f, 0.24f}, kBlack);
-  pistolGrip(m, 0.07f, kBlack);
-  triggerGuard(m, 0.08f);
-  bx(m, {0, 0.01f, -0.15f}, {0.058f, 0.05f, 0.05f}, kBlack);
-  bx(m, {0, 0.045f, -0.175f}, {0.062f, 0.1f, 0.02f}, kBlack);
+  // A compact bullpup shell: rounded tan body sloping down at the nose, the butt under the cheek.
+  sweep(m,
+        {{-0.175f, 0.0f, 0.088f, 0.029f},
+         {-0.16f, -0.008f, 0.095f, 0.031f},
+         {0.10f, 0.012f, 0.095f, 0.031f},
+         {0.21f, 0.026f, 0.088f, 0.028f},
+         {0.262f, 0.036f, 0.074f, 0.02f}},
+        0.4f, kTan);
+  // The ejection port and the cocking slot along the right side.
+  bx(m, {0.0302f, 0.06f, -0.03f}, {0.002f, 0.016f, 0.05f}, kRubber);
+  bx(m, {0.0295f, 0.078f, 0.12f}, {0.002f, 0.005f, 0.12f}, kRubber);
+  buttPad(m, -0.175f, -0.005f, 0.093f, 0.03f);
+  barrel(m, 0.055f, 0.25f, 0.31f, 0.0095f, kBlack);
+  flashHider(m, 0.055f, 0.305f, 0.345f, 0.013f);
+  rail(m, 0.1f, -0.1f, 0.14f);
+  grip(m, 0.07f, 0.02f, 0.09f, 12, kBlack, 0.02f, 0.014f);
+  triggerGroup(m, 0.012f, 0.085f);
   dotSight(m, 0.13f, 0.03f, 0.035f);
-  boxMag(g, {0, 0.0f, -0.08f}, {0.026f, 0.16f, 0.05f}, kBlack, -6);
+  magazine(g, {0, 0.0f, -0.08f}, 0.16f, 0.05f, 0.026f, 6, 0, kBlack);
   g.muzzlePos = {0, 0.055f, 0.35f};
   g.shellPos = {0.035f, 0.07f, -0.02f};
   g.sightPos = {0, 0.13f, -0.12f};
   return g;
 }
 
-void arUpper(MeshData& m, float frontZ, const vec4& body, const vec4& guard) {
-  bx(m, {0, 0.062f, 0.02f}, {0.04f, 0.05f, 0.22f}, body);
-  bx(m, {0, 0.026f, 0.0f}, {0.036f, 0.035f, 0.16f}, body);
-  bx(m, {0, 0.093f, 0.06f}, {0.022f, 0.012f, 0.3f}, kBlack);
-  latheZ(m, 0, 0.062f, {{0.026f, 0.13f}, {0.028f, 0.15f}, {0.028f, frontZ - 0.02f}, {0.024f, frontZ}}, 8, guard);
-  // Buffer tube and stock.
-  cylZ(m, 0, 0.055f, -0.24f, -0.08f, 0.015f, 8, kBlack);
-  bx(m, {0, 0.03f, -0.22f}, {0.04f, 0.085f, 0.12f}, body, {-4, 0, 0});
-  bx(m, {0, 0.03f, -0.284f}, {0.045f, 0.1f, 0.014f}, kBlack, {-4, 0, 0});
-  pistolGrip(m, -0.055f, kBlack);
-  triggerGuard(m, -0.045f);
+// The AR family's upper and lower receivers, round handguard with vents, buffer tube and
+// sliding stock with a cheek rest, grip and trigger group.
+void arBody(MeshData& m, float frontZ, const vec4& body, const vec4& guard) {
+  // Upper receiver and its forward assist.
+  sweep(m, {{-0.09f, 0.042f, 0.088f, 0.019f}, {0.12f, 0.042f, 0.088f, 0.019f}, {0.135f, 0.046f, 0.084f, 0.017f}}, 0.3f, body);
+  cylZ(m, 0.016f, 0.078f, -0.07f, -0.035f, 0.006f, 8, body);
+  bx(m, {0.0195f, 0.064f, 0.03f}, {0.002f, 0.016f, 0.05f}, kRubber);  // ejection port
+  // Lower receiver with the magazine well.
+  sweep(m, {{-0.095f, 0.012f, 0.044f, 0.018f}, {0.02f, 0.012f, 0.044f, 0.018f}, {0.09f, 0.002f, 0.044f, 0.018f},
+            {0.11f, 0.026f, 0.044f, 0.016f}},
+        0.3f, body);
+  rail(m, 0.093f, -0.08f, 0.36f);
+  // Handguard: a round sleeve with rows of vents.
+  latheZ(m, 0, 0.062f, {{0.024f, 0.13f}, {0.028f, 0.142f}, {0.028f, frontZ - 0.015f}, {0.024f, frontZ}}, 12, guard);
+  for (float z = 0.17f; z < frontZ - 0.03f; z += 0.035f) {
+    bx(m, {0.0262f, 0.062f, z}, {0.004f, 0.008f, 0.02f}, kRubber);
+    bx(m, {-0.0262f, 0.062f, z}, {0.004f, 0.008f, 0.02f}, kRubber);
+  }
+  // Buffer tube and the stock: a slim tube into a tapered body with a cheek rest.
+  cylZ(m, 0, 0.056f, -0.25f, -0.09f, 0.0145f, 10, kBlack);
+  sweep(m, {{-0.29f, -0.02f, 0.074f, 0.021f}, {-0.2f, 0.002f, 0.076f, 0.019f}, {-0.15f, 0.036f, 0.072f, 0.016f}}, 0.4f,
+        body);
+  buttPad(m, -0.29f, -0.024f, 0.076f, 0.022f);
+  grip(m, -0.058f, 0.016f, 0.09f, 18, kBlack, 0.02f, 0.0135f);
+  triggerGroup(m, 0.012f, -0.03f);
+}
+
+// The AR family's front sight: a triangle post block on the barrel.
+void frontSightPost(MeshData& m, float z) {
+  bx(m, {0, 0.074f, z}, {0.016f, 0.014f, 0.018f}, kBlack);
+  bx(m, {0, 0.098f, z + 0.002f}, {0.01f, 0.04f, 0.01f}, kBlack, {12, 0, 0});
+  bx(m, {0, 0.12f, z + 0.006f}, {0.003f, 0.012f, 0.003f}, kBlack);
 }
 
 GunModel carbine() {
   GunModel g;
   MeshData& m = g.body;
-  arUpper(m, 0.38f, kBlack, kDark);
-  cylZ(m, 0, 0.062f, 0.38f, 0.5f, 0.009f, 8, kBlack);
-  cylZ(m, 0, 0.062f, 0.49f, 0.53f, 0.013f, 8, kBlack);
-  bx(m, {0, 0.1f, 0.4f}, {0.008f, 0.05f, 0.012f}, kBlack, {10, 0, 0});
+  arBody(m, 0.38f, kBlack, kDark);
+  barrel(m, 0.062f, 0.38f, 0.5f, 0.0085f, kBlack);
+  flashHider(m, 0.062f, 0.495f, 0.535f, 0.012f);
+  frontSightPost(m, 0.4f);
   dotSight(m, 0.125f, 0.03f, 0.03f);
-  curvedMag(g, {0, 0.01f, 0.05f}, 0.16f, kBlack);
+  magazine(g, {0, 0.01f, 0.05f}, 0.16f, 0.058f, 0.026f, -8, 0.05f, kBlack);
   g.muzzlePos = {0, 0.062f, 0.535f};
   g.shellPos = {0.026f, 0.07f, 0.03f};
   g.sightPos = {0, 0.125f, -0.15f};
@@ -193,17 +315,34 @@ GunModel carbine() {
 GunModel qk() {
   GunModel g;
   MeshData& m = g.body;
-  bx(m, {0, 0.052f, 0.03f}, {0.04f, 0.045f, 0.22f}, kSteel);
-  appendMesh(m, taperedBox({0.045f, 0.34f, 0.085f}, {1.0f, 1.35f}, kWood), trs({0, 0.0f, -0.26f}, {-90, 0, 0}));
-  bx(m, {0, 0.045f, -0.25f}, {0.04f, 0.03f, 0.22f}, kWood);
-  bx(m, {0, 0.0f, -0.43f}, {0.048f, 0.11f, 0.018f}, kBlack);
-  bx(m, {0, 0.035f, 0.3f}, {0.044f, 0.045f, 0.34f}, kWood);
-  pistolGrip(m, -0.06f, kWood, 0.09f);
-  triggerGuard(m, -0.04f);
-  cylZ(m, 0, 0.058f, 0.13f, 0.8f, 0.01f, 8, kBlack);
-  cylZ(m, 0, 0.058f, 0.78f, 0.82f, 0.014f, 8, kBlack);
+  // One walnut stock from the butt to the forend tip: a deep butt with a raised comb, a slim
+  // wrist, the action's bed and a forend that tapers to a rounded tip.
+  sweep(m,
+        {{-0.43f, -0.052f, 0.052f, 0.0205f},
+         {-0.36f, -0.034f, 0.066f, 0.021f},
+         {-0.22f, -0.006f, 0.068f, 0.0195f},
+         {-0.14f, 0.012f, 0.06f, 0.0165f},
+         {-0.08f, 0.018f, 0.052f, 0.016f},
+         {0.0f, 0.02f, 0.05f, 0.0215f},
+         {0.14f, 0.026f, 0.052f, 0.02f},
+         {0.40f, 0.034f, 0.054f, 0.016f},
+         {0.425f, 0.038f, 0.052f, 0.013f}},
+        0.45f, kWood);
+  // A walnut pistol grip under the wrist with a dark cap, and a rubber butt pad.
+  grip(m, -0.085f, 0.028f, 0.075f, 32, kWood, 0.02f, 0.015f);
+  bx(m, {0, -0.035f, -0.121f}, {0.03f, 0.006f, 0.04f}, kWoodDark, {32, 0, 0});
+  buttPad(m, -0.43f, -0.056f, 0.056f, 0.021f);
+  // A chequered panel on the grip and a dark forend cap.
+  sweep(m, {{0.42f, 0.038f, 0.052f, 0.0132f}, {0.438f, 0.04f, 0.05f, 0.011f}}, 0.45f, kWoodDark);
+  // The round steel action with its bolt and handle.
+  cylZ(m, 0, 0.058f, -0.08f, 0.14f, 0.0175f, 12, kSteel);
+  cylZ(m, 0, 0.058f, -0.11f, -0.075f, 0.011f, 10, kSteel);
+  bx(m, {0.028f, 0.05f, -0.035f}, {0.028f, 0.006f, 0.006f}, kSteel, {0, 0, -30});
+  appendMesh(m, icosphere(1, kBlued), trs({0.043f, 0.04f, -0.035f}, {}, vec3(0.008f)));
+  barrel(m, 0.058f, 0.13f, 0.82f, 0.0105f);
+  triggerGroup(m, 0.02f, -0.045f, kSteel);
   scope(m, 0.118f, -0.07f, 0.24f, 0.017f, 0.025f);
-  boxMag(g, {0, 0.03f, 0.07f}, {0.03f, 0.08f, 0.08f}, kBlack);
+  magazine(g, {0, 0.03f, 0.07f}, 0.05f, 0.075f, 0.03f, 0, 0, kBlued);
   g.muzzlePos = {0, 0.058f, 0.82f};
   g.shellPos = {0.026f, 0.065f, 0.05f};
   g.sightPos = {0, 0.118f, -0.18f};
@@ -213,23 +352,34 @@ GunModel qk() {
 GunModel shotgun() {
   GunModel g;
   MeshData& m = g.body;
-  bx(m, {0, 0.05f, 0.0f}, {0.045f, 0.06f, 0.2f}, kBlack);
-  cylZ(m, 0, 0.07f, 0.09f, 0.64f, 0.012f, 8, kDark);
-  cylZ(m, 0, 0.043f, 0.09f, 0.56f, 0.011f, 8, kBlack);
-  latheZ(m, 0, 0.048f, {{0.02f, 0.22f}, {0.024f, 0.23f}, {0.024f, 0.35f}, {0.02f, 0.36f}}, 10, kWood);
+  // The receiver, rounded on top, with its loading port below.
+  sweep(m, {{-0.09f, 0.022f, 0.075f, 0.02f}, {0.1f, 0.022f, 0.078f, 0.021f}, {0.11f, 0.03f, 0.075f, 0.019f}}, 0.42f, kBlack);
+  bx(m, {0.021f, 0.05f, 0.02f}, {0.002f, 0.018f, 0.06f}, kRubber);
+  barrel(m, 0.07f, 0.09f, 0.64f, 0.0118f);
+  cylZ(m, 0, 0.043f, 0.09f, 0.56f, 0.0105f, 10, kBlack);
+  cylZ(m, 0, 0.043f, 0.56f, 0.568f, 0.0115f, 10, kDark);
+  bx(m, {0, 0.057f, 0.55f}, {0.008f, 0.02f, 0.012f}, kBlack);  // barrel clamp
+  // The pump: a ribbed walnut forend.
+  latheZ(m, 0, 0.048f, {{0.02f, 0.22f}, {0.025f, 0.232f}, {0.025f, 0.35f}, {0.021f, 0.362f}}, 12, kWood);
   for (int i = 0; i < 5; ++i)
-    cylZ(m, 0, 0.048f, 0.24f + 0.022f * float(i), 0.248f + 0.022f * float(i), 0.0245f, 10, rgb(0.38f, 0.22f, 0.11f));
-  bx(m, {0, 0.08f, 0.635f}, {0.006f, 0.006f, 0.006f}, kBrass);
-  appendMesh(m, taperedBox({0.042f, 0.34f, 0.075f}, {1.0f, 1.45f}, kWood), trs({0, -0.005f, -0.26f}, {-98, 0, 0}));
-  bx(m, {0, -0.015f, -0.43f}, {0.046f, 0.11f, 0.02f}, kBlack, {-8, 0, 0});
-  triggerGuard(m, -0.06f);
+    cylZ(m, 0, 0.048f, 0.244f + 0.022f * float(i), 0.252f + 0.022f * float(i), 0.0255f, 12, kWoodDark);
+  appendMesh(m, icosphere(1, kBrass), trs({0, 0.083f, 0.632f}, {}, vec3(0.0035f)));  // bead
+  // A classic walnut stock: straight wrist dropping to a deep butt.
+  sweep(m,
+        {{-0.09f, 0.02f, 0.072f, 0.0195f},
+         {-0.18f, 0.0f, 0.066f, 0.017f},
+         {-0.3f, -0.04f, 0.07f, 0.02f},
+         {-0.43f, -0.075f, 0.072f, 0.022f}},
+        0.45f, kWood);
+  buttPad(m, -0.43f, -0.079f, 0.076f, 0.0225f);
+  triggerGroup(m, 0.022f, -0.05f, kSteel);
   // Side saddle of spare shells stands in for the magazine.
   g.magazinePos = {-0.028f, 0.052f, 0.0f};
-  bx(g.magazine, {-0.004f, 0, 0}, {0.006f, 0.04f, 0.1f}, kBlack);
+  bx(g.magazine, {-0.004f, 0, 0}, {0.006f, 0.034f, 0.092f}, kBlack);
   for (int i = 0; i < 4; ++i) {
     MeshData s;
     appendMesh(s, shellMesh(GunKind::Shotgun), trs({0, 0, 0}, {-90, 0, 0}));
-    appendMesh(g.magazine, s, trs({-0.013f, -0.02f, -0.036f + 0.024f * float(i)}, {0, 0, 0}, vec3(0.8f)));
+    appendMesh(g.magazine, s, trs({-0.011f, -0.016f, -0.033f + 0.022f * float(i)}, {0, 0, 0}, vec3(0.68f)));
   }
   g.muzzlePos = {0, 0.07f, 0.645f};
   g.shellPos = {0.026f, 0.06f, 0.02f};
@@ -241,12 +391,12 @@ GunModel cq() {
   GunModel g;
   MeshData& m = g.body;
   const vec4 grey = rgb(0.40f, 0.41f, 0.40f);
-  arUpper(m, 0.44f, grey, kBlack);
-  cylZ(m, 0, 0.062f, 0.44f, 0.62f, 0.01f, 8, kBlack);
-  latheZ(m, 0, 0.062f, {{0.012f, 0.6f}, {0.015f, 0.61f}, {0.015f, 0.66f}, {0.011f, 0.665f}}, 8, kBlack);
-  bx(m, {0, 0.1f, 0.47f}, {0.008f, 0.05f, 0.012f}, kBlack, {10, 0, 0});
+  arBody(m, 0.44f, grey, kBlack);
+  barrel(m, 0.062f, 0.44f, 0.62f, 0.009f, kBlack);
+  muzzleBrake(m, 0.062f, 0.6f, 0.665f, 0.0145f);
+  frontSightPost(m, 0.46f);
   scope(m, 0.128f, -0.05f, 0.16f, 0.015f, 0.02f);
-  curvedMag(g, {0, 0.01f, 0.05f}, 0.18f, grey);
+  magazine(g, {0, 0.01f, 0.05f}, 0.18f, 0.06f, 0.026f, -8, 0.06f, grey);
   g.muzzlePos = {0, 0.062f, 0.665f};
   g.shellPos = {0.026f, 0.07f, 0.03f};
   g.sightPos = {0, 0.128f, -0.18f};
@@ -256,24 +406,36 @@ GunModel cq() {
 GunModel sniper() {
   GunModel g;
   MeshData& m = g.body;
-  cylZ(m, 0, 0.062f, -0.08f, 0.16f, 0.021f, 10, kSteel);
-  latheZ(m, 0, 0.062f, {{0.016f, 0.15f}, {0.014f, 0.5f}, {0.012f, 1.0f}}, 8, kBlack);
-  bx(m, {0, 0.062f, 1.02f}, {0.04f, 0.03f, 0.06f}, kBlack);
-  for (int i = 0; i < 3; ++i) bx(m, {0, 0.062f, 1.005f + 0.018f * float(i)}, {0.042f, 0.012f, 0.006f}, kDark);
-  // Thumbhole stock and forend.
-  bx(m, {0, 0.03f, 0.26f}, {0.052f, 0.055f, 0.46f}, kOlive);
-  appendMesh(m, taperedBox({0.05f, 0.32f, 0.09f}, {1.0f, 1.35f}, kOlive), trs({0, 0.0f, -0.27f}, {-90, 0, 0}));
-  bx(m, {0, 0.06f, -0.26f}, {0.045f, 0.03f, 0.2f}, kOlive);
-  bx(m, {0, 0.0f, -0.44f}, {0.055f, 0.12f, 0.02f}, kBlack);
-  pistolGrip(m, -0.06f, kOlive, 0.095f);
-  triggerGuard(m, -0.04f);
+  // The action, a heavy barrel and a big muzzle brake.
+  cylZ(m, 0, 0.062f, -0.1f, 0.16f, 0.021f, 12, kSteel);
+  latheZ(m, 0, 0.062f, {{0.017f, 0.15f}, {0.0145f, 0.5f}, {0.0125f, 1.0f}}, 12, kBlued);
+  for (int i = 0; i < 4; ++i)  // flutes
+    bx(m, {0, 0.062f, 0.25f + 0.16f * float(i)}, {0.031f, 0.004f, 0.1f}, kRubber);
+  muzzleBrake(m, 0.062f, 0.99f, 1.05f, 0.021f);
+  // Thumbhole stock: butt and cheek piece, the hole's top bar, the grip and a flat forend.
+  sweep(m,
+        {{-0.45f, -0.07f, 0.068f, 0.024f},
+         {-0.38f, -0.05f, 0.082f, 0.024f},
+         {-0.26f, -0.03f, 0.084f, 0.022f},
+         {-0.2f, -0.012f, 0.08f, 0.02f}},
+        0.4f, kOlive);
+  sweep(m, {{-0.2f, 0.05f, 0.075f, 0.017f}, {-0.1f, 0.045f, 0.062f, 0.02f}}, 0.4f, kOlive);
+  grip(m, -0.085f, 0.04f, 0.1f, 8, kOlive, 0.021f, 0.016f);
+  sweep(m, {{-0.2f, -0.022f, 0.0f, 0.019f}, {-0.13f, -0.058f, -0.042f, 0.017f}}, 0.4f, kOlive);  // hole's lower bar
+  sweep(m,
+        {{-0.1f, 0.012f, 0.05f, 0.026f}, {0.1f, 0.008f, 0.05f, 0.027f}, {0.45f, 0.016f, 0.048f, 0.025f},
+         {0.49f, 0.024f, 0.046f, 0.02f}},
+        0.35f, kOlive);
+  buttPad(m, -0.45f, -0.074f, 0.072f, 0.025f);
+  triggerGroup(m, 0.012f, -0.045f);
   // Bolt handle on the right.
   bx(m, {0.035f, 0.06f, -0.03f}, {0.04f, 0.008f, 0.008f}, kSteel);
   appendMesh(m, icosphere(1, kSteel), trs({0.058f, 0.055f, -0.03f}, {}, vec3(0.01f)));
   // Folded bipod.
-  for (int s = -1; s <= 1; s += 2) bx(m, {s * 0.014f, 0.0f, 0.38f}, {0.008f, 0.008f, 0.18f}, kBlack);
+  bx(m, {0, 0.004f, 0.46f}, {0.03f, 0.012f, 0.03f}, kBlack);
+  for (int s = -1; s <= 1; s += 2) bx(m, {s * 0.014f, -0.002f, 0.37f}, {0.008f, 0.008f, 0.18f}, kBlack);
   scope(m, 0.132f, -0.1f, 0.3f, 0.02f, 0.032f);
-  boxMag(g, {0, 0.01f, 0.05f}, {0.032f, 0.06f, 0.09f}, kBlack);
+  magazine(g, {0, 0.015f, 0.05f}, 0.055f, 0.085f, 0.032f, 0, 0, kBlack);
   g.muzzlePos = {0, 0.062f, 1.05f};
   g.shellPos = {0.03f, 0.075f, 0.02f};
   g.sightPos = {0, 0.132f, -0.22f};
@@ -283,26 +445,39 @@ GunModel sniper() {
 GunModel machineGun() {
   GunModel g;
   MeshData& m = g.body;
-  bx(m, {0, 0.055f, 0.05f}, {0.07f, 0.09f, 0.34f}, kBlack);
-  latheZ(m, 0, 0.06f, {{0.03f, 0.22f}, {0.032f, 0.24f}, {0.032f, 0.5f}, {0.026f, 0.52f}}, 8, kDark);
-  for (int i = 0; i < 6; ++i) cylZ(m, 0, 0.06f, 0.26f + 0.04f * float(i), 0.27f + 0.04f * float(i), 0.0325f, 8, kBlack);
-  cylZ(m, 0, 0.06f, 0.5f, 0.78f, 0.016f, 8, kBlack);
-  cylZ(m, 0, 0.06f, 0.76f, 0.8f, 0.02f, 8, kBlack);
-  bx(m, {0, 0.115f, 0.05f}, {0.012f, 0.025f, 0.012f}, kBlack);
-  bx(m, {0, 0.13f, 0.05f}, {0.012f, 0.012f, 0.16f}, kBlack);
-  bx(m, {0, 0.115f, 0.12f}, {0.012f, 0.025f, 0.012f}, kBlack);
+  // Receiver with the feed cover, its latch and the ejection port.
+  sweep(m, {{-0.12f, 0.01f, 0.1f, 0.034f}, {0.2f, 0.01f, 0.1f, 0.034f}, {0.22f, 0.02f, 0.094f, 0.03f}}, 0.25f, kBlack);
+  sweep(m, {{-0.08f, 0.098f, 0.112f, 0.03f}, {0.14f, 0.098f, 0.108f, 0.03f}}, 0.4f, kDark);
+  bx(m, {0.0345f, 0.05f, 0.05f}, {0.002f, 0.02f, 0.07f}, kRubber);
+  // A perforated barrel shroud, the barrel and a flash hider.
+  latheZ(m, 0, 0.06f, {{0.03f, 0.21f}, {0.032f, 0.23f}, {0.032f, 0.5f}, {0.026f, 0.52f}}, 12, kDark);
+  for (int i = 0; i < 6; ++i) {
+    const float z = 0.26f + 0.04f * float(i);
+    cylZ(m, 0, 0.06f, z, z + 0.012f, 0.0325f, 12, kBlack);
+    bx(m, {0, 0.06f, z + 0.022f}, {0.066f, 0.01f, 0.01f}, kRubber);
+  }
+  barrel(m, 0.06f, 0.5f, 0.76f, 0.015f, kBlack);
+  flashHider(m, 0.06f, 0.75f, 0.8f, 0.02f);
+  // Carry handle over the receiver, front sight.
+  bx(m, {0, 0.118f, 0.16f}, {0.012f, 0.025f, 0.012f}, kBlack);
+  bx(m, {0, 0.135f, 0.2f}, {0.014f, 0.012f, 0.09f}, kBlack);
+  bx(m, {0, 0.118f, 0.24f}, {0.012f, 0.025f, 0.012f}, kBlack);
   bx(m, {0, 0.1f, 0.74f}, {0.008f, 0.05f, 0.012f}, kBlack);
-  // Skeleton stock.
-  bx(m, {0, 0.06f, -0.2f}, {0.02f, 0.02f, 0.18f}, kBlack);
-  bx(m, {0, 0.0f, -0.2f}, {0.02f, 0.02f, 0.18f}, kBlack, {-6, 0, 0});
-  bx(m, {0, 0.03f, -0.3f}, {0.045f, 0.1f, 0.02f}, kBlack);
-  pistolGrip(m, -0.05f, kBlack);
-  triggerGuard(m, -0.04f);
-  for (int s = -1; s <= 1; s += 2) bx(m, {s * 0.02f, 0.02f, 0.6f}, {0.01f, 0.01f, 0.22f}, kDark);
+  rail(m, 0.116f, -0.06f, 0.1f);
+  // Skeleton stock: two tubes to a tall butt plate.
+  cylZ(m, 0, 0.07f, -0.3f, -0.12f, 0.009f, 8, kBlack);
+  appendMesh(m, tube({{0, 0.015f, -0.12f}, {0, 0.0f, -0.2f}, {0, -0.01f, -0.3f}}, {0.009f, 0.009f, 0.009f}, 8, kBlack));
+  sweep(m, {{-0.315f, -0.03f, 0.095f, 0.022f}, {-0.3f, -0.03f, 0.095f, 0.022f}}, 0.45f, kRubber);
+  grip(m, -0.05f, 0.012f, 0.095f, 16, kBlack, 0.021f, 0.0145f);
+  triggerGroup(m, 0.01f, -0.03f);
+  // Bipod folded under the shroud.
+  bx(m, {0, 0.024f, 0.49f}, {0.05f, 0.014f, 0.02f}, kBlack);
+  for (int s = -1; s <= 1; s += 2) bx(m, {s * 0.02f, 0.024f, 0.6f}, {0.01f, 0.01f, 0.22f}, kDark);
   // Ammunition box on the left side.
   g.magazinePos = {-0.04f, 0.02f, 0.08f};
   bx(g.magazine, {-0.02f, -0.04f, 0}, {0.07f, 0.1f, 0.11f}, kOlive);
   bx(g.magazine, {-0.02f, 0.012f, 0}, {0.074f, 0.008f, 0.114f}, rgb(0.26f, 0.29f, 0.19f));
+  bx(g.magazine, {-0.056f, -0.04f, 0}, {0.004f, 0.02f, 0.06f}, kBlack);  // handle
   g.muzzlePos = {0, 0.06f, 0.8f};
   g.shellPos = {0.04f, 0.06f, 0.04f};
   g.sightPos = {0, 0.12f, -0.2f};
@@ -365,12 +540,16 @@ GunModel makeGun(int index) {
   flatShade(g.magazine);
   setAlpha(g.body, 1.0f);
   setAlpha(g.magazine, 1.0f);
-  // The grain runs along the gun: u slowly down its length, v quickly across it.
+  // The grain runs along the gun: u slowly down its length, v quickly across it. Only the
+  // wood (a red brown) gets the fine streaks; on metal and polymer the texture is stretched
+  // across into a soft brushed sheen, so a tan or olive body does not read as pine.
   for (MeshData* part : {&g.body, &g.magazine}) {
     part->uvs.resize(part->positions.size());
     for (size_t i = 0; i < part->positions.size(); ++i) {
       const vec3& p = part->positions[i];
-      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * 14.0f};
+      const vec4 c = i < part->colors.size() ? part->colors[i] : vec4(1);
+      const bool wood = c.r > 1.6f * c.g && c.r > 2.5f * c.b;
+      part->uvs[i] = {p.z * 3.0f, (p.y + 0.6f * p.x) * (wood ? 14.0f : 2.5f)};
     }
   }
   g.body.name = g.name;

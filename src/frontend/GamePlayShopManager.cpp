@@ -91,6 +91,7 @@ void GamePlayShopManager::GunPrewieu() {
   for (size_t i = 0; i < playerGunModel.size(); ++i) {
     const bool shown = static_cast<int>(i) == gunIndex;
     shopview::show(playerGunModel[i], shown);
+    if (i < gunSelector.size()) shopview::show(gunSelector[i], shown);
     if (shown) shopview::playReload(gunReloadAudioSource, gunsReloadClip, i);
   }
 
@@ -138,16 +139,16 @@ void GamePlayShopManager::NotEnoughCoins() {
 
 void GamePlayShopManager::BuyGun() {
   AdAutoLoad* ad = AdAutoLoad::instance.get();
-  if (!ad || !ad->hasReady()) return;
-  AdAutoLoad::subscribe(this, "BuyGunsWithVideo", [this] { BuyGunsWithVideo(); });
-  ad->showAutoAd();
-  ad->Position = reward_label::kUnlockGun;
+  if (!ad || !ad->hasReady() || !guns::valid(gunIndex)) return;
+  // The gun previewed now is the one this advert pays for, whatever is browsed meanwhile.
+  ad->showRewarded(
+      this, "BuyGunsWithVideo",
+      {.label = reward_label::kUnlockGun, .grant = guns::grantOf(gunIndex), .granted = [this] { BuyGunsWithVideo(); }});
 }
 
 void GamePlayShopManager::BuyGunsWithVideo() {
-  if (guns::valid(gunIndex)) guns::grant(gunIndex);
+  // The gun is already owned: written with the reward's journal entry.
   GunPrewieu();
-  AdAutoLoad::unsubscribe(this, "BuyGunsWithVideo");
 }
 
 void GamePlayShopManager::Select() {

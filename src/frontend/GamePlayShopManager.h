@@ -30,6 +30,7 @@ class GamePlayShopManager : public Component {
   float FillMaxValue = guns::kFillMaxValue;
   std::vector<Handle<GameObject>> playerGun;  // its length sets where the right arrow wraps
   std::vector<Handle<GameObject>> playerGunModel;
+  std::vector<Handle<GameObject>> gunSelector;  // each gun tile's ring, shown on the previewed gun
   std::vector<AudioClipRef> gunsReloadClip;
 
   int gunIndex = 0;

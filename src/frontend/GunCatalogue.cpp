@@ -26,9 +26,13 @@ bool buyWithCoins(int index, int32_t price) {
   return true;
 }
 
+RewardGrant grantOf(int index) {
+  return {.set = {{keys::gunOwnedKey(index), 1}}, .append = {{keys::kUnlockGuns, std::to_string(index)}}};
+}
+
 void grant(int index) {
   Store& s = store();
-  s.setAll({{keys::gunOwnedKey(index), int32_t{1}}, {keys::kUnlockGuns, s.getString(keys::kUnlockGuns) + std::to_string(index)}});
+  s.setAll(grantOf(index).writes(s));
 }
 
 }  // namespace ws::guns

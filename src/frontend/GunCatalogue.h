@@ -11,6 +11,7 @@
 #include <string>
 
 #include "level/Ladder.h"
+#include "online/RewardJournal.h"
 
 namespace ws::guns {
 
@@ -72,5 +73,7 @@ bool buyWithCoins(int index, int32_t price);
 
 // Owns the gun without taking coins (the video reward), both writes together.
 void grant(int index);
+// What grant() writes, for a reward paid through the reward journal.
+RewardGrant grantOf(int index);
 
 }  // namespace ws::guns

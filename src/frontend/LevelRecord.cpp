@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "level/GamePlayController.h"
+#include "level/Ladder.h"
 #include "platform/store/Store.h"
 #include "progress/StoredKeys.h"
 #include "weapons/raycastfire.h"
@@ -14,8 +15,18 @@ int LevelRecord::bestStars(int level) { return std::clamp(store().getInt(keys::l
 int LevelRecord::bestPoints(int level) { return std::max(0, store().getInt(keys::levelBestPointsKey(level))); }
 
 void LevelRecord::recordPoints(int level, int points) {
-  if (level < 0 || level > 19 || points <= bestPoints(level)) return;
+  if (!ladder::kMain.contains(level) || points <= bestPoints(level)) return;
   store().setInt(keys::levelBestPointsKey(level), points);
+}
+
+std::vector<std::pair<std::string, StoredValue>> LevelRecord::winWrites(int level, int points, int stars) {
+  std::vector<std::pair<std::string, StoredValue>> w;
+  if (!ladder::kMain.contains(level)) return w;
+  const int unlock = ladder::kMain.unlockAfterWin(level);
+  if (unlock != ladder::kMain.storedUnlock()) w.emplace_back(ladder::kMain.keys.levelUnlock, unlock);
+  if (points > bestPoints(level)) w.emplace_back(keys::levelBestPointsKey(level), points);
+  if (stars > bestStars(level)) w.emplace_back(keys::levelStarsKey(level), stars);
+  return w;
 }
 
 // The win is the HUD controller's: once it has taken it, the level's points are final (a

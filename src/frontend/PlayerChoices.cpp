@@ -51,6 +51,9 @@ PlayerChoices PlayerChoices::load() {
   const int inv = store().getInt(keys::kLookInvertY);
   c.invertY = inv == 1;
   c.invertYChosen = inv == 1 || inv == 2;
+  const int left = store().getInt(keys::kLeftHanded);
+  c.leftHanded = left == 1;
+  c.leftHandedChosen = left == 1 || left == 2;
   return c;
 }
 
@@ -61,6 +64,7 @@ void PlayerChoices::storeSoundVolume(float v) { writeFraction(keys::kSoundVolume
 void PlayerChoices::storeLookSensitivity(float k) { writeFraction(keys::kLookSensitivity, k, kLookMin, kLookMax); }
 // 0 (never written): not chosen, so the settings file holds; 1 on, 2 off.
 void PlayerChoices::storeInvertY(bool on) { store().setInt(keys::kLookInvertY, on ? 1 : 2); }
+void PlayerChoices::storeLeftHanded(bool on) { store().setInt(keys::kLeftHanded, on ? 1 : 2); }
 
 void PlayerChoices::apply(World& w) const {
   w.audio().setChannelGain(AudioChannel::Music, musicGain());
@@ -68,6 +72,7 @@ void PlayerChoices::apply(World& w) const {
   // Only once the player has chosen, so a settings file or command line holds until then.
   if (lookSensitivityChosen) settings().set("look.sensitivity", std::to_string(lookSensitivity));
   if (invertYChosen) settings().set("look.invert_y", invertY ? "true" : "false");
+  if (leftHandedChosen) settings().set("hud.left_handed", leftHanded ? "true" : "false");
 }
 
 }  // namespace ws

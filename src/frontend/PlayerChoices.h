@@ -13,9 +13,11 @@ struct PlayerChoices {
   float soundVolume = 1.0f;
   float lookSensitivity = 1.0f;  // factor on every look speed, kLookMin..kLookMax
   bool invertY = false;
+  bool leftHanded = false;  // fire and scope buttons on the left
   // Whether the player has chosen them; until then the settings file's values hold.
   bool lookSensitivityChosen = false;
   bool invertYChosen = false;
+  bool leftHandedChosen = false;
 
   static constexpr float kLookMin = 0.25f;
   static constexpr float kLookMax = 3.0f;
@@ -29,11 +31,13 @@ struct PlayerChoices {
   static void storeSoundVolume(float v);
   static void storeLookSensitivity(float k);
   static void storeInvertY(bool on);
+  static void storeLeftHanded(bool on);
 
   // Music gain = volume while the switch is on, else 0; the same for sounds.
   float musicGain() const { return musicOn ? musicVolume : 0.0f; }
   float soundGain() const { return soundOn ? soundVolume : 0.0f; }
-  // The mixer's channel gains and the settings "look.sensitivity" and "look.invert_y".
+  // The mixer's channel gains and the settings "look.sensitivity", "look.invert_y" and
+  // "hud.left_handed".
   void apply(World& w) const;
 };
 

@@ -102,7 +102,10 @@ void Clock::update() {
 
   if (Seconds <= kWarningSeconds && Totalmin <= 0) colour(kRed);
 
-  if (revive) {
+  // The revive's countdown stands while its advert shows: an advert longer than the offer
+  // would otherwise pay after time-over.
+  AdAutoLoad* ads = AdAutoLoad::instance.get();
+  if (revive && !(ads && ads->showingFor(this))) {
     revivesec -= dt;
     ReviveSec = static_cast<int>(revivesec);
     setText(ReviveTime, std::to_string(ReviveSec));
@@ -142,18 +145,16 @@ void Clock::gameover() {
 
 void Clock::Revive() {
   AdAutoLoad* ads = AdAutoLoad::instance.get();
-  if (!ads || !ads->hasReady()) return;  // the revive countdown just goes on
-  AdAutoLoad::subscribe(this, "GetMoreTime", [this] { GetMoreTime(); });
-  ads->showAutoAd();
-  ads->Position = reward_label::kMoreTime;
+  if (!ads || !ads->hasReady() || !revive) return;  // the revive countdown just goes on
+  ads->showRewarded(
+      this, "GetMoreTime",
+      {.label = reward_label::kMoreTime, .accept = [this] { return !timeOver_; }, .granted = [this] { GetMoreTime(); }});
 }
 
 void Clock::GetMoreTime() {
-  AdAutoLoad::unsubscribe(this, "GetMoreTime");
-  // A video that pays after the pop-up has run out comes too late: the time-over screen is
-  // up and stays, rather than a clock counting behind it at time scale 0.
+  // A level already over stays over, rather than a clock counting behind the time-over screen.
   if (timeOver_) {
-    spdlog::info("revive video paid after time-over; the level stays over");
+    spdlog::info("revive after time-over; the level stays over");
     return;
   }
   Totalmin = kMoreTimeMinutes;

@@ -3,6 +3,7 @@
 #include <spdlog/spdlog.h>
 
 #include "frontend/CountUpText.h"
+#include "frontend/LevelRecord.h"
 #include "frontend/ShopManager.h"
 #include "level/BirdSpawner.h"
 #include "level/Clock.h"
@@ -11,6 +12,7 @@
 #include "level/LevelFlow.h"
 #include "level/PlayerLeveler.h"
 #include "level/SimpleTimer.h"
+#include "level/TargetPanel_Enabler.h"
 #include "online/AdAutoLoad.h"
 #include "platform/app/AppServices.h"
 #include "platform/app/Settings.h"
@@ -122,6 +124,7 @@ void GameManager::LevelCompletePanel() {
   // A scene being left (Restart opens the gate again behind the loading screen) plays no
   // level-complete sequence, and a failed level is not won afterwards.
   if (operation || !takeEnd(LevelEnd::Won)) return;
+  saveWin();
   if (raycastfire* rf = raycastfire::instance.get()) show(rf->Cursor, false);
   show(HUD_Canvas, false);
   show(UIControls, false);
@@ -134,6 +137,16 @@ void GameManager::LevelCompletePanel() {
   if (AudioSource* a = BG_Music.get()) a->stop();
 }
 
+// What the win earns lands at once and together: a game quit during the victory banner keeps
+// the unlock with the records, never one without the other.
+void GameManager::saveWin() {
+  const int level = ladder::kMain.storedLevel();
+  raycastfire* rf = raycastfire::instance.get();
+  TargetPanel_Enabler* board = TargetPanel_Enabler::instance.get();
+  const auto writes = LevelRecord::winWrites(level, rf ? rf->totalhitPoints : 0, board ? board->starsAtWin() : 0);
+  if (!writes.empty()) store().setAll(writes);
+}
+
 void GameManager::compPanel() {
   show(VictoryPanel, false);
   if (GunManager* g = GunManager::_instance.get()) show(g->VictoryParticle, false);
@@ -143,8 +156,6 @@ void GameManager::compPanel() {
   raycastfire* rf = raycastfire::instance.get();
   if (Text* t = BirdsHunted.get()) t->text = std::to_string(KillTally::totalKills());
   if (Text* t = Scorepoints.get()) t->text = std::to_string(rf ? rf->totalhitPoints : 0);
-
-  ladder::kMain.recordWin(ladder::kMain.storedLevel());
 
   if (Button* b = LevelCompNextBTN.get()) b->interactable = true;
   if (CountUpText* c = coinCounterAnim.get()) c->GetNumber();
@@ -232,21 +243,24 @@ void GameManager::ObjectiveOkBtn() { world().setTimeScale(1); }
 
 void GameManager::GetReward() {
   AdAutoLoad* ad = AdAutoLoad::instance.get();
-  if (isRewarded > 2 || !ad || !ad->hasReady()) return;
-  AdAutoLoad::subscribe(this, "RewardDoubled", [this] { RewardDoubled(); });
-  ad->showAutoAd();
-  ad->Position = reward_label::kDoubleCoins;
+  // Two doublings a level; the advert carries this one doubling and nothing else.
+  if (isRewarded >= kMaxDoublings || !ad || !ad->hasReady()) return;
+  raycastfire* rf = raycastfire::instance.get();
+  const int32_t points = rf ? rf->totalhitPoints : 0;
+  // The doubled total is credited, not only the increase.
+  ad->showRewarded(this, "RewardDoubled",
+                   {.label = reward_label::kDoubleCoins,
+                    .grant = {.add = {{keys::kTotalCoins, math::saturatingAdd(points, points)}}},
+                    .granted = [this] { RewardDoubled(); }});
 }
 
 void GameManager::RewardDoubled() {
+  // The coins are already in the store, written with the reward's journal entry.
   isRewarded++;
   raycastfire* rf = raycastfire::instance.get();
   int32_t points = rf ? rf->doublePoints() : 0;
-  // The doubled total is credited, not only the increase.
-  store().setInt(keys::kTotalCoins, math::saturatingAdd(store().getInt(keys::kTotalCoins), points));
   if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
-  AdAutoLoad::unsubscribe(this, "RewardDoubled");
-  if (isRewarded >= 2)
+  if (isRewarded >= kMaxDoublings)
     if (Button* b = reward.get()) b->interactable = false;
 }
 

@@ -29,6 +29,7 @@ class GameManager : public Component, public LevelPanels {
   static constexpr float kLoadingScreenSeconds = 5.0f;  // real time, so it also passes at time scale 0
   static constexpr float kCompPanelDelay = 2.0f;
   static constexpr float kFailStopDelay = 3.0f;
+  static constexpr int kMaxDoublings = 2;
   // hUD (LevelPanels) is enabled by the intro camera.
 
   Handle<GameObject> GunSwitch_Btn;
@@ -53,6 +54,7 @@ class GameManager : public Component, public LevelPanels {
   void LevelCompletePanel();
   void LevelFailPanel();
   void compPanel();
+  void saveWin();
   void Next();
   void Restart();
   void Home();

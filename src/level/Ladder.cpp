@@ -13,14 +13,25 @@ void Ladder::chooseLevel(int level) const {
 int Ladder::storedUnlock() const { return store().getInt(keys.levelUnlock); }
 int Ladder::storedCurrent() const { return store().getInt(keys.currentLevel); }
 
-void Ladder::recordWin(int level) const {
+int Ladder::unlockAfterWin(int level) const {
   const int unlock = storedUnlock();
-  if (level == unlock) store().setInt(keys.levelUnlock, math::saturatingAdd(unlock, 1));
+  return level == unlock ? math::saturatingAdd(unlock, 1) : unlock;
+}
+
+void Ladder::recordWin(int level) const {
+  const int next = unlockAfterWin(level);
+  if (next != storedUnlock()) store().setInt(keys.levelUnlock, next);
+}
+
+int Ladder::unlockAfterWinFromCurrent(int level) const {
+  const int unlock = storedUnlock();
+  const int next = math::saturatingAdd(level, 1);
+  return storedCurrent() == unlock && next > unlock ? next : unlock;
 }
 
 void Ladder::recordWinFromCurrent(int level) const {
-  const int unlock = storedUnlock();
-  if (storedCurrent() == unlock && level + 1 > unlock) store().setInt(keys.levelUnlock, level + 1);
+  const int next = unlockAfterWinFromCurrent(level);
+  if (next != storedUnlock()) store().setInt(keys.levelUnlock, next);
 }
 
 void Ladder::keepUnlockAsCurrent() const { store().setInt(keys.currentLevel, storedUnlock()); }

@@ -60,9 +60,12 @@ struct Ladder {
   int storedCurrent() const;
   // A won level opens the next one only if it was the highest open level; a replay changes nothing.
   void recordWin(int level) const;
+  // The unlock value after winning `level` by that rule (the stored one when nothing opens).
+  int unlockAfterWin(int level) const;
   // The winter rule: a win opens the next level only while the current-level copy equals the
   // unlock value, and the unlock value never goes down.
   void recordWinFromCurrent(int level) const;
+  int unlockAfterWinFromCurrent(int level) const;
   // On Next the unlock value is copied into the current-level key.
   void keepUnlockAsCurrent() const;
 };

@@ -48,6 +48,24 @@ bool& TargetPanel_Enabler::flag(int slot) { return slot == 0 ? target1 : slot ==
 
 int TargetPanel_Enabler::starsEarned() const { return static_cast<int>(std::count(earned_.begin(), earned_.end(), true)); }
 
+int TargetPanel_Enabler::starsAtWin() const {
+  const stars::LevelStars* ls = stars::levelStars(level_);
+  if (!ls) return starsEarned();
+  const catalogue::Kills k = catalogue::Kills::current();
+  int n = 0;
+  for (int s = 0; s < stars::kStarCount; ++s) {
+    const size_t i = static_cast<size_t>(s);
+    if (earned_[i]) {
+      ++n;
+      continue;
+    }
+    if (s > 0 && ls->eagleBlocks12 && k.eagle != 0) continue;
+    const bool waiting = s == 0 ? target1 : s == 1 ? target2 : target3;
+    if (waiting && stars::holds(ls->star[i], k)) ++n;
+  }
+  return n;
+}
+
 void TargetPanel_Enabler::update() {
   // The level is the one this board started in: after Next has stored the following level,
   // the old scene runs on behind the loading screen and must not test that level's stars.

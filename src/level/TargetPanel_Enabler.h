@@ -117,6 +117,9 @@ class TargetPanel_Enabler : public Component {
 
   // Stars whose pop has started in this level.
   int starsEarned() const;
+  // Stars the level has earned once it is won: those popped and those whose test holds now
+  // and would pop in the next frames.
+  int starsAtWin() const;
 
  private:
   bool& flag(int slot);

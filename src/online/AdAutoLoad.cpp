@@ -2,9 +2,12 @@
 
 #include <spdlog/spdlog.h>
 
+#include <utility>
+
 #include "online/AdPlatformRequest.h"
 #include "online/OnlineLog.h"
 #include "online/OnlineSettings.h"
+#include "online/RewardJournal.h"
 #include "platform/app/AppServices.h"
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
@@ -30,6 +33,8 @@ void AdAutoLoad::awake() {
   REWARD_VIDEO_AD_PLACEMENT_ID = c.placementId;
   AD_APP_ID = c.appId;
   AD_APP_KEY = c.appKey;
+  // Rewards paid before the last run stopped and not yet granted are granted now, once.
+  for (const reward_journal::Entry& e : reward_journal::replay(store())) replayed_.push_back(e.label);
 }
 
 void AdAutoLoad::update() {
@@ -40,12 +45,17 @@ void AdAutoLoad::update() {
 
 void AdAutoLoad::onDestroy() {}
 
-void AdAutoLoad::subscribe(Component* owner, const std::string& action, std::function<void()> fn) {
-  OnRewardedAdCompletedEvent.subscribe(owner, action, std::move(fn));
+bool AdAutoLoad::showRewarded(Component* owner, std::string name, RewardOffer offer) {
+  if (!owner || !hasReady()) return false;
+  const std::string label = offer.label;
+  showAutoAd();
+  OnRewardedAdCompletedEvent.bind(showing_, owner, std::move(name), std::move(offer));
+  Position = label;
+  return true;
 }
 
-void AdAutoLoad::unsubscribe(Component* owner, const std::string& action) {
-  OnRewardedAdCompletedEvent.unsubscribe(owner, action);
+bool AdAutoLoad::showingFor(const Component* owner) const {
+  return !showing_.empty() && OnRewardedAdCompletedEvent.showingOf(owner) == showing_;
 }
 
 int AdAutoLoad::subscriberCount() { return static_cast<int>(OnRewardedAdCompletedEvent.size()); }
@@ -65,6 +75,8 @@ void AdAutoLoad::InitSDK() {
     startRoutine(SendData(adplatform::trackingUrl(host, app.deviceId(), app.packageName(), app.productName())));
   }
   invoke([this] { LoadRewardAD(); }, 2.0f);
+  // Rewards granted at start are reported once the player is logged in again.
+  for (const std::string& label : std::exchange(replayed_, {})) get(label);
 }
 
 void AdAutoLoad::LoadRewardAD() {
@@ -95,9 +107,12 @@ bool AdAutoLoad::hasReady() const { return ads::rewardedVideo().isReady(REWARD_V
 
 void AdAutoLoad::showAutoAd() {
   spdlog::info("ShowReward");
-  if (hasReady())
+  if (hasReady()) {
+    // Every showing has its own id: its reward is paid once, and only its own action.
+    showing_ = reward_journal::newShowingId();
+    OnRewardedAdCompletedEvent.clear();
     ads::rewardedVideo().show(REWARD_VIDEO_AD_PLACEMENT_ID);
-  else
+  } else
     spdlog::info("ad not ready, check your log");
 }
 
@@ -132,6 +147,9 @@ void AdAutoLoad::onAdVideoEndEvent(ads::RewardedVideoService&, const ads::AdEven
 
 void AdAutoLoad::onAdVideoPlayFail(ads::RewardedVideoService&, const ads::AdEvent& e) {
   spdlog::info("Developer callback onAdVideoPlayFail :{}", online::logSafe(e.errorMessage));
+  // Nothing was paid: the action of that showing goes with it.
+  OnRewardedAdCompletedEvent.drop(showing_);
+  showing_.clear();
 }
 
 void AdAutoLoad::onAdClick(ads::RewardedVideoService&, const ads::AdEvent& e) {
@@ -140,12 +158,37 @@ void AdAutoLoad::onAdClick(ads::RewardedVideoService&, const ads::AdEvent& e) {
 
 void AdAutoLoad::onReward(ads::RewardedVideoService&, const ads::AdEvent& e) {
   spdlog::info("Developer callback onReward :{}", ads::detailsJson(e));
+  pay(showing_);
+}
+
+void AdAutoLoad::pay(const std::string& showing) {
+  // Taken off as it is paid: a second reward for the same showing finds nothing.
+  std::optional<RewardEvent::Entry> waiting = OnRewardedAdCompletedEvent.take(showing);
   // No waiting action, no report: nothing was paid.
-  if (OnRewardedAdCompletedEvent.invoke() > 0) get(Position);
+  if (!waiting) return;
+  RewardOffer& offer = waiting->offer;
+  Store& s = store();
+  const bool journalled = !offer.grant.empty();
+  // Journalled first: a game killed from here on grants it at its next start.
+  if (journalled) reward_journal::record(s, {showing, offer.label, offer.grant});
+  reward_journal::step("journalled");
+  if (offer.accept && !offer.accept()) {
+    if (journalled) reward_journal::drop(s, showing);
+    spdlog::info("the reward of this advert can no longer be granted; nothing is reported");
+    return;
+  }
+  if (journalled) reward_journal::grant(s, showing);
+  reward_journal::step("granted");
+  if (offer.granted) offer.granted();
+  get(offer.label);
+  reward_journal::step("reported");
 }
 
 void AdAutoLoad::onAdVideoClosedEvent(ads::RewardedVideoService&, const ads::AdEvent& e) {
   spdlog::info("Developer callback onAdVideoClosedEvent :{}", ads::detailsJson(e));
+  // An advert closed before its reward drops its action rather than pass it to the next one.
+  OnRewardedAdCompletedEvent.drop(showing_);
+  showing_.clear();
   LoadRewardAD();
 }
 
@@ -161,10 +204,12 @@ std::string AdAutoLoad::GetSign(const std::string& time) const { return adplatfo
 
 void AdAutoLoad::get(const std::string& pos) {
   const std::string time = GetTimeStamp();
-  const QueryParams params = adplatform::callbackParams(time, GetSign(time), store().getString(keys::kUserId), pos);
+  std::string user = store().getString(keys::kUserId);
+  if (!adplatform::validUserId(user)) user.clear();
+  const QueryParams params = adplatform::callbackParams(time, GetSign(time), user, pos);
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData();
 }
 

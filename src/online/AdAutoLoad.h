@@ -7,13 +7,16 @@
 // Paying a reward by video:
 //   AdAutoLoad* ads = AdAutoLoad::instance.get();
 //   if (!ads || !ads->hasReady()) return;                 // no advert: nothing happens
-//   AdAutoLoad::subscribe(this, "RewardDoubled", [this] { RewardDoubled(); });
-//   ads->showAutoAd();
-//   ads->Position = reward_label::kDoubleCoins;
-// and RewardDoubled() pays, then calls AdAutoLoad::unsubscribe(this, "RewardDoubled").
-// An action whose owner has left the scene never runs.
+//   ads->showRewarded(this, "RewardDoubled", {.label = reward_label::kDoubleCoins,
+//                                             .grant = {.add = {{keys::kTotalCoins, points}}},
+//                                             .granted = [this] { RewardDoubled(); }});
+// The advert shown carries that one action. Its reward journals the grant, then writes it
+// in one transaction with the journal entry's removal, runs `granted` and reports the label;
+// an advert closed or failed without reward drops the action. An action whose owner has
+// left the scene never runs.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "online/RewardEvent.h"
 #include "platform/ads/RewardedVideo.h"
@@ -32,16 +35,18 @@ class AdAutoLoad : public Component {
   WS_COMPONENT(AdAutoLoad)
  public:
   static inline Handle<AdAutoLoad> instance;
-  // Actions to run when the current advert pays; outlives scenes.
+  // The action the advert being shown pays; outlives scenes.
   static inline RewardEvent OnRewardedAdCompletedEvent;
   // SDK values, read from the settings when the service is created.
   static inline std::string REWARD_VIDEO_AD_PLACEMENT_ID;
   static inline std::string AD_APP_ID;
   static inline std::string AD_APP_KEY;
 
-  // OnRewardedAdCompletedEvent += / -= an owner's named action.
-  static void subscribe(Component* owner, const std::string& action, std::function<void()> fn);
-  static void unsubscribe(Component* owner, const std::string& action);
+  // Shows the ready advert carrying the owner's named reward; false (nothing shown) when
+  // no advert is ready.
+  bool showRewarded(Component* owner, std::string name, RewardOffer offer);
+  // An advert carrying that owner's reward is showing now.
+  bool showingFor(const Component* owner) const;
   static int subscriberCount();
 
   // Label of the reward the advert being shown pays; kept after a report.
@@ -76,6 +81,12 @@ class AdAutoLoad : public Component {
 
  private:
   Routine sendReport(std::string url);
+  void pay(const std::string& showing);
+
+  // Labels of rewards granted from the journal at start, reported after InitSDK.
+  std::vector<std::string> replayed_;
+  // The advert showing now ("" when none).
+  std::string showing_;
 
   const std::string url = "/v1/ad/callback";
   std::string domain_;

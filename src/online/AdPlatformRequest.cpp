@@ -74,8 +74,11 @@ std::string requestUrl(std::string_view domain, std::string_view path, const Que
 
 std::string logTarget(std::string_view path, const QueryParams& params) {
   QueryParams shown;
-  for (const auto& p : params)
-    if (p.first != "id_card" && p.first != "true_name") shown.push_back(p);
+  for (const auto& p : params) {
+    if (p.first == "id_card" || p.first == "true_name") continue;
+    // A time and its sign would let anyone replay the request within the platform's window.
+    shown.emplace_back(p.first, p.first == "sign" ? std::string(kMaskedSign) : p.second);
+  }
   std::string out(path);
   out.append("?").append(buildQuery(shown));
   return out;
@@ -164,16 +167,47 @@ std::optional<json> parseObject(std::string_view body) {
 
 }  // namespace
 
+std::string boundedText(std::string_view text, std::size_t maxChars) {
+  std::string out;
+  std::size_t chars = 0;
+  for (std::size_t i = 0; i < text.size() && chars < maxChars; ++chars) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    const std::size_t len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 1;
+    if (i + len > text.size()) break;
+    out.append(text.substr(i, len));
+    i += len;
+  }
+  return out;
+}
+
+bool validUserId(std::string_view id) {
+  if (id.empty() || id.size() > kMaxUserIdBytes) return false;
+  for (std::size_t i = 0; i < id.size();) {
+    const unsigned char c = static_cast<unsigned char>(id[i]);
+    if (c <= 0x20 || c == 0x7f) return false;
+    if (c < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    if (len == 0 || i + len > id.size()) return false;
+    for (std::size_t k = 1; k < len; ++k)
+      if ((static_cast<unsigned char>(id[i + k]) & 0xc0) != 0x80) return false;
+    i += len;
+  }
+  return true;
+}
+
 std::optional<JsonClassData> readLoginAnswer(std::string_view body) {
   const auto doc = parseObject(body);
   if (!doc) return std::nullopt;
   JsonClassData out;
-  out.errno_ = readText(*doc, "errno");
-  out.msg = readText(*doc, "msg");
+  out.errno_ = boundedText(readText(*doc, "errno"));
+  out.msg = boundedText(readText(*doc, "msg"));
   const json& data = member(*doc, "data");
   out.data.need_real_name = readInt(data, "need_real_name");
   out.data.user_id = readText(data, "user_id");
-  out.data.t = readText(data, "t");
+  out.data.t = boundedText(readText(data, "t"));
   return out;
 }
 
@@ -182,10 +216,10 @@ std::optional<JsonController> readControllerAnswer(std::string_view body) {
   if (!doc) return std::nullopt;
   JsonController out;
   out.errno_ = readInt(*doc, "errno");
-  out.msg = readText(*doc, "msg");
+  out.msg = boundedText(readText(*doc, "msg"));
   const json& data = member(*doc, "data");
   out.data.can_entry_game = readInt(data, "can_entry_game");
-  out.data.msg = readText(data, "msg");
+  out.data.msg = boundedText(readText(data, "msg"));
   return out;
 }
 

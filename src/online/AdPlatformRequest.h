@@ -52,8 +52,11 @@ QueryParams callbackParams(std::string_view time, std::string_view sign, std::st
 std::string requestUrl(std::string_view domain, std::string_view path, const QueryParams& params);
 
 // path + "?" + encoded query with the personal parameters (id_card,
-// true_name) left out: what may go into the log.
+// true_name) left out and the sign masked: what may go into the log.
+inline constexpr std::string_view kMaskedSign = "masked";
 std::string logTarget(std::string_view path, const QueryParams& params);
+// How much of a logged address is kept ("Full URL" lines).
+inline constexpr std::size_t kMaxLoggedUrl = 1024;
 
 // {"Content-Type", "application/json;charset=UTF-8"}
 HttpHeaders requestHeaders();
@@ -91,10 +94,20 @@ struct JsonController {
   std::string msg;
 };
 
+// Bounds on what the platform sends: a text shown to the player or logged is cut to
+// kMaxShownChars characters (at a character boundary), and a user id longer than
+// kMaxUserIdBytes or holding a control character, a space or invalid UTF-8 is no id at all
+// (cut, it would be another player's).
+inline constexpr std::size_t kMaxShownChars = 200;
+inline constexpr std::size_t kMaxUserIdBytes = 128;
+std::string boundedText(std::string_view text, std::size_t maxChars = kMaxShownChars);
+bool validUserId(std::string_view id);
+
 // Read an answer body. nullopt when the body is not a JSON object. Numbers
 // given as decimal strings and strings given as numbers are both accepted;
 // an integer outside 32 bits, or a value of another kind, reads as -1 (neither
-// yes nor no). A text member of another kind (an object, an array) reads as "".
+// yes nor no). A text member of another kind (an object, an array) reads as "". Texts
+// (`msg`, `data.msg`, `t`) come back bounded by boundedText(); `user_id` as sent.
 std::optional<JsonClassData> readLoginAnswer(std::string_view body);
 std::optional<JsonController> readControllerAnswer(std::string_view body);
 

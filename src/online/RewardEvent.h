@@ -1,72 +1,60 @@
 #pragma once
-// The list of reward actions waiting for the current advert.
+// The reward action waiting for the advert being shown.
 //
-// Every change swaps in a new list as a whole, so whoever runs the actions
-// sees either the list before or the list after a change, never one half
-// made. Each action has an owner and a name (owner and name together say
-// which action it is, so the same action can be taken off again); an action
-// whose owner has gone (destroyed, or its scene unloaded) never runs and is
-// dropped.
-#include <atomic>
-#include <cstdint>
+// Each advert showing carries its one action: the caller hands it over with the show, the
+// advert's reward takes it (so it runs once, and only that one), and an advert that closes
+// or fails without paying drops it. An action whose owner has gone (destroyed, or its scene
+// unloaded) never runs.
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
-#include <vector>
 
+#include "online/RewardJournal.h"
 #include "platform/core/Handle.h"
 
 namespace ws {
 
 class Component;
 
+// What one advert showing pays.
+struct RewardOffer {
+  // The reward label reported to the ad platform.
+  std::string label;
+  // What it writes to the store; journalled until granted (empty: it lives in the level only).
+  RewardGrant grant;
+  // Asked when the advert pays: can the reward still be granted? Unset means yes.
+  std::function<bool()> accept;
+  // Runs after the grant is in the store: the level's own part and the screen.
+  std::function<void()> granted;
+};
+
 class RewardEvent {
  public:
-  using Action = std::function<void()>;
-  using Id = uint64_t;
   struct Entry {
-    Id id = 0;
+    std::string showing;
     Handle<Component> owner;
     std::string name;
-    Action action;
+    RewardOffer offer;
   };
-  using List = std::vector<Entry>;
 
-  RewardEvent();
-  RewardEvent(const RewardEvent&) = delete;
-  RewardEvent& operator=(const RewardEvent&) = delete;
+  // The action of a new showing; one advert shows at a time, so it replaces any other.
+  void bind(std::string showing, const Component* owner, std::string name, RewardOffer offer);
+  // Takes the action of that showing off, for its reward; none when it is not waiting or
+  // its owner has gone.
+  std::optional<Entry> take(const std::string& showing);
+  // The showing ended without its reward.
+  void drop(const std::string& showing);
+  void clear() { entry_.reset(); }
 
-  // Adds an action for its owner; returns an id for unsubscribe(Id). A null
-  // owner or an empty action is not added (returns 0). Adding the same
-  // owner and name twice subscribes it twice.
-  Id subscribe(const Component* owner, std::string name, Action action);
-  // Removes the most recent subscription of that owner's named action.
-  void unsubscribe(const Component* owner, const std::string& name);
-  // Removes one subscription; unknown ids are ignored.
-  void unsubscribe(Id id);
-  // Removes every action of an owner.
-  void unsubscribeAll(const Component* owner);
-  void clear();
-
-  // Drops actions whose owner has gone; true when something was dropped.
+  // Drops an action whose owner has gone; true when something was dropped.
   bool dropOrphans();
-  // Actions whose owner is still there.
-  size_t size() const;
-  bool contains(Id id) const;
-
-  // The current list, for running it.
-  std::shared_ptr<const List> snapshot() const { return list_.load(); }
-
-  // Runs every action of the current list whose owner is still there, in
-  // the order subscribed; drops the rest. Returns how many ran.
-  size_t invoke();
+  // 1 while an action of a live owner waits.
+  size_t size() const { return entry_ && entry_->owner ? 1 : 0; }
+  // The showing whose action waits for that owner ("" when none).
+  std::string showingOf(const Component* owner) const;
 
  private:
-  template <class Edit>
-  void change(Edit edit);
-
-  std::atomic<std::shared_ptr<const List>> list_;
-  std::atomic<Id> next_{1};
+  std::optional<Entry> entry_;
 };
 
 }  // namespace ws

@@ -42,6 +42,12 @@ void Test::awake() {
 void Test::start() {
   ins = this;
   userId = store().getString(keys::kUserId);
+  // An id no platform would send (stored by an older game, say) would be refused with every
+  // request for good: log in as a new player instead.
+  if (!userId.empty() && !adplatform::validUserId(userId)) {
+    spdlog::warn("the stored user id is not one the platform sends ({} bytes); logging in afresh", userId.size());
+    userId.clear();
+  }
 }
 
 void Test::EnterGame() {
@@ -85,7 +91,7 @@ void Test::get(const std::string& user) {
   const QueryParams params = adplatform::loginParams(time, GetSign(time), user);
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData();
 }
 
@@ -96,7 +102,7 @@ void Test::setIdCard(const std::string& user, const std::string& name, const std
   spdlog::info("Current time:     {}", adplatform::utcDateTimeText());
   JsonUrl = adplatform::requestUrl(domain_, url, params);
   // The log line leaves out the name and the ID number.
-  spdlog::info("Full URL :    {}", adplatform::logTarget(url, params));
+  spdlog::info("Full URL :    {}", online::logSafe(adplatform::logTarget(url, params), adplatform::kMaxLoggedUrl));
   getData2();
 }
 
@@ -160,14 +166,15 @@ void Test::ProcessJsonData(const std::string& body) {
   if (!answer) return failed(false);
   spdlog::info("error no:    {}", online::logSafe(answer->errno_));
   spdlog::info("need_real_name:    {}", answer->data.need_real_name);
-  spdlog::info("user_id:    {}", online::logSafe(answer->data.user_id));
+  spdlog::info("user_id:    {}", online::logSafe(answer->data.user_id, adplatform::kMaxUserIdBytes));
   spdlog::info("t:    {}", online::logSafe(answer->data.t));
   spdlog::info("msg:     {}", online::logSafe(answer->msg));
   // An error code that is neither text nor a number (or none at all) is no answer.
   if (answer->errno_.empty()) return failed(false);
   if (answer->errno_ != "1") return serviceError(answer->msg, false);
-  // Without an id every later request would go out as a new player's.
-  if (answer->data.user_id.empty()) return failed(false);
+  // Without an id every later request would go out as a new player's; an id no platform
+  // sends (oversized, control characters) is stored nowhere, or every later login is refused.
+  if (!adplatform::validUserId(answer->data.user_id)) return failed(false);
   userId = answer->data.user_id;
   store().setString(keys::kUserId, userId);
   if (answer->data.need_real_name == 1) {

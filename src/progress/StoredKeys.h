@@ -42,6 +42,10 @@ std::string levelStarsKey(int level);
 inline constexpr const char* kLevelBestPoints = "Level_BestPoints";
 std::string levelBestPointsKey(int level);
 
+// Our own key too: rewards the ad platform has paid that are not yet granted, as a JSON list
+// (online/RewardJournal.h); normally empty.
+inline constexpr const char* kRewardJournal = "RewardJournal";
+
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
 inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed
 inline constexpr const char* kBuynewGun = "buynewGun";            // buy-new-gun tutorial pending
@@ -69,6 +73,7 @@ inline constexpr const char* kMusicVolume = "MusicVolume";          // string: "
 inline constexpr const char* kSoundVolume = "SoundVolume";          // string: "0".."1", "" = 1
 inline constexpr const char* kLookSensitivity = "LookSensitivity";  // string: factor, "" = not chosen
 inline constexpr const char* kLookInvertY = "LookInvertY";          // int: 0 not chosen, 1 on, 2 off
+inline constexpr const char* kLeftHanded = "LeftHanded";            // int: 0 not chosen, 1 on, 2 off
 
 // Online login.
 inline constexpr const char* kUserId = "UserId";  // string
@@ -136,6 +141,7 @@ inline constexpr auto kFixedKeys = std::to_array<KeyInfo>({
     {kSoundVolume, KeyType::String},
     {kLookSensitivity, KeyType::String},
     {kLookInvertY, KeyType::Int},
+    {kLeftHanded, KeyType::Int},
 });
 
 }  // namespace ws::keys

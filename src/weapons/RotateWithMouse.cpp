@@ -2,6 +2,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
 #include "weapons/LookSettings.h"
 
 namespace ws {
@@ -11,8 +12,17 @@ void RotateWithMouse::start() { instance = this; }
 void RotateWithMouse::update() {
   if (!canRot) return;
   const Input& in = world().input();
-  if (in.touchCount() != 1) return;
-  const Touch& t = in.getTouch(0);
+  // Exactly one finger on the screen, not counting fingers that hold a control: one finger
+  // keeps the fire button down while another aims.
+  const Touch* drag = nullptr;
+  int fingers = 0;
+  for (const Touch& t : in.touches())
+    if (!world().ui().isFingerOnControl(t.fingerId)) {
+      drag = &t;
+      ++fingers;
+    }
+  if (fingers != 1) return;
+  const Touch& t = *drag;
   if (t.phase != TouchPhase::Moved) return;
   const Vec2 d = t.deltaPosition * referencePixelsPerScreenPixel(world().screenWidth);
   rotation_.x += d.x * sensitivity;

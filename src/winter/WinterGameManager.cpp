@@ -106,6 +106,8 @@ void WinterGameManager::LevelCompletePanel() {
   // Once per level; a scene being left plays no level-complete sequence, and a failed level
   // is not won afterwards.
   if (!gpc || !gpc->CompPanelOpen || operation || !takeEnd(LevelEnd::Won)) return;
+  // The unlock lands at the win, not with the screen two seconds later.
+  ladder::kWinter.recordWinFromCurrent(ladder::kWinter.storedLevel());
   if (AudioSource* a = Victory_Audio.get()) a->play();
   if (AudioSource* a = BG_Music.get()) a->stop();
   show(VictoryPanel, true);
@@ -134,7 +136,6 @@ void WinterGameManager::compPanel() {
   WinterRaycastfire* rf = WinterRaycastfire::instance.get();
   // Winter levels earn no stars.
   LevelClearBGInfo(rf ? rf->killCounter : 0, rf ? rf->totalhitPoints : 0, 0);
-  ladder::kWinter.recordWinFromCurrent(L);
   if (Winter_PlayerLeveler* p = Winter_PlayerLeveler::Instace.get()) p->Winter_LevelComplete();
   invoke([this] { zeroTimeScale(); }, 0.0f);
 }

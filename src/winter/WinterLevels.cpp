@@ -5,6 +5,8 @@
 namespace ws::winter {
 
 std::string caption(int level) {
+  // A stored level outside the ladder matches no row and shows nothing, as on the main ladder.
+  if (!row(level)) return {};
   char buf[16];
   std::snprintf(buf, sizeof buf, "LEVEL %02d", level + 1);
   return buf;

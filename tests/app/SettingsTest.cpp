@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "../store/StoreTestSupport.h"
 #include "app/Game.h"
 #include "platform/app/Settings.h"
 #include "platform/net/Http.h"
@@ -31,6 +32,23 @@ TEST(Settings, FileThenEnvironmentThenCommandLine) {
   EXPECT_EQ(s.getInt("ads.app_key", -1), -1);  // not a number
   EXPECT_EQ(s.get("missing", "fallback"), "fallback");
   std::filesystem::remove_all(dir);
+}
+
+// A command line is in the process list for every user to read: a secret given there is
+// ignored with a warning saying where it belongs, and the file's or environment's holds.
+TEST(Settings, ASecretOnTheCommandLineIsIgnoredWithAWarning) {
+  Settings s;
+  s.set("adplatform.key", "from-the-file");
+  ws::testing::LogCapture log;
+  EXPECT_TRUE(s.setFromArgument("adplatform.key=0123456789abcdef0123456789abcdef"));
+  EXPECT_TRUE(s.setFromArgument("ads.app_key=k2"));
+  EXPECT_EQ(s.get("adplatform.key"), "from-the-file");
+  EXPECT_EQ(s.get("ads.app_key"), "");
+  EXPECT_TRUE(log.contains("warning", "WILDSCOPE_ADPLATFORM_KEY"));
+  EXPECT_TRUE(log.contains("warning", "WILDSCOPE_ADS_APP__KEY"));
+  for (const std::string& line : log.lines()) EXPECT_EQ(line.find("0123456789abcdef"), std::string::npos) << line;
+  EXPECT_TRUE(s.setFromArgument("adplatform.domain=https://a.example"));
+  EXPECT_EQ(s.get("adplatform.domain"), "https://a.example");
 }
 
 TEST(Settings, ABrokenFileIsIgnoredAndSecretsAreRecognised) {

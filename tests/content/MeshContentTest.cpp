@@ -130,6 +130,19 @@ TEST(MeshTest, ClosedShapesFaceOutwardsAndTheSkyFacesIn) {
   EXPECT_GT(outwardShare(icosphere(2, glm::vec4(1))), 0.99);
   EXPECT_GT(outwardShare(makeBear().part("Body")->mesh), 0.85);
   EXPECT_GT(outwardShare(bulletMesh()), 0.9);
+  // A swept stock faces out whichever way its sections run, and a station of no size (a
+  // point) closes it without slivers.
+  const std::vector<LoftStation> stock = {
+      {{0, 0, -0.4f}, 0.02f, 0.05f}, {{0, 0.01f, -0.2f}, 0.018f, 0.03f}, {{0, 0.02f, 0}, 0.016f, 0.02f}};
+  const std::vector<LoftStation> backwards(stock.rbegin(), stock.rend());
+  const std::vector<LoftStation> pointed = {{{0, 0, 0}, 0.02f, 0.02f}, {{0, 0, 0.03f}, 0.02f, 0.02f}, {{0, 0, 0.04f}, 0, 0}};
+  for (const auto* st : {&stock, &backwards, &pointed}) {
+    SCOPED_TRACE(st == &stock ? "stock" : st == &backwards ? "backwards" : "pointed");
+    const MeshData m = loft(*st, 0.4f, glm::vec4(1));
+    EXPECT_EQ(meshProblem(m), "");
+    EXPECT_GT(outwardShare(m), 0.97);
+    EXPECT_GT(windingAgreement(m), 0.99);
+  }
   // A mirrored copy must keep facing out.
   MeshData mirrored;
   appendMesh(mirrored, icosphere(1, glm::vec4(1)), trs({}, {}, {-1, 1, 1}));

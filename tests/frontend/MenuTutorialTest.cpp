@@ -72,6 +72,49 @@ TEST_F(TutorialTest, FirstVisitWalksFromTheGunListToTheLevelSelection) {
   EXPECT_TRUE(hints().empty());
 }
 
+// The shop's hints point at the gun tiles without covering the stats card, the buy or play
+// button or the tiles themselves, on a 16:9 screen and on a wide phone (a shorter canvas),
+// even at the top of their pulse.
+TEST_F(TutorialTest, TheShopsHintsLeaveTheStatsCardButtonsAndTilesClear) {
+  const struct {
+    int width, height;
+  } screens[] = {{1280, 720}, {2340, 1080}};
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (const auto& sc : screens) {
+    SCOPED_TRACE(std::to_string(sc.width) + "x" + std::to_string(sc.height));
+    ws::setStore(nullptr);
+    store().setInt(keys::kIsFirstTime, 0);
+    w().screenWidth = sc.width, w().screenHeight = sc.height;
+    menu();
+    click("ShopButton");
+    for (const char* hint : {"TutorailPanel1", "TutorailPanel2"}) {
+      SCOPED_TRACE(hint);
+      if (std::string(hint) == "TutorailPanel2") click("ShopPanel/GunTile0");
+      ASSERT_EQ(hints(), std::vector<std::string>{hint});
+      Rect h = find<RectTransform>(std::string("TutorialCanvas/") + hint)->screenRect();
+      // The pulse grows the card by 4% about its centre.
+      const Vec2 c = (h.min + h.max) * 0.5f, half = (h.max - h.min) * 0.5f * 1.05f;
+      h = Rect{c - half, c + half};
+      // The buy controls count even while hidden: another gun shows them in the same place.
+      std::vector<std::string> clear = {"StatsCard", "NextBtn", "gunPriceImage", "GunVideoBuy"};
+      for (int i = 0; i < 9; ++i) clear.push_back("GunTile" + std::to_string(i));
+      for (const std::string& other : clear) {
+        Transform* t = w().find("ShopCanvas")->transform().find("ShopPanel/" + other);
+        ASSERT_NE(t, nullptr) << other;
+        RectTransform* r = t->gameObject()->getComponent<RectTransform>();
+        EXPECT_FALSE(overlap(h, r->screenRect())) << other;
+      }
+      // Still on the screen.
+      EXPECT_GE(h.min.x, 0);
+      EXPECT_GE(h.min.y, 0);
+      EXPECT_LE(h.max.x, float(sc.width));
+      EXPECT_LE(h.max.y, float(sc.height));
+    }
+  }
+}
+
 TEST_F(TutorialTest, QuittingHalfwayStartsAgainAndAStepOutOfTurnLeavesNoHintBehind) {
   store().setInt(keys::kIsFirstTime, 0);
   menu();

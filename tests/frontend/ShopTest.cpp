@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "../level/LevelFixture.h"
+#include "../online/HandAds.h"
 #include "frontend/BuyPanel.h"
 #include "frontend/GamPlayShop.h"
 #include "frontend/GunSelection.h"
@@ -206,6 +207,43 @@ TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
   }
 }
 
+// The tile of the previewed gun, and only that one, wears its ring, and the ring shows round
+// the tile (not hidden inside it), in the menu's shop and in a level's gun selection alike.
+TEST_F(ShopTest, ThePreviewedGunsTileIsRingedInBothShops) {
+  for (bool inLevel : {false, true}) {
+    SCOPED_TRACE(inLevel ? "level gun selection" : "main-menu shop");
+    setStore(nullptr);
+    own("0", 0);
+    const std::string panel = inLevel ? "GunSelectionPanel" : "ShopPanel";
+    for (int picked : {4, 0, 8}) {
+      SCOPED_TRACE("gun " + std::to_string(picked));
+      if (inLevel) {
+        levelShop(3).GunSelected(picked);
+      } else {
+        ShopManager& m = menuShop();
+        if (GameObject* open = w().find("ShopButton")) open->getComponent<Button>()->click();
+        m.GunSelected(picked);
+      }
+      frames(1);
+      for (int i = 0; i < 9; ++i) {
+        GameObject* tile = w().find(panel + "/GunTile" + std::to_string(i));
+        ASSERT_NE(tile, nullptr);
+        ASSERT_TRUE(tile->activeInHierarchy());
+        Transform* ring = tile->transform().find("Selector");
+        ASSERT_NE(ring, nullptr);
+        EXPECT_EQ(ring->gameObject()->activeInHierarchy(), i == picked) << "tile " << i;
+        if (i != picked) continue;
+        const Rect t = tile->getComponent<RectTransform>()->screenRect();
+        const Rect r = ring->gameObject()->getComponent<RectTransform>()->screenRect();
+        EXPECT_LT(r.min.x, t.min.x - 2);
+        EXPECT_LT(r.min.y, t.min.y - 2);
+        EXPECT_GT(r.max.x, t.max.x + 2);
+        EXPECT_GT(r.max.y, t.max.y + 2);
+      }
+    }
+  }
+}
+
 TEST_F(ShopTest, WhatTheBuyControlsShowForEachKindOfGun) {
   struct Case {
     int gun;
@@ -270,14 +308,16 @@ TEST_F(ShopTest, TheCelebrationSlidesInThenGrowsTheGun) {
   EXPECT_EQ(GameConstant::playerGunIndex, 2);
 }
 
-TEST_F(ShopTest, TheVideoRewardOwnsTheGunWithoutCoinsAndUnsubscribes) {
+TEST_F(ShopTest, TheVideoRewardOwnsTheGunWithoutCoins) {
   own("0", 250);
   GamePlayShopManager& s = levelShop(15);
   s.GunSelected(8);
-  const int before = AdAutoLoad::subscriberCount();
   s.BuyGun();  // no advert is ready here: nothing happens
-  EXPECT_EQ(AdAutoLoad::subscriberCount(), before);
-  s.BuyGunsWithVideo();
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
+  HandAdsScope sdk(w());
+  ReportCounter reports;
+  s.BuyGun();
+  sdk->finish(true);
   EXPECT_EQ(store().getInt("Gun08"), 1);
   EXPECT_EQ(store().getString(keys::kUnlockGuns), "08");
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 250);
@@ -285,6 +325,41 @@ TEST_F(ShopTest, TheVideoRewardOwnsTheGunWithoutCoinsAndUnsubscribes) {
   EXPECT_FALSE(s.buyPanel_Script->enabled());
   EXPECT_TRUE(on(s.GunSelectionPanel));
   EXPECT_TRUE(s.NextBtn->gameObject()->activeSelf());
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
+  EXPECT_EQ(reports.reports(), 1);
+}
+
+// Each advert pays the gun it was shown for, once: adverts closed or failed before their
+// reward (for this gun or another) leave nothing behind for the one watched.
+TEST_F(ShopTest, AnAdvertPaysOnlyTheGunItWasShownFor) {
+  struct Case {
+    const char* what;
+    int skippedGun;
+    HandAds::End skipped;
+  };
+  const Case cases[] = {{"same gun, closed five times", 8, HandAds::End::Closed},
+                        {"another gun, closed", 7, HandAds::End::Closed},
+                        {"another gun, failed to play", 7, HandAds::End::Failed}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    own("0", 250);
+    store().setInt("Gun07", 0);
+    store().setInt("Gun08", 0);
+    GamePlayShopManager& s = levelShop(15);
+    HandAdsScope sdk(w());
+    ReportCounter reports;
+    for (int i = 0; i < 5; ++i) {
+      s.GunSelected(c.skippedGun);
+      s.BuyGun();
+      sdk->finish(c.skipped);
+    }
+    s.GunSelected(8);
+    s.BuyGun();
+    sdk->finish(true);
+    EXPECT_EQ(store().getString(keys::kUnlockGuns), "08");
+    EXPECT_EQ(store().getInt("Gun07"), 0);
+    EXPECT_EQ(reports.reports(), 1);
+  }
 }
 
 // The older selector: coins equal to the worth are not enough, a purchase lists the index.

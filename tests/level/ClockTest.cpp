@@ -5,6 +5,7 @@
 #include <string>
 
 #include "../core/Fixture.h"
+#include "../online/HandAds.h"
 #include "level/Clock.h"
 #include "level/SimpleTimer.h"
 #include "online/AdAutoLoad.h"
@@ -19,22 +20,7 @@ using namespace ws;
 
 namespace {
 
-// An SDK whose adverts are ready on request and pay only when the test says so.
-class HandAds : public ads::RewardedVideoService {
- public:
-  bool ready = true;
-  int shows = 0;
-  void setDebugLog(bool) override {}
-  void init(const std::string&, const std::string&) override {}
-  void load(const std::string&, const std::map<std::string, std::string>&) override {}
-  bool isReady(const std::string&) const override { return ready; }
-  void show(const std::string&) override { ++shows; }
-  void finish(bool paid) {
-    if (paid) post({ads::AdEventKind::Reward});
-    post({ads::AdEventKind::Closed});
-    dispatchEvents();
-  }
-};
+using wstest::HandAds;
 
 const Vec4 kRed{1, 0, 0, 1}, kWhite{1, 1, 1, 1};
 
@@ -47,18 +33,11 @@ class ClockTest : public wstest::WorldTest {
   HandAds* sdk = nullptr;
   AudioSource* sound = nullptr;
 
-  void SetUp() override {
-    setStore(nullptr);
-    AdAutoLoad::OnRewardedAdCompletedEvent.clear();
-    auto s = std::make_unique<HandAds>();
-    sdk = s.get();
-    ads::installRewardedVideo(std::move(s));
-  }
+  void SetUp() override { setStore(nullptr); }
   void TearDown() override { ads::installRewardedVideo(nullptr); }
 
   void build(int minutes, float seconds) {
     content = [=, this](World& w, Scene&) {
-      w.createObject("AdAutoLoad")->addComponent<AdAutoLoad>();
       shooter = w.createObject("FirePosition");
       shooter->addComponent<raycastfire>();
       GameObject* go = w.createObject("Clock");
@@ -84,7 +63,7 @@ class ClockTest : public wstest::WorldTest {
       clock->GameOverSound = sound;
     };
     load();
-    AdAutoLoad::instance->LoadRewardAD();  // attaches the service's handlers
+    sdk = wstest::installHandAds(world);
   }
   void seconds(double s) { frames(static_cast<int>(s * 60 + 0.5)); }
   std::string shown() const { return min->text + ":" + sec->text; }
@@ -215,37 +194,83 @@ TEST_F(ClockTest, WithoutAPaidVideoTheLevelEndsAsTimeOver) {
   struct Case {
     const char* what;
     bool ready;
-    bool finishes;  // the advert closes, unpaid, while the offer is open
+    bool shows;  // an advert shows and ends, unpaid, while the offer is open
+    HandAds::End end;
   };
-  const Case cases[] = {{"no advert ready", false, false}, {"closed early", true, true}, {"failed to play", true, false}};
+  const Case cases[] = {{"no advert ready", false, false, HandAds::End::Closed},
+                        {"closed early", true, true, HandAds::End::Closed},
+                        {"failed to play", true, true, HandAds::End::Failed}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
+    wstest::ReportCounter reports;
     build(0, 59);
     sdk->ready = c.ready;
     runOut();
     clock->Revive();
     seconds(4);
-    if (c.finishes) sdk->finish(false);
-    seconds(7.2);
+    if (c.shows) sdk->finish(c.end);
+    // Counted from the end of the advert, the offer's 11 s run out.
+    seconds(c.shows ? 10.5 : 6.5);
+    EXPECT_FALSE(timeOver->activeSelf());
+    seconds(0.8);
     EXPECT_TRUE(timeOver->activeSelf());
     EXPECT_FALSE(popup->activeSelf());
     EXPECT_EQ(world.time().timeScale, 0.0f);
+    EXPECT_EQ(AdAutoLoad::subscriberCount(), 0) << "an unpaid advert drops its action";
+    EXPECT_EQ(reports.reports(), 0);
     world.setTimeScale(1);
-    AdAutoLoad::OnRewardedAdCompletedEvent.clear();
   }
 }
 
-TEST_F(ClockTest, AVideoPayingAfterTimeOverLeavesTheLevelOver) {
+// An advert longer than the offer: the offer's countdown stands while it shows, so the
+// revive it pays comes in time.
+TEST_F(ClockTest, TheReviveCountdownStandsWhileItsAdvertShows) {
+  wstest::ReportCounter reports;
+  build(0, 59);
+  runOut();
+  seconds(2);
+  const float left = clock->revivesec;
+  clock->Revive();
+  seconds(15);
+  EXPECT_FLOAT_EQ(clock->revivesec, left);
+  EXPECT_TRUE(popup->activeSelf());
+  EXPECT_FALSE(timeOver->activeSelf());
+  sdk->finish(true);
+  EXPECT_EQ(shown(), "1:59");
+  EXPECT_TRUE(clock->playfirst);
+  EXPECT_EQ(reports.reports(), 1);
+}
+
+// Presses whose adverts are closed unpaid leave nothing behind: one watched advert revives once.
+TEST_F(ClockTest, SkippedRevivesLeaveOneActionForTheWatchedAdvert) {
+  build(0, 59);
+  runOut();
+  wstest::ReportCounter reports;
+  for (int i = 0; i < 5; ++i) {
+    clock->Revive();
+    sdk->finish(false);
+  }
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
+  clock->Revive();
+  sdk->finish(true);
+  EXPECT_EQ(shown(), "1:59");
+  EXPECT_EQ(reports.reports(), 1);
+}
+
+// A level that ends another way while the advert shows stays over, and its advert's reward is
+// not reported as granted.
+TEST_F(ClockTest, AVideoPayingAfterTheLevelEndedLeavesItOverAndReportsNothing) {
+  wstest::ReportCounter reports;
   build(0, 59);
   runOut();
   clock->Revive();
-  seconds(11.2);
-  ASSERT_TRUE(timeOver->activeSelf());
+  clock->gameover();
   sdk->finish(true);
   EXPECT_TRUE(timeOver->activeSelf());
   EXPECT_FALSE(clock->playfirst);
   EXPECT_EQ(shown(), "0:00");
   EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
+  EXPECT_EQ(reports.reports(), 0);
 }
 
 TEST_F(ClockTest, TheClockStandsWhileTimeStandsAndSkipsMissingTexts) {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "../online/HandAds.h"
 #include "LevelFixture.h"
 #include "frontend/CountUpText.h"
 #include "level/BirdSpawner.h"
@@ -142,6 +143,22 @@ TEST_F(LevelTest, WinningOpensTheLevelCompleteScreenTwoSecondsLaterAndStopsTime)
   EXPECT_TRUE(gm().LevelCompNextBTN->interactable);
   EXPECT_EQ(w().time().timeScale, 0.0f);
   EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+}
+
+// A game quit during the victory banner keeps the whole win: the unlock lands with the
+// level's records at the win, not with the screen two seconds later.
+TEST_F(LevelTest, AWinIsSavedWholeAtTheWin) {
+  loadLevel(0);
+  kill("Duck", 2);
+  kill("Eagle", 2);
+  frames(1);
+  ASSERT_FALSE(hud().CompPanelOpen) << "the win is taken";
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+  EXPECT_EQ(store().getInt(keys::levelBestPointsKey(0)), 160);
+  EXPECT_EQ(store().getInt(keys::levelStarsKey(0)), 3);
+  seconds(2.1);
+  EXPECT_EQ(store().getInt(keys::kLevelUnlock), 1);
+  EXPECT_EQ(store().getInt(keys::levelStarsKey(0)), 3);
 }
 
 TEST_F(LevelTest, AWinIsActedOnOnce) {
@@ -341,20 +358,48 @@ TEST_F(LevelTest, PauseStopsTimeAndResumeRestartsIt) {
 
 TEST_F(LevelTest, RewardDoublingCreditsTheDoubledTotalAtMostTwice) {
   loadLevel(0);
+  HandAdsScope sdk(w());
   winLevel(0);
   raycastfire::instance->totalhitPoints = 100;
   store().setInt(keys::kTotalCoins, 0);
-  gm().RewardDoubled();
+  ReportCounter reports;
+  gm().reward->click();
+  sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 200);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
   EXPECT_EQ(gm().Scorepoints->text, "200");
   EXPECT_TRUE(gm().reward->interactable);
-  gm().RewardDoubled();
+  gm().reward->click();
+  sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 400);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 600);
   EXPECT_EQ(gm().Scorepoints->text, "400");
   EXPECT_FALSE(gm().reward->interactable);
   EXPECT_EQ(gm().isRewarded, 2);
+  gm().GetReward();
+  EXPECT_EQ(sdk->shows, 2) << "no third doubling is offered";
+  EXPECT_EQ(reports.reports(), 2);
+  EXPECT_EQ(store().getString(keys::kRewardJournal), "") << "granted rewards leave the journal";
+}
+
+// Adverts closed before their reward pay nothing, then or later: one watched advert doubles once.
+TEST_F(LevelTest, SkippedDoublingAdvertsLeaveNothingForTheWatchedOne) {
+  loadLevel(0);
+  HandAdsScope sdk(w());
+  winLevel(0);
+  const int32_t coins = store().getInt(keys::kTotalCoins);
+  const int32_t points = raycastfire::instance->totalhitPoints;
+  ReportCounter reports;
+  for (int i = 0; i < 5; ++i) {
+    gm().reward->click();
+    sdk->finish(false);
+  }
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), coins);
+  gm().reward->click();
+  sdk->finish(true);
+  EXPECT_EQ(store().getInt(keys::kTotalCoins), coins + 2 * points);
+  EXPECT_EQ(gm().isRewarded, 1);
+  EXPECT_EQ(reports.reports(), 1);
 }
 
 TEST_F(LevelTest, TheRewardButtonDoesNothingWithoutAReadyAdvert) {
@@ -521,4 +566,31 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   frames(1);
   EXPECT_TRUE(hits("GunSelection/GunSelectionPanel/SelectButton"));
   EXPECT_FALSE(hits("HUD_Canvas/PauseButton"));  // the gun selection comes first
+}
+
+// Left-handed: fire, scope and ammo on the left half, the radar on the right, every control
+// still taking its taps; the right-handed default the other way round.
+TEST_F(LevelTest, LeftHandedLayoutMirrorsTheShootingControls) {
+  for (bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    settings().set("hud.left_handed", left ? "true" : "false");
+    loadLevel(0);
+    frames(1);
+    const float half = w().screenWidth / 2.0f;
+    for (const char* path : {"HUD_Canvas/UIControls/FireButton", "HUD_Canvas/UIControls/AimBtn", "HUD_Canvas/UIControls/Ammo"}) {
+      SCOPED_TRACE(path);
+      GameObject* go = w().find(path);
+      ASSERT_NE(go, nullptr);
+      const Vec2 centre = go->getComponent<RectTransform>()->screenRect().center();
+      EXPECT_EQ(centre.x < half, left);
+      if (auto* sel = go->getComponent<Selectable>()) {
+        EXPECT_EQ(w().ui().hitTest(centre), sel);
+      }
+    }
+    // The radar shows later in the level: its corner is the other one.
+    GameObject* radar = gm().RadarPanel.get();
+    ASSERT_NE(radar, nullptr);
+    EXPECT_FLOAT_EQ(radar->getComponent<RectTransform>()->anchorMin.x, left ? 1.0f : 0.0f);
+  }
+  settings().set("hud.left_handed", "");
 }

@@ -77,8 +77,8 @@ TEST(AdPlatformRequestForm, ChineseNameAndPlusArePercentEncoded) {
 TEST(AdPlatformRequestForm, LogTargetLeavesOutPersonalValues) {
   const auto params = setIdCardParams("1700000000", "s", "u1", "11010519491231002X", "张三");
   const std::string line = logTarget(kSetIdCardPath, params);
-  EXPECT_EQ(line, "/v1/user/setidcard?package_id=43&time=1700000000&sign=s&user_id=u1");
-  EXPECT_EQ(logTarget(kLoginPath, loginParams("1", "s", "u")), "/v1/user/login?package_id=43&time=1&sign=s&user_id=u");
+  EXPECT_EQ(line, "/v1/user/setidcard?package_id=43&time=1700000000&sign=masked&user_id=u1");
+  EXPECT_EQ(logTarget(kLoginPath, loginParams("1", "s", "u")), "/v1/user/login?package_id=43&time=1&sign=masked&user_id=u");
 }
 
 TEST(AdPlatformRequestForm, HeaderAndTrackingAddress) {

@@ -19,15 +19,9 @@ class RewardCaller : public Component {
   bool GetReward() {
     AdAutoLoad* ad = AdAutoLoad::instance.get();
     if (!ad || !ad->hasReady()) return false;
-    AdAutoLoad::subscribe(this, "Pay", [this] { Pay(); });
-    ad->showAutoAd();
-    ad->Position = label_;
-    return true;
+    return ad->showRewarded(this, "Pay", {.label = label_, .granted = [this] { Pay(); }});
   }
-  void Pay() {
-    ++paid;
-    AdAutoLoad::unsubscribe(this, "Pay");
-  }
+  void Pay() { ++paid; }
 
  private:
   std::string label_;
@@ -142,6 +136,9 @@ TEST_F(AdvertTest, WatchedAdvertsPayEachWaitingActionOnceAndReportOnce) {
   for (const char* secret : {kAppKey, kAppId, kPlacement})
     EXPECT_EQ(lines.find(secret), std::string::npos) << "log holds an SDK value";
   EXPECT_EQ(lines.find(platform->key()), std::string::npos);
+  // A time and its sign would let anyone replay the report: the sign is masked.
+  EXPECT_EQ(lines.find("sign=" + param(reports[0], "sign")), std::string::npos);
+  EXPECT_NE(lines.find("&sign=masked&"), std::string::npos);
   EXPECT_NE(lines.find("Developer callback onAdLoad :pl01**********"), std::string::npos);
   EXPECT_NE(lines.find("position:    超时复活+时长"), std::string::npos);
 }
@@ -160,7 +157,7 @@ TEST_F(AdvertTest, AdvertsRunWhileGameTimeStands) {
   ASSERT_TRUE(until([&] { return ads().hasReady(); }));
 }
 
-TEST_F(AdvertTest, AdvertEndingWithoutItsRewardLeavesTheActionWaiting) {
+TEST_F(AdvertTest, AdvertEndingWithoutItsRewardDropsItsAction) {
   struct Case {
     const char* what;
     bool earlyCloseSetting;
@@ -177,11 +174,11 @@ TEST_F(AdvertTest, AdvertEndingWithoutItsRewardLeavesTheActionWaiting) {
     seconds(2);
     EXPECT_FALSE(adSdk().showing());
     EXPECT_EQ(first->paid, 0);
-    EXPECT_EQ(AdAutoLoad::subscriberCount(), 1);
+    EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
     EXPECT_EQ(adSdk().loadRequests(), loads + 1) << "a new advert is asked for";
     EXPECT_EQ(reportsAfterAWhile(), 0u);
 
-    // The next watched advert pays the old action with the new one, in one report.
+    // The next watched advert pays its own action only, in one report.
     auto cfg = adSdk().config();
     cfg.earlyClose = false;
     adSdk().setConfig(cfg);
@@ -189,15 +186,16 @@ TEST_F(AdvertTest, AdvertEndingWithoutItsRewardLeavesTheActionWaiting) {
     RewardCaller* second = caller(reward_label::kDoubleCoins);
     ASSERT_TRUE(second->GetReward());
     seconds(5.2);
-    EXPECT_EQ(first->paid, 1);
+    EXPECT_EQ(first->paid, 0);
     EXPECT_EQ(second->paid, 1);
     EXPECT_EQ(reportsAfterAWhile(), 1u);
+    EXPECT_EQ(platform->callbacks()[0].position, "结算视频双倍金币");
     game.reset();
     platform->clearRecords();
   }
 }
 
-TEST_F(AdvertTest, PlayFailureKeepsTheActionAndLoadsNothingNew) {
+TEST_F(AdvertTest, PlayFailureDropsTheActionAndLoadsNothingNew) {
   set("ads.standin.play_failure", "true");
   readyAdvert();
   RewardCaller* c = caller(reward_label::kMoreTime);
@@ -206,7 +204,7 @@ TEST_F(AdvertTest, PlayFailureKeepsTheActionAndLoadsNothingNew) {
   seconds(6);
   EXPECT_FALSE(active("AdvertCanvas"));
   EXPECT_EQ(c->paid, 0);
-  EXPECT_EQ(AdAutoLoad::subscriberCount(), 1);
+  EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
   EXPECT_EQ(adSdk().loadRequests(), loads);
   EXPECT_FALSE(ads().hasReady());
   EXPECT_FALSE(c->GetReward());
@@ -242,7 +240,8 @@ TEST_F(AdvertTest, OneServiceForTheRunAndNoActionOfAnOwnerThatLeft) {
   AdAutoLoad* service = AdAutoLoad::instance.get();
   auto goneRuns = std::make_shared<int>(0);
   RewardCaller* leaving = caller(reward_label::kDoubleCoins);
-  AdAutoLoad::subscribe(leaving, "Pay", [goneRuns] { ++*goneRuns; });
+  ASSERT_TRUE(
+      service->showRewarded(leaving, "Pay", {.label = reward_label::kDoubleCoins, .granted = [goneRuns] { ++*goneRuns; }}));
   EXPECT_EQ(AdAutoLoad::subscriberCount(), 1);
 
   // The start-up scene again brings a second service, which removes itself.
@@ -251,8 +250,12 @@ TEST_F(AdvertTest, OneServiceForTheRunAndNoActionOfAnOwnerThatLeft) {
   EXPECT_EQ(AdAutoLoad::instance.get(), service);
   EXPECT_EQ(world().findObjectsOfType<AdAutoLoad>().size(), 1u);
   EXPECT_EQ(AdAutoLoad::subscriberCount(), 0);
-  EXPECT_TRUE(AdAutoLoad::OnRewardedAdCompletedEvent.snapshot()->empty()) << "dropped, not only skipped";
+  seconds(5.2);
+  click("AdClose");
+  EXPECT_EQ(*goneRuns, 0);
+  EXPECT_EQ(reportsAfterAWhile(), 0u) << "nothing granted, nothing reported";
 
+  ASSERT_TRUE(until([&] { return ads().hasReady(); }));
   RewardCaller* staying = caller(reward_label::kMoreTime);
   ASSERT_TRUE(staying->GetReward());
   seconds(5.2);

@@ -21,6 +21,10 @@ TEST_F(OnlineTest, UnknownAnswerValuesAreFailuresNeverAWait) {
       {"no errno", false, R"({"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了", false},
       {"errno 1 without data", false, R"({"errno":"1"})", "哦，出错了", false},
       {"errno 1 with an empty id", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":""}})", "哦，出错了", false},
+      {"an id with a line break", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u1\nu2"}})", "哦，出错了", false},
+      {"an id with a space", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u 1"}})", "哦，出错了", false},
+      {"an id of invalid UTF-8", false, "{\"errno\":\"1\",\"data\":{\"need_real_name\":0,\"user_id\":\"u\xff\"}}", "哦，出错了",
+       false},
       {"need as a word", false, R"({"errno":"1","data":{"need_real_name":"no","user_id":"u1"}})", "哦，出错了", false, "u1"},
       {"need as true", false, R"({"errno":"1","data":{"need_real_name":true,"user_id":"u1"}})", "哦，出错了", false, "u1"},
       {"errno 0 without msg", false, R"({"errno":"0"})", "哦，出错了", false},
@@ -54,6 +58,46 @@ TEST_F(OnlineTest, UnknownAnswerValuesAreFailuresNeverAWait) {
     game.reset();
     store().setString(keys::kUserId, "");
   }
+}
+
+// Values from the platform are bounded before they are shown or stored: an oversized id is
+// never stored (every later login would be refused for its length), a stored one is not sent,
+// and a flood of text is cut before it reaches the screen.
+TEST_F(OnlineTest, ServerValuesAreBoundedBeforeTheyAreShownOrStored) {
+  const std::string hugeId(900 * 1024, 'a');
+  startGame();
+  ws::Test* t = ws::Test::ins.get();
+  ASSERT_TRUE(t);
+  t->ProcessJsonData(R"({"errno":"1","data":{"need_real_name":0,"user_id":")" + hugeId + R"("}})");
+  frames(2);
+  EXPECT_EQ(store().getString(keys::kUserId), "");
+  EXPECT_EQ(text("LoadingText"), "哦，出错了");
+
+  const std::string flood(300000, 'x');
+  for (bool setIdCard : {false, true}) {
+    SCOPED_TRACE(setIdCard ? "submit" : "login");
+    if (setIdCard) {
+      t->Verify->setActive(true);
+      t->ProcessJsonData2(R"({"errno":1,"data":{"can_entry_game":0,"msg":")" + flood + R"("}})");
+      EXPECT_EQ(text("Message"), std::string(adplatform::kMaxShownChars, 'x'));
+    } else {
+      t->ProcessJsonData(R"({"errno":"0","msg":")" + flood + R"("})");
+      EXPECT_EQ(text("LoadingText"), std::string(adplatform::kMaxShownChars, 'x'));
+    }
+  }
+  // Cut at a character, never inside one.
+  EXPECT_EQ(adplatform::boundedText("出错了", 2), "出错");
+  EXPECT_EQ(adplatform::boundedText(std::string("ab") + "\xe5\x87", 5), "ab");
+  game.reset();
+
+  // An id stored by an older game is not sent: the player logs in afresh and gets a new one.
+  store().setString(keys::kUserId, hugeId);
+  startGame();
+  ASSERT_TRUE(agreeAndReachMenu());
+  auto logins = requestsTo(StandinEndpoint::Login);
+  ASSERT_EQ(logins.size(), 1u);
+  EXPECT_EQ(param(logins[0], "user_id"), "");
+  EXPECT_TRUE(adplatform::validUserId(store().getString(keys::kUserId)));
 }
 
 TEST_F(OnlineTest, RetryAfterAFailedLoginRunsItAgain) {

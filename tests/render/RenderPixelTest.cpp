@@ -237,3 +237,43 @@ TEST_F(RenderWorld, VegetationSwaysWithTheWindGlobalsOnly) {
   ShaderGlobals::setGlobalFloat("AGW_WindToggle", 0);
   EXPECT_EQ(compareImages(still, shot(160, 90), 0).differing, 0);
 }
+
+// Below full size the scene draws into its own target and is stretched onto the frame; the
+// HUD on top keeps every pixel. A blue wall whose left edge falls mid-frame and a green HUD
+// bar ending at a pixel boundary: the wall keeps its place within a stretched pixel, the
+// bar's edge stays exact, and full size again gives the same picture as before.
+TEST_F(RenderWorld, SceneScaleSoftensTheSceneButNotTheHud) {
+  WS_REQUIRE_GL();
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0));
+    addBox(w, "Wall", Vec3(1.5f, 0, 3), Vec3(3, 3, 0.1f), Material::unlit(Vec4(0, 0, 1, 1)));
+    GameObject* c = uib::canvas(w, "HUD");
+    // 1920x1080 reference drawn at 320x180: six reference units a pixel; x 0..600 is 0..100.
+    uib::image(c, "Bar", uib::kBottomLeft, Vec2(300, 90), Vec2(600, 180), {}, Vec4(0, 1, 0, 1));
+  };
+  load();
+  const ImageData full = shot(320, 180);
+  ASSERT_GT(full.width, 0);
+  int edge = -1;  // the wall's first blue column on the middle row, at full size
+  for (int x = 0; x < full.width && edge < 0; ++x)
+    if (colourDistance(px(full, x, 90), 0, 0, 255) <= 2) edge = x;
+  ASSERT_GT(edge, 110) << "the wall should start right of the bar";
+
+  setOffscreenSceneScale(0.5f);
+  const ImageData half = shot(320, 180);
+  setOffscreenSceneScale(1.0f);
+  ASSERT_GT(half.width, 0);
+  // The scene is there, stretched: blue well inside the wall, black well outside it.
+  EXPECT_LE(colourDistance(px(half, edge + 4, 90), 0, 0, 255), 2);
+  EXPECT_LE(colourDistance(px(half, edge - 4, 90), 0, 0, 0), 2);
+  EXPECT_LE(colourDistance(px(full, 250, 90), 0, 0, 255), 2);
+  EXPECT_LE(colourDistance(px(half, 250, 90), 0, 0, 255), 2);
+  // The HUD bar ends exactly at x 100, as at full size.
+  for (const ImageData* img : {&full, &half}) {
+    EXPECT_LE(colourDistance(px(*img, 99, 170), 0, 255, 0), 2);
+    EXPECT_LE(colourDistance(px(*img, 100, 170), 0, 0, 0), 2);
+  }
+  // Stretched, the wall's edge is softer than at full size; full size again is as before.
+  EXPECT_GT(compareImages(half, full, 8).differing, 0);
+  EXPECT_EQ(compareImages(shot(320, 180), full, 0).differing, 0);
+}

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# With no advert ready the reward button does nothing; each doubling credits the doubled
-# points, and after the second the button is switched off.
+# With no advert ready the reward button does nothing (the doublings a watched advert pays
+# are level_reward_video's).
 set -u
 GAME="$1"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -18,12 +18,6 @@ def text(snap, name): return ui(snap, name)[0]["text"]
 n = s["no_advert"]
 assert n["level"]["isRewarded"] == 0 and n["tally"]["points"] == 160 and n["store"]["TotalCoins"] == 160
 assert ui(n, "RewardButton")[0]["interactable"] is True
-o = s["once"]
-assert o["tally"]["points"] == 320 and o["store"]["TotalCoins"] == 480 and text(o, "ScorePointsLevelCleared") == "320"
-assert ui(o, "RewardButton")[0]["interactable"] is True
-t = s["twice"]
-assert t["tally"]["points"] == 640 and t["store"]["TotalCoins"] == 1120 and text(t, "ScorePointsLevelCleared") == "640"
-assert t["level"]["isRewarded"] == 2
-assert ui(t, "RewardButton")[0]["interactable"] is False
+assert text(n, "ScorePointsLevelCleared") == "160"
 P
 echo "level_reward ok"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The reward doubling through the advertising service and its desktop stand-in: agree at the
-# consent screen (the SDK starts and loads), win level 1, then watch two adverts.
+# consent screen (the SDK starts and loads), win level 1, close five adverts early (they pay
+# nothing, then or later), then watch two.
 set -u
 GAME="$1"
 HERE="$(cd "$(dirname "$0")" && pwd)"
@@ -17,6 +18,8 @@ def ui(snap, name): return [u for u in snap["ui"] if u["name"] == name]
 
 c = s["complete"]
 assert c["tally"]["points"] == 160 and c["store"]["TotalCoins"] == 160, c["store"]
+k = s["skipped"]
+assert k["store"]["TotalCoins"] == 160 and k["level"]["isRewarded"] == 0, "five adverts closed early pay nothing"
 sh = s["showing"]
 assert ui(sh, "AdClose"), "the advert is up"
 assert sh["tally"]["points"] == 160

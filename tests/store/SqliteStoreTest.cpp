@@ -13,6 +13,7 @@
 #include <optional>
 #include <random>
 #include <regex>
+#include <thread>
 
 #include "StoreTestSupport.h"
 #include "platform/sqlite/SqliteStore.h"
@@ -244,46 +245,151 @@ TEST_P(SqliteStoreDamage, DamagedFileIsSetAsideAndAFreshStoreStarts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damages, SqliteStoreDamage,
-    ::testing::Values(
-        Damage{"RandomBytes", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, randomBytes(8192, 7)); }},
-        Damage{"ShortText", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, "not a database"); }},
-        Damage{"HeaderThenGarbage",
-               [](SqliteStoreFile&, const fs::path& f) {
-                 writeFile(f, std::string("SQLite format 3\0", 16) + randomBytes(3 * 4096, 11));
-               }},
-        Damage{"ForeignDatabase",
-               [](SqliteStoreFile&, const fs::path& f) {
-                 sqlExec(f, "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1,'a');");
-               }},
-        Damage{"NewerSchemaVersion",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 sqlExec(f, "PRAGMA user_version = 2");
-               }},
-        Damage{"MissingTable",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 sqlExec(f, "DROP TABLE strings");
-               }},
-        Damage{"IntValueIsText",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 sqlExec(f, "UPDATE ints SET value = 'abc' WHERE key = 'TotalCoins'");
-               }},
-        Damage{"IntValueOutOfRange",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 sqlExec(f, "UPDATE ints SET value = 1099511627776 WHERE key = 'TotalCoins'");
-               }},
-        Damage{"OverwrittenTablePage",
-               [](SqliteStoreFile& t, const fs::path& f) {
-                 t.writeProgress();
-                 std::string bytes = readFile(f);
-                 ASSERT_GE(bytes.size(), 3u * 4096);
-                 bytes.replace(4096, 4096, std::string(4096, '\xff'));
-                 writeFile(f, bytes);
-               }}),
+    ::testing::Values(Damage{"RandomBytes", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, randomBytes(8192, 7)); }},
+                      Damage{"ShortText", [](SqliteStoreFile&, const fs::path& f) { writeFile(f, "not a database"); }},
+                      Damage{"HeaderThenGarbage",
+                             [](SqliteStoreFile&, const fs::path& f) {
+                               writeFile(f, std::string("SQLite format 3\0", 16) + randomBytes(3 * 4096, 11));
+                             }},
+                      Damage{"ForeignDatabase",
+                             [](SqliteStoreFile&, const fs::path& f) {
+                               sqlExec(f,
+                                       "CREATE TABLE users(id INTEGER PRIMARY KEY, name TEXT); INSERT INTO users VALUES(1,'a');");
+                             }},
+                      Damage{"MissingTable",
+                             [](SqliteStoreFile& t, const fs::path& f) {
+                               t.writeProgress();
+                               sqlExec(f, "DROP TABLE strings");
+                             }},
+                      Damage{"OverwrittenTablePage",
+                             [](SqliteStoreFile& t, const fs::path& f) {
+                               t.writeProgress();
+                               std::string bytes = readFile(f);
+                               ASSERT_GE(bytes.size(), 3u * 4096);
+                               bytes.replace(4096, 4096, std::string(4096, '\xff'));
+                               writeFile(f, bytes);
+                             }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// One odd value is skipped with a warning; the file, its integrity intact and ours, is kept
+// with everything else in it.
+TEST_F(SqliteStoreFile, AnOddValueIsSkippedAndTheSaveKept) {
+  struct Case {
+    const char* what;
+    const char* sql;
+    const char* skippedKey;
+  };
+  const Case cases[] = {
+      {"text in an integer row", "UPDATE ints SET value = 'abc' WHERE key = 'Level_Number'", "Level_Number"},
+      {"beyond 32 bits under an unused key", "INSERT INTO ints VALUES('Unused', 9999999999)", "Unused"},
+      {"a fraction in an integer row", "UPDATE ints SET value = 2.5 WHERE key = 'Level_Number'", "Level_Number"},
+      {"a blob in a string row", "INSERT INTO strings VALUES('Blob', x'00ff')", "Blob"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove(file_);
+    writeProgress();
+    sqlExec(file_, c.sql);
+    LogCapture log;
+    auto s = open(Outcome::Opened);
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(setAsideFiles().empty());
+    EXPECT_EQ(s->getInt("TotalCoins"), 990);
+    EXPECT_EQ(s->getString("UnlockGuns"), "03");
+    EXPECT_EQ(s->getInt(c.skippedKey), 0);
+    EXPECT_TRUE(log.contains("warning", c.skippedKey)) << ::testing::PrintToString(log.lines());
+    // The key is ours to write again.
+    s->setInt(c.skippedKey, 5);
+    s.reset();
+    EXPECT_EQ(open(Outcome::Opened)->getInt(c.skippedKey), 5);
+  }
+}
+
+// A save from a newer game is neither damaged nor ours to change: played read-only.
+TEST_F(SqliteStoreFile, ASaveFromANewerGameIsPlayedReadOnly) {
+  writeProgress();
+  sqlExec(file_, "PRAGMA user_version = 2");
+  const std::string before = readFile(file_);
+  LogCapture log;
+  EXPECT_EQ(open(Outcome::Unavailable), nullptr);
+  auto s = openSqliteStore(file_);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->getInt("TotalCoins"), 990);
+  s->setInt("TotalCoins", 1);
+  s.reset();
+  EXPECT_TRUE(setAsideFiles().empty());
+  EXPECT_TRUE(readFile(file_) == before) << "the newer save was changed";
+  EXPECT_TRUE(log.contains("warning", "not being saved"));
+}
+
+// A data directory that cannot be written at start (read-only, or the file locked by
+// another program) plays on a read-only copy of what the file holds, and says so.
+TEST_F(SqliteStoreFile, AnUnwritableSavePlaysOnAReadOnlyCopy) {
+  if (geteuid() == 0) GTEST_SKIP() << "file modes do not stop root";
+  writeProgress();
+  {
+    auto s = open(Outcome::Opened);
+    s->setInt("TotalCoins", 4321);
+    s->setInt("Level_Number", 7);
+  }
+  fs::permissions(dir_.path(), fs::perms::owner_read | fs::perms::owner_exec);
+  fs::permissions(file_, fs::perms::owner_read);
+  LogCapture log;
+  auto s = openSqliteStore(file_);
+  fs::permissions(dir_.path(), fs::perms::owner_all);
+  fs::permissions(file_, fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_TRUE(s);
+  EXPECT_EQ(s->getInt("TotalCoins"), 4321);
+  EXPECT_EQ(s->getInt("Level_Number"), 7);
+  EXPECT_TRUE(log.contains("warning", "not being saved")) << ::testing::PrintToString(log.lines());
+  EXPECT_TRUE(setAsideFiles().empty());
+}
+
+// Another program holding the file's lock never holds a write: it returns at once, reads see
+// it, and it reaches the file in order once the lock is gone; one that never can warns once.
+TEST_F(SqliteStoreFile, WritesMeetingALockQueueAndLandInOrder) {
+  for (bool released : {true, false}) {
+    SCOPED_TRACE(released ? "lock released" : "lock kept");
+    fs::remove(file_);
+    writeProgress();
+    auto s = open(Outcome::Opened);
+    ASSERT_TRUE(s);
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(file_.c_str(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    LogCapture log;
+    const auto t0 = std::chrono::steady_clock::now();
+    s->setInt("TotalCoins", 1);
+    s->setAll({{"TotalCoins", int32_t{2}}, {"UnlockGuns", std::string("031")}});
+    s->setInt("TotalCoins", 3);
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+    EXPECT_LT(ms, 100.0) << "the writes waited for the lock";
+    EXPECT_EQ(s->getInt("TotalCoins"), 3);
+    EXPECT_EQ(s->waitingWrites(), 3u);
+    if (released) {
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      std::this_thread::sleep_for(std::chrono::milliseconds(150));
+      s->retryPending();
+      EXPECT_EQ(s->waitingWrites(), 0u);
+      sqlite3_close(other);
+      s.reset();
+      auto again = open(Outcome::Opened);
+      EXPECT_EQ(again->getInt("TotalCoins"), 3) << "an earlier write landed after a later one";
+      EXPECT_EQ(again->getString("UnlockGuns"), "031");
+      EXPECT_FALSE(log.contains("warning", "could not be saved"));
+    } else {
+      s.reset();  // its last try waits 2 s for the lock
+      const std::vector<std::string> lines = log.lines();
+      EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                              [](const auto& l) { return l.find("could not be saved") != std::string::npos; }),
+                1);
+      sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+      sqlite3_close(other);
+      auto again = open(Outcome::Opened);
+      EXPECT_EQ(again->getInt("TotalCoins"), 990) << "nothing half written";
+    }
+  }
+}
 
 TEST_F(SqliteStoreFile, DamagedFileTakesItsLogAndSharedMemoryFilesAside) {
   const std::string wal = randomBytes(5000, 3), shm = randomBytes(32768, 5);
@@ -354,6 +460,9 @@ TEST_P(SqliteStoreLocked, ALockedFileIsLeftAloneAndKeepsItsProgress) {
   auto fallback = openSqliteStore(file_);
   ASSERT_TRUE(fallback);
   EXPECT_TRUE(log.contains("warning", "memory"));
+  // Played from what the file holds, not as a new player.
+  EXPECT_EQ(fallback->getInt("TotalCoins"), 990);
+  EXPECT_EQ(fallback->getString("UnlockGuns"), "03");
   fallback.reset();
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -498,6 +607,8 @@ TEST_F(SqliteStoreFile, ConcurrentInstancesLoseNoWrite) {
         s->setInt("k" + std::to_string(c) + "_" + std::to_string(i), i + 1);
         s->setString("last", std::to_string(c));
       }
+      // A write that met another instance's lock waits in the queue until the store closes.
+      s.reset();
       _exit(0);
     }
     children.push_back(pid);

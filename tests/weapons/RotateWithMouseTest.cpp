@@ -7,6 +7,8 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/ui/Ui.h"
+#include "platform/ui/UiBuilder.h"
 #include "weapons/RotateWithMouse.h"
 
 using namespace ws;
@@ -16,9 +18,10 @@ namespace {
 struct Case {
   const char* name;
   std::vector<Vec2> drags;  // one move of finger 0 per frame, in screen pixels (y up)
-  int fingers = 1;
+  int fingers = 1;  // the others go down beside finger 0 and stay still
   bool canRot = true;
-  Vec3 forward;  // expected local forward after the drags
+  Vec3 forward;                 // expected local forward after the drags
+  bool othersHoldFire = false;  // finger 1 goes down on an on-screen fire button
 };
 void PrintTo(const Case& c, std::ostream* os) { *os << c.name; }
 
@@ -40,6 +43,11 @@ TEST_P(RotateWithMouseLook, TurnsTheRigAsTheFingerMoves) {
     GameObject* rig = w.createObject("ViewRig");
     rig->transform().localRotation = math::angleAxis(30.0f, math::kUp);
     look = rig->addComponent<RotateWithMouse>();
+    // A fire button at the bottom right and a look pad behind it, as in the HUD.
+    GameObject* canvas = uib::canvas(w, "HUD");
+    uib::panel(canvas, "LookPad", Vec4(0, 0, 0, 0.001f))->addComponent<OnScreenPad>()->sensitivity = 0.0f;
+    uib::image(canvas, "FireButton", Vec2(1, 0), Vec2(-200, 200), Vec2(250))->gameObject()->addComponent<OnScreenButton>()->buttonName =
+        "Fire1";
   });
   world.loadScene("Look");
   world.frame(1.0 / 60);
@@ -48,7 +56,9 @@ TEST_P(RotateWithMouseLook, TurnsTheRigAsTheFingerMoves) {
   look->canRot = c.canRot;
 
   Vec2 at(600, 300);
-  for (int f = 0; f < c.fingers; ++f) world.input().touchDown(f, at + Vec2(200.0f * f, 0));
+  world.input().touchDown(0, at);
+  const Vec2 fire(1920 - 200, 200);
+  for (int f = 1; f < c.fingers; ++f) world.input().touchDown(f, c.othersHoldFire && f == 1 ? fire : at + Vec2(200.0f * f, 0));
   world.frame(1.0 / 60);
   for (Vec2 d : c.drags) {
     at += d;
@@ -78,6 +88,9 @@ INSTANTIATE_TEST_SUITE_P(Drags, RotateWithMouseLook,
                              Case{"YawHasNoLimit", {{50, 0}, {50, 0}}, 1, true, {-0.342020f, 0, -0.939693f}},
                              Case{"YawThenPitch", {{45, 0}, {0, 22.5f}}, 1, true, {0.707107f, 0.707107f, 0}},
                              Case{"TwoFingersTurnNothing", {{10, 0}, {0, 10}}, 2, true, kSceneForward},
+                             // A finger on the fire button is not part of the look: the other aims.
+                             Case{"AimsWhileAnotherFingerHoldsFire", {{10, 0}}, 2, true, {0.342020f, 0, 0.939693f}, true},
+                             Case{"TwoLookFingersBesideFireTurnNothing", {{10, 0}}, 3, true, kSceneForward, true},
                              Case{"SwitchedOffTurnsNothing", {{10, 0}}, 1, false, kSceneForward},
                              Case{"AStillFingerTurnsNothing", {}, 1, true, kSceneForward}),
                          [](const auto& info) { return std::string(info.param.name); });

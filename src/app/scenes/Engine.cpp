@@ -17,7 +17,9 @@
 #include "platform/core/World.h"
 #include "platform/net/Http.h"
 #include "platform/physics/Physics.h"
+#include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
+#include "platform/ui/UiBuilder.h"
 #include "standin/AdPlatformStandin.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/web/WebHttp.h"
@@ -44,6 +46,8 @@ class OnlineServicesHost : public Component {
     }
   }
   void update() override {
+    // Saves queued behind another program's lock on the file are tried again.
+    store().retryPending();
     http().poll();
     ads::RewardedVideoService& sdk = ads::rewardedVideo();
     sdk.update(world().time().unscaledDeltaTime);
@@ -119,6 +123,22 @@ void installAdsFromSettings() {
   ads::installRewardedVideo(std::make_unique<ads::DesktopRewardedVideo>(cfg));
 }
 
+// A save that cannot be written is played from a copy: the player is told, at the top of the
+// screen for the first seconds, that this run's progress is not kept. It takes no touches.
+void showNotSavingNotice(World& w) {
+  constexpr float kShownSeconds = 12.0f;
+  GameObject* c = uib::canvas(w, "StoreNotice", 950);
+  w.dontDestroyOnLoad(c);
+  Image* band = uib::image(c, "Band", uib::kBottom, Vec2(0, 40), Vec2(1100, 64), {}, Vec4(0.05f, 0.05f, 0.08f, 0.8f));
+  band->raycastTarget = false;
+  uib::text(band->gameObject(), {.name = "NoticeText",
+                                 .size = {1080, 60},
+                                 .text = "进度未保存  PROGRESS IS NOT BEING SAVED",
+                                 .fontSize = 36,
+                                 .color = Vec4(1, 0.85f, 0.3f, 1)});
+  w.destroy(c, kShownSeconds);
+}
+
 const bool kStepsAdded = [] {
   registerWaitSteps();
   return true;
@@ -144,6 +164,7 @@ void installEngine(World& w, bool headless) {
   GameObject* host = w.createObject("OnlineServices");
   host->addComponent<OnlineServicesHost>(std::move(standin));
   w.dontDestroyOnLoad(host);
+  if (store().readOnlyCopy()) showNotSavingNotice(w);
 }
 
 }  // namespace ws::scenes

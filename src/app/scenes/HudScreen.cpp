@@ -1,6 +1,7 @@
 // The in-level HUD: title and objective, the target board (BoardScreen.cpp), pause, the
 // level's points, and the shooting and look controls.
 #include <string>
+#include <vector>
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
@@ -11,6 +12,7 @@
 #include "level/TotalBirdHits.h"
 #include "level/TotalCoins.h"
 #include "level/gamplaymanager.h"
+#include "platform/app/Settings.h"
 #include "platform/core/World.h"
 #include "weapons/WeaponSwitching.h"
 
@@ -33,18 +35,36 @@ void pauseAndPoints(GameObject* canvas, Component* controller) {
       ->addComponent<TotalCoins>();
 }
 
+void leftHandedLayout(GameObject* controls, GameObject* radar) {
+  if (!settings().getBool("hud.left_handed", false)) return;
+  auto mirror = [](GameObject* go) {
+    auto* rt = go ? go->getComponent<RectTransform>() : nullptr;
+    if (!rt) return;
+    const Vec2 p = rt->anchoredPosition();
+    const float minX = rt->anchorMin.x;
+    rt->anchorMin.x = 1.0f - rt->anchorMax.x;
+    rt->anchorMax.x = 1.0f - minX;
+    rt->pivot.x = 1.0f - rt->pivot.x;
+    rt->setAnchoredPosition(Vec2(-p.x, p.y));
+  };
+  for (Transform* child : std::vector(controls->transform().children()))
+    if (child->gameObject()->name != "LookPad") mirror(child->gameObject());
+  mirror(radar);
+}
+
 void buildHud(HuntingScene& s) {
   GameManager* gm = s.gm;
   GameObject* canvas = uib::canvas(s.world, "HUD_Canvas", 0);
   gm->HUD_Canvas = canvas;
 
-  // Title and objective, top left.
+  // Title and objective, top left. The objective's box is tall enough for three lines with
+  // an empty line between each (five rows of its font), clear of the title.
   GameObject* info =
-      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -150), Vec2(560, 260), "PanelDark"))->gameObject();
+      sliced(uib::image(canvas, "LevelInfo", kTopLeft, Vec2(300, -175), Vec2(560, 310), "PanelDark"))->gameObject();
   s.hud->LevelNum_Text =
       label(info, {.name = "LevelNum_Text", .anchor = kTop, .pos = {0, -48}, .size = {520, 72}, .fontSize = 58, .color = kGold});
   s.hud->DuckObjectiveText = label(
-      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -160}, .size = {520, 150}, .fontSize = 34, .color = kWhite});
+      info, {.name = "DuckObjectiveText", .anchor = kTop, .pos = {0, -196}, .size = {520, 216}, .fontSize = 34, .color = kWhite});
 
   // The target board, top centre: names, running counts, totals, stars and the countdown.
   GameObject* targetPanel =
@@ -158,6 +178,7 @@ void buildHud(HuntingScene& s) {
             ->addComponent<TotalBirdHits>();
     hits->birdsCondition = catalogue::goalTotal(*e);
   }
+  leftHandedLayout(controls, gm->RadarPanel.get());
 }
 
 }  // namespace ws::scenes::hunting

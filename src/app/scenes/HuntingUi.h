@@ -40,4 +40,8 @@ GameObject* modal(GameObject* parent, const std::string& name, Vec2 cardSize, co
 
 GameObject* canvasLayer(World& w, const std::string& name, int order, bool active);
 
+// With the setting "hud.left_handed": the shooting controls (fire, scope, ammo) move to the
+// left side and the radar to the right, as in a mirror. The look pad stays where it is.
+void leftHandedLayout(GameObject* controls, GameObject* radar);
+
 }  // namespace ws::scenes::hunting

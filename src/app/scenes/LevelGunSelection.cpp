@@ -92,9 +92,9 @@ GamePlayShopManager* buildLevelGunSelection(World& w, GameManager* gm, int level
   BuyControls bc = buyControls(panel, shop, kWindowPos, kWindowSize, Vec2(560, -300), true);
   shop->Locked = bc.locked, shop->gunPriceImage = bc.priceImage, shop->GunPrice = bc.price, shop->gunVideoButton = bc.video;
   shop->NextBtn = action(panel, "SelectButton", kCenter, Vec2(560, -300), Vec2(560, 130), "开始 SELECT", shop, "Select");
-  // The guns' pictures in a row under the window: a tap previews that gun.
+  // The guns' pictures in a row under the window: a tap previews that gun, which is ringed.
   for (int i = 0; i < content::kGunCount; ++i)
-    gunTile(panel, shop, i, Vec2(kWindowPos.x - 448 + 112.0f * i, 100), Vec2(106, 88), "")->setActive(false);
+    shop->gunSelector.push_back(gunTile(panel, shop, i, Vec2(kWindowPos.x - 448 + 112.0f * i, 100), Vec2(106, 88), ""));
   shop->NotEnoughCoinsText = notEnough(panel, shop);
 
   // The purchase celebration: a card that slides down from above the screen with the bought

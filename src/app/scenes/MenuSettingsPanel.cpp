@@ -7,6 +7,7 @@
 #include "frontend/Settings.h"
 #include "frontend/SoundToggleManager.h"
 #include "platform/anim/Animation.h"
+#include "platform/app/Settings.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 
@@ -69,6 +70,22 @@ GameObject* settingsPanel(World& w, GameObject* canvas, MenuManager* mm, AudioSo
     PlayerChoices::load().apply(w);
     if (GameObject* g = on.get()) g->setActive(v);
     if (GameObject* g = off.get()) g->setActive(!v);
+  });
+  // Left hand: beside invert Y, on the right half of the same row.
+  SwitchRow left = switchRow(card, "LeftHanded", "左手  LEFT HAND", -165, nullptr, "");
+  for (Transform* t : card->transform().children())
+    if (t->gameObject()->name == "LeftHandedCaption" || t->gameObject() == left.toggle->gameObject())
+      if (auto* rt = t->gameObject()->getComponent<RectTransform>()) rt->setAnchoredPosition(rt->anchoredPosition() + Vec2(600, 0));
+  const bool leftOn = ws::settings().getBool("hud.left_handed", false);
+  left.toggle->setIsOnWithoutNotify(leftOn);
+  left.onDot->setActive(leftOn);
+  left.offDot->setActive(!leftOn);
+  Handle<GameObject> leftOnDot(left.onDot), leftOffDot(left.offDot);
+  left.toggle->onValueChanged.push_back([&w, leftOnDot, leftOffDot](bool v) {
+    PlayerChoices::storeLeftHanded(v);
+    PlayerChoices::load().apply(w);
+    if (GameObject* g = leftOnDot.get()) g->setActive(v);
+    if (GameObject* g = leftOffDot.get()) g->setActive(!v);
   });
 
   GameObject* row = uib::rect(card, "Links", kBottom, Vec2(0, 100), Vec2(1160, 120));

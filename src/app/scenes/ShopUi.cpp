@@ -37,6 +37,8 @@ Material backdropMaterial() {
   return m;
 }
 
+constexpr float kRingWidth = 9;
+
 }  // namespace
 
 Stage gunStage(World& w, const std::string& name, Vec3 at, Vec3 offset, std::vector<Handle<GameObject>>& models,
@@ -214,15 +216,23 @@ GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Ve
                         Args{Value(double(index))});
   if (sprite.empty())
     if (Image* back = tile->gameObject()->getComponent<Image>()) back->color = Vec4(0.56f, 0.61f, 0.65f, 1);
-  Image* ring =
-      uib::image(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(20), "", Vec4(kGold.r, kGold.g, kGold.b, 0.6f));
-  ring->raycastTarget = false;
+  // The previewed gun's ring: a solid gold frame just outside the tile and a warm glow on
+  // the card, under the picture so the gun stays clear.
+  GameObject* ring = uib::rect(tile->gameObject(), "Selector", kCenter, Vec2(0), size + Vec2(2 * kRingWidth));
   ring->transform().setAsFirstSibling();
+  uib::image(ring, "Glow", kCenter, Vec2(0), size, "", Vec4(kGold.r, kGold.g, kGold.b, 0.45f))->raycastTarget = false;
+  const Vec2 half = size * 0.5f + Vec2(kRingWidth * 0.5f);
+  const Vec2 across(size.x + 2 * kRingWidth, kRingWidth), down(kRingWidth, size.y + 2 * kRingWidth);
+  uib::image(ring, "EdgeTop", kCenter, Vec2(0, half.y), across, "", kGold)->raycastTarget = false;
+  uib::image(ring, "EdgeBottom", kCenter, Vec2(0, -half.y), across, "", kGold)->raycastTarget = false;
+  uib::image(ring, "EdgeLeft", kCenter, Vec2(-half.x, 0), down, "", kGold)->raycastTarget = false;
+  uib::image(ring, "EdgeRight", kCenter, Vec2(half.x, 0), down, "", kGold)->raycastTarget = false;
   uib::image(tile->gameObject(), "Picture", kCenter, Vec2(0, 4), Vec2(size.x - 12, (size.x - 12) * 0.5f),
              content::gunPictureName(index))
       ->raycastTarget = false;
   label(tile->gameObject(), "Number", uib::kBottomLeft, Vec2(20, 20), Vec2(40, 36), std::to_string(index + 1), 26, kWhite);
-  return ring->gameObject();
+  ring->setActive(false);
+  return ring;
 }
 
 std::vector<AudioClipRef> reloadClips() {

@@ -106,8 +106,8 @@ inline const Vec3 kModelOffset{-0.36f, 0.011f, 0};
 
 // A tile that previews gun `index` (the shop's GunSelected): the gun's picture over a button
 // (the sliced `sprite`, or a plain grey card for small tiles), its roster number in the
-// corner, and a gold ring behind it (returned, hidden until the shop shows it) for the
-// previewed gun.
+// corner, and a gold ring round it (the tile's "Selector", returned hidden: the shop shows it on
+// the previewed gun).
 GameObject* gunTile(GameObject* parent, Component* shop, int index, Vec2 pos, Vec2 size,
                     const std::string& sprite = "ButtonGrey");
 

@@ -128,6 +128,7 @@ void buildWinterHud(WinterScene& s) {
   hud->gunSwitchBtn = roundAction(
       controls, {.name = "GunSwitch_Btn", .anchor = kBottomRight, .pos = {-160, 470}, .size = 140, .icon = "IconSwitchGun"});
   giveScopeButtons(*hud, buildScopeHud(s.world, controls, hud));
+  leftHandedLayout(controls, radar);
 }
 
 void buildWinterObjective(WinterScene& s) {

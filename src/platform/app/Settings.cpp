@@ -4,6 +4,7 @@
 #include <toml++/toml.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -192,7 +193,21 @@ void Settings::loadEnvironment(char** envp) {
 bool Settings::setFromArgument(const std::string& kv) {
   auto eq = kv.find('=');
   if (eq == std::string::npos || eq == 0) return false;
-  values_[kv.substr(0, eq)] = kv.substr(eq + 1);
+  const std::string key = kv.substr(0, eq);
+  if (isSecret(key)) {
+    // The process list shows a command line to every user of the machine.
+    std::string env = "WILDSCOPE_";
+    for (char c : key)
+      env += c == '.'   ? std::string("_")
+             : c == '_' ? std::string("__")
+                        : std::string(1, static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    spdlog::warn(
+        "the secret setting {} was given on the command line, where every user can read it; it is ignored: "
+        "put it in the settings file or in {}",
+        key, env);
+    return true;
+  }
+  values_[key] = kv.substr(eq + 1);
   return true;
 }
 

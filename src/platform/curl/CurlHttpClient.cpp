@@ -1,10 +1,21 @@
 // libcurl multi-interface client behind ws::HttpClient.
+//
+// The transfers run on a worker thread of the client: libcurl can wait inside a call (its
+// threaded resolver is joined when a transfer ends, so a name server that never answers
+// holds that call until the resolver gives up), and no such wait may reach the frame loop.
+// The requests themselves are only ever touched on the caller's thread: get() hands the
+// worker a prepared transfer, poll() hands it cancellations and completes the requests whose
+// outcomes it has posted.
 #include <curl/curl.h>
 #include <spdlog/spdlog.h>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
 #include <cstring>
+#include <map>
 #include <mutex>
+#include <thread>
 
 #include "platform/net/Http.h"
 
@@ -17,7 +28,7 @@ void globalInit() {
 }
 
 struct Transfer {
-  std::shared_ptr<HttpRequest> request;
+  uint64_t id = 0;
   CURL* easy = nullptr;
   curl_slist* headers = nullptr;
   std::string body;
@@ -81,6 +92,100 @@ bool parseUrl(const std::string& url, UrlParts& out) {
   return ok;
 }
 
+struct Outcome {
+  uint64_t id = 0;
+  long status = 0;
+  std::string body;
+  std::string error;
+};
+
+Outcome outcomeOf(Transfer& t, CURLcode result) {
+  Outcome o;
+  o.id = t.id;
+  curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &o.status);
+  const std::string detail = t.errorBuffer[0] ? std::string(t.errorBuffer) : curl_easy_strerror(result);
+  if (t.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
+    o.error = "too large: body over " + std::to_string(t.cap) + " bytes";
+  } else if (result == CURLE_OPERATION_TIMEDOUT) {
+    o.error = "timeout: " + detail;
+  } else if (result != CURLE_OK) {
+    o.error = "no connection: " + detail;
+  } else if (o.status >= 400) {
+    o.error = t.statusLine.empty() ? "HTTP " + std::to_string(o.status) : t.statusLine;
+  }
+  o.body = std::move(t.body);
+  return o;
+}
+
+// What the client and its worker share. The worker keeps it alive: a worker still held in
+// libcurl when the client goes away finishes on its own.
+struct Shared {
+  CURLM* multi = nullptr;
+  std::mutex mutex;
+  std::vector<std::unique_ptr<Transfer>> incoming;
+  std::vector<uint64_t> cancels;
+  std::vector<Outcome> outcomes;
+  bool stop = false;
+  bool finished = false;
+  std::condition_variable finishedCv;
+};
+
+void runTransfers(std::shared_ptr<Shared> shared) {
+  Shared& sh = *shared;
+  std::vector<std::unique_ptr<Transfer>> active;
+  auto drop = [&](CURL* easy) {
+    auto it = std::find_if(active.begin(), active.end(), [&](const auto& t) { return t->easy == easy; });
+    if (it == active.end()) return std::unique_ptr<Transfer>();
+    std::unique_ptr<Transfer> t = std::move(*it);
+    active.erase(it);
+    curl_multi_remove_handle(sh.multi, easy);
+    return t;
+  };
+  for (;;) {
+    std::vector<std::unique_ptr<Transfer>> added;
+    std::vector<uint64_t> cancels;
+    {
+      std::lock_guard lock(sh.mutex);
+      if (sh.stop) break;
+      added.swap(sh.incoming);
+      cancels.swap(sh.cancels);
+    }
+    for (auto& t : added) {
+      if (curl_multi_add_handle(sh.multi, t->easy) != CURLM_OK) {
+        Outcome o{t->id, 0, {}, "no connection: could not queue request"};
+        std::lock_guard lock(sh.mutex);
+        sh.outcomes.push_back(std::move(o));
+        continue;
+      }
+      active.push_back(std::move(t));
+    }
+    for (uint64_t id : cancels) {
+      auto it = std::find_if(active.begin(), active.end(), [&](const auto& t) { return t->id == id; });
+      if (it != active.end()) drop((*it)->easy);
+    }
+    int running = 0;
+    curl_multi_perform(sh.multi, &running);
+    int queued = 0;
+    while (CURLMsg* msg = curl_multi_info_read(sh.multi, &queued)) {
+      if (msg->msg != CURLMSG_DONE) continue;
+      const CURLcode result = msg->data.result;
+      if (std::unique_ptr<Transfer> t = drop(msg->easy_handle)) {
+        Outcome o = outcomeOf(*t, result);
+        std::lock_guard lock(sh.mutex);
+        sh.outcomes.push_back(std::move(o));
+      }
+    }
+    // Sleeps until a socket is ready, a time-out is due or the client calls.
+    curl_multi_poll(sh.multi, nullptr, 0, 1000, nullptr);
+  }
+  for (auto& t : active) curl_multi_remove_handle(sh.multi, t->easy);
+  active.clear();
+  curl_multi_cleanup(sh.multi);
+  std::lock_guard lock(sh.mutex);
+  sh.finished = true;
+  sh.finishedCv.notify_all();
+}
+
 class CurlHttpClient final : public HttpClient {
  public:
   explicit CurlHttpClient(HttpConfig config) : config_(std::move(config)) {
@@ -95,16 +200,25 @@ class CurlHttpClient final : public HttpClient {
       config_.totalTimeout = defaults.totalTimeout;
     }
     globalInit();
-    multi_ = curl_multi_init();
+    shared_->multi = curl_multi_init();
+    if (shared_->multi) worker_ = std::thread(runTransfers, shared_);
   }
 
   ~CurlHttpClient() override {
-    for (auto& t : transfers_) {
-      curl_multi_remove_handle(multi_, t->easy);
-      t->request->complete(0, {}, "cancelled");
-    }
-    transfers_.clear();
-    curl_multi_cleanup(multi_);
+    for (auto& [id, request] : requests_) request->complete(0, {}, "cancelled");
+    requests_.clear();
+    if (!worker_.joinable()) return;
+    std::unique_lock lock(shared_->mutex);
+    shared_->stop = true;
+    curl_multi_wakeup(shared_->multi);
+    // A worker held in libcurl (a resolver that does not answer) is not waited for: it ends
+    // by itself, with the state it shares.
+    const bool ended = shared_->finishedCv.wait_for(lock, kShutdownWait, [&] { return shared_->finished; });
+    lock.unlock();
+    if (ended)
+      worker_.join();
+    else
+      worker_.detach();
   }
 
   std::shared_ptr<HttpRequest> get(std::string_view urlView, const HttpHeaders& headers, HttpGetOptions options) override {
@@ -126,10 +240,10 @@ class CurlHttpClient final : public HttpClient {
     }
 
     auto t = std::make_unique<Transfer>();
-    t->request = request;
+    t->id = nextId_++;
     t->cap = config_.maxBodyBytes;
     t->easy = curl_easy_init();
-    if (!t->easy || !multi_) {
+    if (!t->easy || !worker_.joinable()) {
       request->complete(0, {}, "no connection: client not initialised");
       return request;
     }
@@ -175,70 +289,57 @@ class CurlHttpClient final : public HttpClient {
       return request;
     }
 
-    if (curl_multi_add_handle(multi_, e) != CURLM_OK) {
-      request->complete(0, {}, "no connection: could not queue request");
-      return request;
+    requests_.emplace(t->id, request);
+    {
+      std::lock_guard lock(shared_->mutex);
+      shared_->incoming.push_back(std::move(t));
     }
-    transfers_.push_back(std::move(t));
+    curl_multi_wakeup(shared_->multi);
     return request;
   }
 
   void poll() override {
-    if (transfers_.empty()) return;
+    if (requests_.empty()) return;
 
     // Drop transfers nobody waits for any more.
-    for (auto it = transfers_.begin(); it != transfers_.end();) {
-      auto& t = *it;
-      if (t->request->cancelRequested() || t->request.use_count() == 1) {
-        curl_multi_remove_handle(multi_, t->easy);
-        t->request->complete(0, {}, "cancelled");
-        it = transfers_.erase(it);
+    std::vector<uint64_t> cancels;
+    for (auto it = requests_.begin(); it != requests_.end();) {
+      if (it->second->cancelRequested() || it->second.use_count() == 1) {
+        it->second->complete(0, {}, "cancelled");
+        cancels.push_back(it->first);
+        it = requests_.erase(it);
       } else {
         ++it;
       }
     }
 
-    int running = 0;
-    curl_multi_perform(multi_, &running);
-
-    int queued = 0;
-    while (CURLMsg* msg = curl_multi_info_read(multi_, &queued)) {
-      if (msg->msg != CURLMSG_DONE) continue;
-      finish(msg->easy_handle, msg->data.result);
+    std::vector<Outcome> outcomes;
+    {
+      std::lock_guard lock(shared_->mutex);
+      outcomes.swap(shared_->outcomes);
+      shared_->cancels.insert(shared_->cancels.end(), cancels.begin(), cancels.end());
+    }
+    if (!cancels.empty()) curl_multi_wakeup(shared_->multi);
+    for (Outcome& o : outcomes) {
+      auto it = requests_.find(o.id);
+      if (it == requests_.end()) continue;  // cancelled meanwhile
+      std::shared_ptr<HttpRequest> request = std::move(it->second);
+      requests_.erase(it);
+      request->complete(o.status, std::move(o.body), std::move(o.error));
     }
   }
 
-  std::size_t pending() const override { return transfers_.size(); }
+  std::size_t pending() const override { return requests_.size(); }
   const HttpConfig& config() const override { return config_; }
 
  private:
-  void finish(CURL* easy, CURLcode result) {
-    auto it = std::find_if(transfers_.begin(), transfers_.end(), [&](const auto& t) { return t->easy == easy; });
-    if (it == transfers_.end()) return;
-    std::unique_ptr<Transfer> t = std::move(*it);
-    transfers_.erase(it);
-    curl_multi_remove_handle(multi_, easy);
-
-    long status = 0;
-    curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
-    const std::string detail = t->errorBuffer[0] ? std::string(t->errorBuffer) : curl_easy_strerror(result);
-
-    std::string error;
-    if (t->tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
-      error = "too large: body over " + std::to_string(t->cap) + " bytes";
-    } else if (result == CURLE_OPERATION_TIMEDOUT) {
-      error = "timeout: " + detail;
-    } else if (result != CURLE_OK) {
-      error = "no connection: " + detail;
-    } else if (status >= 400) {
-      error = t->statusLine.empty() ? "HTTP " + std::to_string(status) : t->statusLine;
-    }
-    t->request->complete(status, std::move(t->body), std::move(error));
-  }
+  static constexpr auto kShutdownWait = std::chrono::milliseconds(250);
 
   HttpConfig config_;
-  CURLM* multi_ = nullptr;
-  std::vector<std::unique_ptr<Transfer>> transfers_;
+  std::shared_ptr<Shared> shared_ = std::make_shared<Shared>();
+  std::thread worker_;
+  uint64_t nextId_ = 1;
+  std::map<uint64_t, std::shared_ptr<HttpRequest>> requests_;
 };
 
 }  // namespace

@@ -84,6 +84,8 @@ GLuint compile(GLenum kind, const std::string& src) {
 
 struct GlRenderer::Impl {
   bool ready = false;
+  float sceneScale = 1.0f;
+  GlFramebuffer sceneTarget;  // the 3D scene below full size, stretched onto the screen
   bool es = false;
   std::map<std::string, Program> programs;  // by variant key
   std::unordered_map<const MeshData*, GpuMesh> meshes;
@@ -902,6 +904,8 @@ bool GlRenderer::init() {
   return ok;
 }
 
+void GlRenderer::setSceneScale(float s) { impl_->sceneScale = std::clamp(std::isfinite(s) ? s : 1.0f, 0.1f, 1.0f); }
+
 std::string GlRenderer::info() const {
   auto s = [](GLenum e) {
     const char* p = reinterpret_cast<const char*>(glGetString(e));
@@ -941,6 +945,27 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
   }
+  // Below full size the scene draws into its own target, then stretches onto the bound one.
+  GLint target = 0, samples = 0;
+  glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &target);
+  glGetIntegerv(GL_SAMPLES, &samples);  // a multisampled target cannot take a stretched copy
+  const float s = m.sceneScale;
+  const int sw = std::max(1, int(std::lround(width * s))), sh = std::max(1, int(std::lround(height * s)));
+  bool scaled = s < 0.999f && samples == 0 && !plan.passes.empty();
+  if (scaled && (m.sceneTarget.width() != sw || m.sceneTarget.height() != sh) && !m.sceneTarget.create(sw, sh)) {
+    m.sceneScale = 1.0f;  // logged by create; full size from now on
+    scaled = false;
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+  }
+  if (scaled) {
+    m.sceneTarget.bind();
+    for (CameraPass& pass : plan.passes) {
+      pass.x = int(std::lround(pass.x * s));
+      pass.y = int(std::lround(pass.y * s));
+      pass.width = std::max(1, int(std::lround(pass.width * s)));
+      pass.height = std::max(1, int(std::lround(pass.height * s)));
+    }
+  }
   for (const CameraPass& pass : plan.passes) {
     ++m.passSerial;
     glViewport(pass.x, pass.y, pass.width, pass.height);
@@ -970,6 +995,12 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
       glDisable(GL_BLEND);
     }
     for (const ParticleSystem* ps : pass.particles) m.drawParticles(plan, pass, *ps);
+  }
+  if (scaled) {
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, GLuint(target));
+    glBlitFramebuffer(0, 0, sw, sh, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, GLuint(target));
+    glClear(GL_DEPTH_BUFFER_BIT);
   }
   glViewport(0, 0, width, height);
   m.drawUi(w, width, height);

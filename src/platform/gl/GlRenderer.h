@@ -16,6 +16,9 @@ class GlRenderer : public Renderer {
   // Compiles the shaders; false (and logged) when the context cannot run them.
   bool init();
   RenderStats render(World& w, int width, int height) override;
+  // The 3D scene's share of the target's pixels in each direction (0.1..1); the HUD draws
+  // at full size. Ignored on a multisampled target.
+  void setSceneScale(float s);
   // "vendor / renderer / version" of the context.
   std::string info() const;
 

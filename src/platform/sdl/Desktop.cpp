@@ -3,11 +3,14 @@
 #include <epoxy/gl.h>
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
+
+#include "platform/web/WebPage.h"
 #endif
 #include <fmt/core.h>
 #include <spdlog/spdlog.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <map>
 #include <typeinfo>
 
@@ -17,7 +20,9 @@
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
 #include "platform/openal/OpenAlBackend.h"
+#include "platform/app/Settings.h"
 #include "platform/render/ImageIo.h"
+#include "platform/render/RenderScale.h"
 #include "platform/sdl/SdlGl.h"
 #include "platform/ui/Ui.h"
 
@@ -211,6 +216,8 @@ struct Loop {
   std::unique_ptr<GlFramebuffer> target;  // the multisampled frame, when anti-aliased
   bool closing = false;
   bool quitNow = false;
+  RenderScale sceneScale;
+  float shownScale = 1.0f;
 };
 Loop* gLoop = nullptr;
 
@@ -221,16 +228,38 @@ void sizeWorld(Loop& L) {
   L.world.screenHeight = dh > 0 ? dh : 1;
 }
 
+// "render.scale": "auto" (held to 30 frames a second) or a fixed fraction 0.35..1. In the
+// browser a phone's many pixels are drawn in software or on a small GPU, so it is "auto" there.
+RenderScale sceneScaleFromSettings() {
+#ifdef __EMSCRIPTEN__
+  const std::string fallback = "auto";
+#else
+  const std::string fallback = "1";
+#endif
+  std::string v = settings().get("render.scale");
+  if (v.empty()) v = fallback;
+  if (v == "auto") return RenderScale();
+  char* end = nullptr;
+  const double k = std::strtod(v.c_str(), &end);
+  if (end == v.c_str() || *end != '\0' || !(k >= RenderScale::kMin && k <= 1.0)) {
+    spdlog::warn("render.scale \"{}\" is not auto or a number from {} to 1; using {}", v, RenderScale::kMin, fallback);
+    return fallback == "auto" ? RenderScale() : RenderScale(1.0f);
+  }
+  return RenderScale(float(k));
+}
+
 // Draws the world, shows it, and paces; false once the loop should end. `now` is when the
 // frame's work began.
 bool drawAndShow(Loop& l, Uint64 now) {
   Loop* L = &l;
+#ifndef __EMSCRIPTEN__  // in the browser the frames are always the display's (a swap interval of 0 would unpace them)
   if (int v = appServices().vSyncCount(); v != L->appliedVsync) {
     // Adaptive sync where offered, else plain.
     if (v > 0 && SDL_GL_SetSwapInterval(-1) != 0) SDL_GL_SetSwapInterval(1);
     if (v == 0) SDL_GL_SetSwapInterval(0);
     L->appliedVsync = v;
   }
+#endif
   double elapsed = double(now - L->start) / L->freq;
   const int width = L->world.screenWidth, height = L->world.screenHeight;
   if (L->samples > 0 && (!L->target || L->target->width() != width || L->target->height() != height)) {
@@ -243,6 +272,7 @@ bool drawAndShow(Loop& l, Uint64 now) {
     }
   }
   if (L->target) L->target->bind();
+  L->renderer.setSceneScale(L->shownScale);
   RenderStats stats = L->renderer.render(L->world, width, height);
   if (L->target) L->target->blitToDefault();
 
@@ -264,6 +294,9 @@ bool drawAndShow(Loop& l, Uint64 now) {
     spdlog::info("desktop: first frame shown {:.0f} ms after start", ms);
   }
 
+#ifdef __EMSCRIPTEN__
+  web::syncTextInput(L->world);  // the page's own input brings the phone's keyboard
+#else
   bool wantText = L->world.ui().focused() != nullptr;
   if (wantText != L->textInput) {
     if (wantText)
@@ -272,6 +305,7 @@ bool drawAndShow(Loop& l, Uint64 now) {
       SDL_StopTextInput();
     L->textInput = wantText;
   }
+#endif
   ++L->statsFrames;
   L->statsWork += work;
   double sinceStats = double(SDL_GetPerformanceCounter() - L->statsStart) / L->freq;
@@ -312,6 +346,10 @@ bool presentFrame() {
 
 int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
   std::string why;
+#ifdef __EMSCRIPTEN__
+  // Keys typed into the page's text input are the input's, not the game's.
+  SDL_SetHint(SDL_HINT_EMSCRIPTEN_KEYBOARD_ELEMENT, "#canvas");
+#endif
   if (!sdl::initVideo(&why)) {
     spdlog::error("desktop: {}", why);
     return 1;
@@ -354,7 +392,11 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     SDL_DestroyWindow(window);
     return 1;
   }
-  const int samples = chooseMsaaSamples(renderer.info(), o.msaa);
+  int samples = chooseMsaaSamples(renderer.info(), o.msaa);
+#ifdef __EMSCRIPTEN__
+  // WebGL names no renderer; the page asks the browser whether it draws in software.
+  if (web::softwareGl()) samples = 0;
+#endif
   spdlog::info("desktop: {}, anti-aliasing {}", renderer.info(), samples > 0 ? fmt::format("{}x", samples) : "off");
   if (!world.audio().backend()) installOpenAlAudio(world);
   SDL_StopTextInput();
@@ -378,6 +420,7 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   if (!o.screenshot.empty() && o.screenshotAfter <= 0) requestScreenshot(o.screenshot);
 
   L->samples = samples;
+  L->sceneScale = sceneScaleFromSettings();
   gLoop = L;
 
   // One frame; false once the loop should end.
@@ -391,13 +434,29 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
     L->last = now;
     sizeWorld(*L);
     L->world.frame(dt);
+    if (const float k = L->sceneScale.frame(dt); k != L->shownScale) {
+      spdlog::info("desktop: the scene draws at {:.2f} of the screen's size", k);
+      L->shownScale = k;
+    }
     return drawAndShow(*L, now);
   };
 #ifdef __EMSCRIPTEN__
   // The browser calls one frame per display refresh; this call does not return, and the
   // loop lives for the page's life.
   auto* browserFrame = new std::function<void()>([step] {
-    if (!step()) emscripten_cancel_main_loop();
+    if (step()) return;
+    emscripten_cancel_main_loop();
+    web::showClosingScreen();
+  });
+  // A hidden tab draws nothing and plays nothing; shown again, time goes on from there.
+  web::watchVisibility([L](bool hidden) {
+    L->pump.focus(!hidden);
+    if (hidden) {
+      emscripten_pause_main_loop();
+    } else {
+      L->last = SDL_GetPerformanceCounter();
+      emscripten_resume_main_loop();
+    }
   });
   emscripten_set_main_loop_arg([](void* f) { (*static_cast<std::function<void()>*>(f))(); }, browserFrame, 0, 1);
 #else

@@ -91,6 +91,10 @@ std::string offscreenRendererInfo(GlProfile profile) {
   return c.renderer->info();
 }
 
+void setOffscreenSceneScale(float scale, GlProfile profile) {
+  if (ctx(profile).ready()) ctx(profile).renderer->setSceneScale(scale);
+}
+
 ImageData renderToImage(World& w, int width, int height, RenderStats* stats, GlProfile profile) {
   bool ok = false;
   RenderStats s = drawInto(w, width, height, ok, profile);

@@ -25,6 +25,9 @@ std::string offscreenRendererInfo(GlProfile profile = GlProfile::Core);
 // set to the image's.
 ImageData renderToImage(World& w, int width, int height, RenderStats* stats = nullptr, GlProfile profile = GlProfile::Core);
 
+// The offscreen renderer's scene scale (GlRenderer::setSceneScale) for the frames after.
+void setOffscreenSceneScale(float scale, GlProfile profile = GlProfile::Core);
+
 // Draws into the offscreen target without reading back (benchmarks); waits for the GPU.
 RenderStats renderOffscreen(World& w, int width, int height);
 

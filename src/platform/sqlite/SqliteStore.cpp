@@ -29,6 +29,8 @@ constexpr int32_t kSchemaVersion = 1;
 // 100 ms, so under steady writes from others a second was not always enough; only a
 // second process on the file (a tool, a game started on a copy) ever makes it wait.
 constexpr int kBusyTimeoutMs = 5000;
+// How long the writes still queued when the store closes wait for the lock.
+constexpr int kLastTryMs = 2000;
 constexpr auto kOpenRetryTime = std::chrono::milliseconds(2000);
 
 constexpr const char* kCreateSchema =
@@ -82,6 +84,42 @@ std::string columnText(sqlite3_stmt* stmt, int col) {
   auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, col));
   if (!text) return {};
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(stmt, col)));
+}
+
+// Reads both tables into the maps. A value of the wrong kind (text in an integer row, a
+// number beyond 32 bits, a blob) is skipped with a warning: one odd value is no reason to
+// set a whole save aside. Returns SQLITE_DONE, or the failing code with `step` set.
+int readRows(sqlite3* db, const fs::path& file, std::map<std::string, int32_t>& ints, std::map<std::string, std::string>& strings,
+             std::string& step) {
+  Statement in;
+  step = "read ints";
+  int rc = sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &in.stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(in.stmt)) == SQLITE_ROW) {
+    const int64_t v = sqlite3_column_int64(in.stmt, 1);
+    if (sqlite3_column_type(in.stmt, 1) != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
+        v > std::numeric_limits<int32_t>::max()) {
+      spdlog::warn("store: the integer under '{}' in {} is not a 32-bit integer; it is skipped",
+                   columnText(in.stmt, 0).substr(0, 64), file.string());
+      continue;
+    }
+    ints[columnText(in.stmt, 0)] = static_cast<int32_t>(v);
+  }
+  if (rc != SQLITE_DONE) return rc;
+
+  Statement st;
+  step = "read strings";
+  rc = sqlite3_prepare_v2(db, "SELECT key, value FROM strings", -1, &st.stmt, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  while ((rc = sqlite3_step(st.stmt)) == SQLITE_ROW) {
+    if (sqlite3_column_type(st.stmt, 1) != SQLITE_TEXT) {
+      spdlog::warn("store: the string under '{}' in {} is not text; it is skipped", columnText(st.stmt, 0).substr(0, 64),
+                   file.string());
+      continue;
+    }
+    strings[columnText(st.stmt, 0)] = columnText(st.stmt, 1);
+  }
+  return rc;
 }
 
 class Opener {
@@ -207,6 +245,12 @@ class Opener {
     const int64_t objects = sqlite3_column_int64(st.stmt, 2);
     if (fresh) *fresh = appId == 0 && version == 0 && objects == 0;
     if (appId == kApplicationId && version == kSchemaVersion) return Verdict::Ok;
+    // Ours, from a newer game: it is not ours to change, nor damaged. Left alone, and played
+    // from a copy.
+    if (appId == kApplicationId && version > kSchemaVersion) {
+      problem_ = "saved by a newer version of the game (version " + std::to_string(version) + ")";
+      return Verdict::Unavailable;
+    }
     if (appId == 0 && version == 0 && objects == 0) return Verdict::Ok;
     return damaged("not a progress file of this game (application id " + std::to_string(appId) + ", version " +
                    std::to_string(version) + ", " + std::to_string(objects) + " schema objects)");
@@ -223,28 +267,9 @@ class Opener {
   }
 
   Verdict load() {
-    Statement ints;
-    int rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "read ints");
-    while ((rc = sqlite3_step(ints.stmt)) == SQLITE_ROW) {
-      int64_t v = sqlite3_column_int64(ints.stmt, 1);
-      if (sqlite3_column_type(ints.stmt, 1) != SQLITE_INTEGER || v < std::numeric_limits<int32_t>::min() ||
-          v > std::numeric_limits<int32_t>::max())
-        return damaged("int value of '" + columnText(ints.stmt, 0) + "' is not a 32-bit integer");
-      out_.ints[columnText(ints.stmt, 0)] = static_cast<int32_t>(v);
-    }
-    if (rc != SQLITE_DONE) return fail(rc, "read ints");
-
-    Statement strings;
-    rc = sqlite3_prepare_v2(out_.db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr);
-    if (rc != SQLITE_OK) return fail(rc, "read strings");
-    while ((rc = sqlite3_step(strings.stmt)) == SQLITE_ROW) {
-      if (sqlite3_column_type(strings.stmt, 1) != SQLITE_TEXT)
-        return damaged("string value of '" + columnText(strings.stmt, 0) + "' is not text");
-      out_.strings[columnText(strings.stmt, 0)] = columnText(strings.stmt, 1);
-    }
-    if (rc != SQLITE_DONE) return fail(rc, "read strings");
-    return Verdict::Ok;
+    std::string step;
+    const int rc = readRows(out_.db, file_, out_.ints, out_.strings, step);
+    return rc == SQLITE_DONE ? Verdict::Ok : fail(rc, step);
   }
 
   fs::path file_;
@@ -381,28 +406,112 @@ std::unique_ptr<SqliteStore> SqliteStore::open(const fs::path& file, SqliteOpenR
 }
 
 SqliteStore::SqliteStore(fs::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString)
-    : file_(std::move(file)), db_(db), putInt_(putInt), putString_(putString) {}
+    : file_(std::move(file)), db_(db), putInt_(putInt), putString_(putString) {
+  // Writes come from frame code: one never waits for another program's lock, it waits in
+  // the queue instead (opening has waited its turn already).
+  sqlite3_busy_timeout(db_, 0);
+}
 
 SqliteStore::~SqliteStore() {
+  {
+    std::lock_guard lock(mutex_);
+    if (!pending_.empty()) {
+      // The last chance for queued writes: now they may wait for the lock a while.
+      sqlite3_busy_timeout(db_, kLastTryMs);
+      if (!flushPending())
+        spdlog::warn("store: {} writes to {} could not be saved: the file stayed locked", pending_.size(), file_.string());
+    }
+  }
   sqlite3_finalize(putInt_);
   sqlite3_finalize(putString_);
   sqlite3_close_v2(db_);
   if (instanceLock_ >= 0) close(instanceLock_);
 }
 
-bool SqliteStore::runWrite(sqlite3_stmt* stmt, const std::string& key) {
-  int rc = sqlite3_step(stmt);
-  std::string error = rc == SQLITE_DONE ? std::string() : sqlite3_errmsg(db_);
+int SqliteStore::put(const std::string& key, const StoredValue& value) {
+  sqlite3_stmt* stmt = putInt_;
+  sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+  if (const int32_t* i = std::get_if<int32_t>(&value)) {
+    sqlite3_bind_int64(putInt_, 2, *i);
+  } else {
+    const std::string& v = std::get<std::string>(value);
+    stmt = putString_;
+    sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    sqlite3_bind_text64(putString_, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  const int rc = sqlite3_step(stmt);
   sqlite3_reset(stmt);
-  if (rc == SQLITE_DONE) {
-    if (writeFailing_) spdlog::info("store: writes to {} work again", file_.string());
-    writeFailing_ = false;
+  sqlite3_clear_bindings(stmt);
+  return rc;
+}
+
+// Every queued write, in the order made, as one transaction. Another program's lock keeps
+// them queued for the next try; any other failure drops them (they still hold in memory for
+// this run) with one error until writes work again.
+bool SqliteStore::flushPending() {
+  if (pending_.empty()) return true;
+  int rc = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+  std::string failedKey;
+  if (rc == SQLITE_OK) {
+    for (const Writes& unit : pending_) {
+      for (const auto& [key, value] : unit) {
+        rc = put(key, value);
+        if (rc != SQLITE_DONE) {
+          failedKey = key;
+          break;
+        }
+      }
+      if (rc != SQLITE_DONE) break;
+    }
+    if (rc == SQLITE_DONE) rc = sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr);
+  }
+  if (rc == SQLITE_OK || rc == SQLITE_DONE) {
+    if (writeFailing_ || waiting_) spdlog::info("store: writes to {} work again", file_.string());
+    writeFailing_ = waiting_ = false;
+    pending_.clear();
     return true;
   }
-  // Log once per run of failures; the value still holds for this run.
-  if (!writeFailing_) spdlog::error("store: writing '{}' to {} failed: {}", key, file_.string(), error);
+  const std::string error = sqlite3_errmsg(db_);
+  if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (isBusy(rc)) {
+    if (!waiting_)
+      spdlog::info("store: {} is locked by another program; {} writes wait and are tried again", file_.string(), pending_.size());
+    waiting_ = true;
+    return false;
+  }
+  if (failedKey.empty() && !pending_.front().empty()) failedKey = pending_.front().front().first;
+  if (!writeFailing_)
+    spdlog::error("store: writing{} to {} failed: {}", failedKey.empty() ? "" : " '" + failedKey + "'", file_.string(), error);
   writeFailing_ = true;
+  pending_.clear();
   return false;
+}
+
+void SqliteStore::write(Writes writes) {
+  std::lock_guard lock(mutex_);
+  for (const auto& [key, value] : writes) {
+    if (const int32_t* i = std::get_if<int32_t>(&value))
+      ints_[key] = *i;
+    else
+      strings_[key] = std::get<std::string>(value);
+  }
+  // Behind any that wait, so the file never sees a later value before an earlier one.
+  pending_.push_back(std::move(writes));
+  flushPending();
+}
+
+void SqliteStore::retryPending() {
+  std::lock_guard lock(mutex_);
+  if (pending_.empty()) return;
+  const auto now = std::chrono::steady_clock::now();
+  if (now < nextRetry_) return;
+  nextRetry_ = now + kRetryEvery;
+  flushPending();
+}
+
+size_t SqliteStore::waitingWrites() {
+  std::lock_guard lock(mutex_);
+  return pending_.size();
 }
 
 int32_t SqliteStore::getInt(const std::string& key) {
@@ -411,13 +520,7 @@ int32_t SqliteStore::getInt(const std::string& key) {
   return it == ints_.end() ? 0 : it->second;
 }
 
-void SqliteStore::setInt(const std::string& key, int32_t value) {
-  std::lock_guard lock(mutex_);
-  ints_[key] = value;
-  sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_int64(putInt_, 2, value);
-  runWrite(putInt_, key);
-}
+void SqliteStore::setInt(const std::string& key, int32_t value) { write({{key, value}}); }
 
 std::string SqliteStore::getString(const std::string& key) {
   std::lock_guard lock(mutex_);
@@ -425,46 +528,11 @@ std::string SqliteStore::getString(const std::string& key) {
   return it == strings_.end() ? std::string() : it->second;
 }
 
-void SqliteStore::setString(const std::string& key, const std::string& value) {
-  std::lock_guard lock(mutex_);
-  strings_[key] = value;
-  sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-  sqlite3_bind_text64(putString_, 2, value.data(), value.size(), SQLITE_STATIC, SQLITE_UTF8);
-  runWrite(putString_, key);
-}
+void SqliteStore::setString(const std::string& key, const std::string& value) { write({{key, value}}); }
 
-void SqliteStore::setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) {
-  std::lock_guard lock(mutex_);
-  for (const auto& [key, value] : writes) {
-    if (const int32_t* i = std::get_if<int32_t>(&value))
-      ints_[key] = *i;
-    else
-      strings_[key] = std::get<std::string>(value);
-  }
-  // One transaction: the commit's fsync makes all of them durable together, and a process
-  // killed before it leaves none of them in the file.
-  bool ok = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
-  for (const auto& [key, value] : writes) {
-    if (!ok) break;
-    sqlite3_stmt* stmt = putInt_;
-    sqlite3_bind_text64(putInt_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-    if (const int32_t* i = std::get_if<int32_t>(&value)) {
-      sqlite3_bind_int64(putInt_, 2, *i);
-    } else {
-      const std::string& v = std::get<std::string>(value);
-      stmt = putString_;
-      sqlite3_bind_text64(putString_, 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
-      sqlite3_bind_text64(putString_, 2, v.data(), v.size(), SQLITE_STATIC, SQLITE_UTF8);
-    }
-    ok = runWrite(stmt, key);
-  }
-  if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return;
-  sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-  // The values still hold for this run, as with a single failed write.
-  if (!writeFailing_)
-    spdlog::error("store: a batch of {} writes to {} failed: {}", writes.size(), file_.string(), sqlite3_errmsg(db_));
-  writeFailing_ = true;
-}
+// One transaction: the commit's fsync makes all of them durable together, and a process
+// killed before it leaves none of them in the file.
+void SqliteStore::setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) { write(writes); }
 
 std::vector<std::pair<std::string, StoredValue>> SqliteStore::writtenKeys() {
   std::lock_guard lock(mutex_);
@@ -492,24 +560,58 @@ int takeInstanceLock(const fs::path& file, bool& taken) {
   return fd;
 }
 
-// What the running instance has saved, read without changing the file in any way.
+// A copy in memory that says it is one.
+class CopyStore final : public Store {
+ public:
+  explicit CopyStore(std::unique_ptr<Store> inner) : inner_(std::move(inner)) {}
+  int32_t getInt(const std::string& key) override { return inner_->getInt(key); }
+  void setInt(const std::string& key, int32_t value) override { inner_->setInt(key, value); }
+  std::string getString(const std::string& key) override { return inner_->getString(key); }
+  void setString(const std::string& key, const std::string& value) override { inner_->setString(key, value); }
+  void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) override { inner_->setAll(writes); }
+  std::vector<std::pair<std::string, StoredValue>> writtenKeys() override { return inner_->writtenKeys(); }
+  bool readOnlyCopy() const override { return true; }
+
+ private:
+  std::unique_ptr<Store> inner_;
+};
+
+// What the file holds, read without changing it in any way. When it cannot be read the
+// ordinary way (another connection's exclusive lock, a read-only place with no room for the
+// log's index), its main file is read as it stands.
 std::unique_ptr<Store> memoryCopyOf(const fs::path& file) {
   auto copy = makeMemoryStore();
-  sqlite3* db = nullptr;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
-    Statement ints, strings;
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM ints", -1, &ints.stmt, nullptr) == SQLITE_OK)
-      while (sqlite3_step(ints.stmt) == SQLITE_ROW) {
-        const int64_t v = sqlite3_column_int64(ints.stmt, 1);
-        if (v >= std::numeric_limits<int32_t>::min() && v <= std::numeric_limits<int32_t>::max())
-          copy->setInt(columnText(ints.stmt, 0), static_cast<int32_t>(v));
+  std::map<std::string, int32_t> ints;
+  std::map<std::string, std::string> strings;
+  bool read = false;
+  for (bool asItStands : {false, true}) {
+    std::string uri = "file:";
+    for (char c : file.string()) {
+      if (c == '%' || c == '?' || c == '#') {
+        static const char* kHex = "0123456789ABCDEF";
+        uri += '%';
+        uri += kHex[(static_cast<unsigned char>(c) >> 4) & 15];
+        uri += kHex[static_cast<unsigned char>(c) & 15];
+      } else {
+        uri += c;
       }
-    if (sqlite3_prepare_v2(db, "SELECT key, value FROM strings", -1, &strings.stmt, nullptr) == SQLITE_OK)
-      while (sqlite3_step(strings.stmt) == SQLITE_ROW) copy->setString(columnText(strings.stmt, 0), columnText(strings.stmt, 1));
+    }
+    uri += asItStands ? "?immutable=1" : "?mode=ro";
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+      sqlite3_busy_timeout(db, asItStands ? 0 : 1000);
+      ints.clear();
+      strings.clear();
+      std::string step;
+      read = readRows(db, file, ints, strings, step) == SQLITE_DONE;
+    }
+    sqlite3_close_v2(db);
+    if (read) break;
   }
-  sqlite3_close_v2(db);
-  return copy;
+  if (!read) spdlog::warn("store: {} could not be read either; progress starts fresh for this run", file.string());
+  for (const auto& [k, v] : ints) copy->setInt(k, v);
+  for (const auto& [k, v] : strings) copy->setString(k, v);
+  return std::make_unique<CopyStore>(std::move(copy));
 }
 
 }  // namespace
@@ -531,8 +633,9 @@ std::unique_ptr<Store> openSqliteStore(const fs::path& file) {
     return s;
   }
   if (lock >= 0) close(lock);
-  spdlog::warn("store: progress is kept in memory only for this run");
-  return makeMemoryStore();
+  // Read-only, full, locked, newer: play on what the file holds rather than as a new player.
+  spdlog::warn("store: progress is not being saved: this run plays on a copy of {} kept in memory only", file.string());
+  return memoryCopyOf(file);
 }
 
 }  // namespace ws

@@ -9,12 +9,19 @@
 //
 // WAL journal with synchronous=FULL: each write is its own committed
 // transaction, fsynced before the call returns, and a process killed at any
-// point leaves a file that opens with every completed write in it.
+// point leaves a file that opens with every completed write in it. A write
+// never waits for another program's lock on the file: it is queued, with
+// every later write behind it, and tried again with the next write and by
+// retryPending(); what is still queued when the store closes gets a last,
+// waiting try and one warning if that fails too.
+#include <chrono>
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "platform/store/Store.h"
 
@@ -49,13 +56,21 @@ class SqliteStore final : public Store {
   void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) override;
   std::vector<std::pair<std::string, StoredValue>> writtenKeys() override;
 
+  void retryPending() override;
+  // Writes queued behind another program's lock.
+  size_t waitingWrites();
+
   const std::filesystem::path& file() const { return file_; }
   // Keeps an open file descriptor (the instance lock) until the store closes.
   void holdLock(int fd) { instanceLock_ = fd; }
 
  private:
   SqliteStore(std::filesystem::path file, sqlite3* db, sqlite3_stmt* putInt, sqlite3_stmt* putString);
-  bool runWrite(sqlite3_stmt* stmt, const std::string& key);
+  using Writes = std::vector<std::pair<std::string, StoredValue>>;
+  void write(Writes writes);
+  int put(const std::string& key, const StoredValue& value);
+  bool flushPending();
+  static constexpr auto kRetryEvery = std::chrono::milliseconds(100);
 
   std::filesystem::path file_;
   sqlite3* db_;
@@ -66,6 +81,9 @@ class SqliteStore final : public Store {
   std::map<std::string, int32_t> ints_;
   std::map<std::string, std::string> strings_;
   bool writeFailing_ = false;
+  bool waiting_ = false;
+  std::deque<Writes> pending_;
+  std::chrono::steady_clock::time_point nextRetry_{};
   int instanceLock_ = -1;
   std::mutex mutex_;
 };

@@ -30,6 +30,14 @@ class Store {
   // so a process killed half way leaves either all of them or none on disk.
   virtual void setAll(const std::vector<std::pair<std::string, StoredValue>>& writes) = 0;
 
+  // A copy of a save that cannot be written (another game on it, locked, read-only, full, or
+  // from a newer game): the run plays on, and nothing it does is saved.
+  virtual bool readOnlyCopy() const { return false; }
+
+  // Tries again the writes a file store holds queued behind another program's lock; the
+  // frame loop calls it once a frame. Cheap when nothing waits.
+  virtual void retryPending() {}
+
   // Every value ever written, sorted by key; where a key holds both an int and
   // a string, the int comes first. Meant for state dumps, not for game logic.
   virtual std::vector<std::pair<std::string, StoredValue>> writtenKeys() = 0;

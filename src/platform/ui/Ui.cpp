@@ -411,6 +411,13 @@ bool UiSystem::isFingerOverUi(int finger) const {
   return it != overUi_.end() && it->second;
 }
 
+bool UiSystem::isFingerOnControl(int finger) const {
+  auto it = pressed_.find(finger);
+  if (it == pressed_.end()) return false;
+  const Selectable* s = it->second.get();
+  return s && !dynamic_cast<const OnScreenPad*>(s) && !dynamic_cast<const ScrollView*>(s);
+}
+
 void UiSystem::dispatch() {
   layout();
   Input& in = world_.input();
