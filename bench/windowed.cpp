@@ -34,8 +34,10 @@
 #include "app/Game.h"
 #include "app/Runner.h"
 #include "platform/app/AppServices.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/openal/OpenAlBackend.h"
 #include "platform/sdl/Desktop.h"
 
 namespace {
@@ -194,6 +196,7 @@ int level(bool winter, int count) {
   ws::World& w = game->world();
   if (!runSteps(w, levelSteps(winter))) return 1;
   Meter m;
+  if (!w.audio().backend()) ws::installOpenAlAudio(w);  // sound as the game has it
   int rc = ws::runDesktop(w, windowOptions(), [&] {
     ws::appServices().setTargetFrameRate(100000);
     return m.tick(count);
@@ -214,6 +217,7 @@ int hitch(int count) {
   Clock::time_point last = Clock::now();
   int frame = -1, interactive = -1, shot = -1, victory = -1;
   double firstShown = -1;
+  if (!w.audio().backend()) ws::installOpenAlAudio(w);  // sound as the game has it
   int rc = ws::runDesktop(w, windowOptions(), [&] {
     ws::appServices().setTargetFrameRate(100000);
     const Clock::time_point now = Clock::now();

@@ -7,6 +7,7 @@
 
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/render/Font.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 
@@ -447,6 +448,32 @@ bool Automation::runStep(const Json& s, size_t i, std::string& error) {
   return true;
 }
 
+// The screen pixels a text's glyphs cover, laid out as the renderer lays them out (an
+// axis-aligned text); null for an empty text.
+static Json inkOf(Font& font, const Text& t, const RectTransform& rt) {
+  const Mat4 m = t.transform().localToWorldMatrix();
+  const float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1]));
+  const int px = static_cast<int>(std::lround(t.fontSize * sy));
+  if (t.text.empty() || px < 1 || sx <= 0 || sy <= 0) return nullptr;
+  const Rect r = rt.rect();
+  TextLayoutOptions o;
+  o.width = (r.max.x - r.min.x) * sx;
+  o.height = (r.max.y - r.min.y) * sy;
+  o.alignment = t.alignment;
+  o.wrap = t.wrap;
+  o.pixelSize = px;
+  o.bold = t.bold;
+  TextLayout lay = layoutText(font, t.text, o);
+  if (lay.glyphs.empty()) return nullptr;
+  const Vec2 origin = Vec2(m * Vec4(r.min, 0, 1));
+  Vec2 lo(1e30f), hi(-1e30f);
+  for (const PlacedGlyph& g : lay.glyphs) {
+    lo = glm::min(lo, origin + g.pos);
+    hi = glm::max(hi, origin + g.pos + Vec2(g.glyph.w, g.glyph.h));
+  }
+  return {lo.x, lo.y, hi.x, hi.y};
+}
+
 Json Automation::snapshot(const std::string& label) {
   Json j;
   j["label"] = label;
@@ -456,6 +483,7 @@ Json Automation::snapshot(const std::string& label) {
   j["scenes"] = scenes;
   j["time_scale"] = world_.time().timeScale;
   j["real_time"] = world_.time().realtimeSinceStartup;
+  j["screen"] = {world_.screenWidth, world_.screenHeight};
   Json st = Json::object();
   for (auto& [k, v] : store().writtenKeys()) {
     if (auto* i = std::get_if<int32_t>(&v))
@@ -470,6 +498,14 @@ Json Automation::snapshot(const std::string& label) {
   }
   Json ui = Json::array();
   Json tags = Json::object();
+  // Where each graphic stands in the drawing order, so a check can tell what covers what.
+  std::map<const GameObject*, int> drawn;
+  {
+    int i = 0;
+    for (Graphic* g : world_.ui().drawList())
+      if (!drawn.count(g->gameObject())) drawn[g->gameObject()] = i++;
+  }
+  Font* font = Font::shared().ok() ? &Font::shared() : nullptr;
   world_.forEachObject([&](GameObject* go) {
     if (go->isDestroyed() || !go->activeInHierarchy()) return;
     if (go->tag != "Untagged") tags[go->tag] = tags.value(go->tag, 0) + 1;
@@ -483,6 +519,14 @@ Json Automation::snapshot(const std::string& label) {
     e["interactable"] = sel ? sel->isInteractable() : false;
     if (Toggle* t = go->getComponent<Toggle>()) e["on"] = t->isOn();
     if (Slider* sl = go->getComponent<Slider>()) e["value"] = sl->value();
+    if (RectTransform* rt = go->getComponent<RectTransform>()) {
+      const Rect r = rt->screenRect();
+      e["rect"] = {r.min.x, r.min.y, r.max.x, r.max.y};
+      if (Text* t = go->getComponent<Text>(); t && font) e["ink"] = inkOf(*font, *t, *rt);
+    }
+    if (Graphic* g = go->getComponent<Graphic>()) e["alpha"] = g->effectiveAlpha();
+    auto d = drawn.find(go);
+    e["draw"] = d == drawn.end() ? -1 : d->second;
     ui.push_back(e);
   });
   j["ui"] = ui;

@@ -8,7 +8,9 @@
 #include "app/Game.h"
 #include "app/Runner.h"
 #include "platform/app/Settings.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/World.h"
+#include "platform/openal/OpenAlBackend.h"
 #include "platform/render/ImageIo.h"
 #include "platform/sdl/Desktop.h"
 #include "platform/sdl/Offscreen.h"
@@ -71,6 +73,8 @@ int runWindowed(const RunOptions& o) {
       return true;
     };
   }
+  // The desktop loop draws and takes input through SDL; the sound device is given here.
+  if (!w.audio().backend()) installOpenAlAudio(w);
   int r = runDesktop(w, d, perFrame);
   if (!o.dumpState.empty()) {
     std::ofstream f(o.dumpState);

@@ -24,6 +24,14 @@ void CountUpText::GetNumber() {
   if (Text* t = text.get()) t->text = "0";
 }
 
+void CountUpText::addToGoal(float amount) {
+  originalValue += amount;
+  if (!endedAnimation) return;  // a count under way takes the new goal as it goes
+  endedAnimation = false;
+  actNow = true;
+  setEnabled(true);
+}
+
 void CountUpText::update() {
   if (!actNow || endedAnimation) return;
   targetValue = math::moveTowards(targetValue, originalValue, kCountPerSecond * world().time().unscaledDeltaTime);

@@ -23,6 +23,8 @@ class CountUpText : public Component {
   void start() override;
   void update() override;
   void GetNumber();
+  // Raises the goal (coins credited after the count began) and counts on from what is shown.
+  void addToGoal(float amount);
 };
 
 }  // namespace ws

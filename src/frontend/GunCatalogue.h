@@ -33,21 +33,22 @@ struct GunEntry {
   Ammunition ammo;
   Obtained obtained;
   const char* menuRequirement;   // the main-menu shop's text
+  const char* menuRequireKey;    // and its localisation key ("" for none)
   const char* levelRequireKey;   // the in-level shop's localisation key ("" for none)
   const char* levelRequireText;  // and its English text, shown until the key is looked up
 };
 
 // clang-format off
 inline constexpr std::array<GunEntry, kGunCount> kGuns = {{
-    {"Pistol",      0,    20, 25, 60, 20, {12, 72},  Obtained::FirstStart,  "",                      "",                        ""},
-    {"Magnum",      300,  30, 35, 45, 35, {6, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 03", "Guns.RequiredForLevel03", "REQUIRED FOR LEVEL 03"},
-    {"PDR",         500,  35, 35, 55, 30, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 05", "Guns.RequiredForLevel05", "REQUIRED FOR LEVEL 05"},
-    {"Carbine",     700,  40, 50, 60, 40, {20, 120}, Obtained::Coins,       "REQUIRED FOR LEVEL 08", "Guns.RequiredForLevel07", "REQUIRED FOR LEVEL 07"},
-    {"QK Rifle",    800,  75, 70, 65, 60, {10, 60},  Obtained::Coins,       "REQUIRED FOR LEVEL 10", "Guns.RequiredForLevel09", "REQUIRED FOR LEVEL 9"},
-    {"Shotgun",     900,  15, 25, 40, 80, {8, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 13", "Guns.RequiredForLevel11", "REQUIRED FOR LEVEL 11"},
-    {"CQ Rifle",    1000, 55, 65, 70, 55, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 15", "Guns.RequiredForLevel13", "REQUIRED FOR LEVEL 13"},
-    {"Sniper",      1500, 95, 95, 80, 90, {5, 40},   Obtained::Video,       "REQUIRED FOR LEVEL 17", "Guns.RequiredForLevel15", "REQUIRED FOR LEVEL 15"},
-    {"Machine Gun", 2000, 30, 70, 50, 75, {50, 250}, Obtained::Video,       "REQUIRED FOR LEVEL 20", "Guns.RequiredForLevel18", "REQUIRED FOR LEVEL 18"},
+    {"Pistol",      0,    20, 25, 60, 20, {12, 72},  Obtained::FirstStart,  "",                      "",                        "",                        ""},
+    {"Magnum",      300,  30, 35, 45, 35, {6, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 03", "Shop.RequiredForLevel03", "Guns.RequiredForLevel03", "REQUIRED FOR LEVEL 03"},
+    {"PDR",         500,  35, 35, 55, 30, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 05", "Shop.RequiredForLevel05", "Guns.RequiredForLevel05", "REQUIRED FOR LEVEL 05"},
+    {"Carbine",     700,  40, 50, 60, 40, {20, 120}, Obtained::Coins,       "REQUIRED FOR LEVEL 08", "Shop.RequiredForLevel08", "Guns.RequiredForLevel07", "REQUIRED FOR LEVEL 07"},
+    {"QK Rifle",    800,  75, 70, 65, 60, {10, 60},  Obtained::Coins,       "REQUIRED FOR LEVEL 10", "Shop.RequiredForLevel10", "Guns.RequiredForLevel09", "REQUIRED FOR LEVEL 9"},
+    {"Shotgun",     900,  15, 25, 40, 80, {8, 48},   Obtained::Coins,       "REQUIRED FOR LEVEL 13", "Shop.RequiredForLevel13", "Guns.RequiredForLevel11", "REQUIRED FOR LEVEL 11"},
+    {"CQ Rifle",    1000, 55, 65, 70, 55, {30, 180}, Obtained::Coins,       "REQUIRED FOR LEVEL 15", "Shop.RequiredForLevel15", "Guns.RequiredForLevel13", "REQUIRED FOR LEVEL 13"},
+    {"Sniper",      1500, 95, 95, 80, 90, {5, 40},   Obtained::Video,       "REQUIRED FOR LEVEL 17", "Shop.RequiredForLevel17", "Guns.RequiredForLevel15", "REQUIRED FOR LEVEL 15"},
+    {"Machine Gun", 2000, 30, 70, 50, 75, {50, 250}, Obtained::Video,       "REQUIRED FOR LEVEL 20", "Shop.RequiredForLevel20", "Guns.RequiredForLevel18", "REQUIRED FOR LEVEL 18"},
 }};
 // clang-format on
 

@@ -1,5 +1,6 @@
 #include "frontend/ShopManager.h"
 
+#include "frontend/Localisation.h"
 #include "frontend/ShopView.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
@@ -81,7 +82,12 @@ void ShopManager::GunPrewieu() {
   shopview::show(gunPriceImage, !own && !guns::byVideo(gunIndex));
   shopview::show(GunVideoBuy, !own && guns::byVideo(gunIndex));
 
-  if (Text* t = GunRequireText.get()) t->text = known ? guns::kGuns[static_cast<size_t>(gunIndex)].menuRequirement : "";
+  if (Text* t = GunRequireText.get()) {
+    const guns::GunEntry* g = known ? &guns::kGuns[static_cast<size_t>(gunIndex)] : nullptr;
+    t->text = g ? g->menuRequirement : "";
+    if (g && *g->menuRequireKey)
+      if (const char* s = localised(g->menuRequireKey)) t->text = s;
+  }
   if (Text* t = GunNameText.get()) t->text = known ? gunName[static_cast<size_t>(gunIndex)] : "";
 }
 

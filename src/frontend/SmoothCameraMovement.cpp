@@ -28,8 +28,14 @@ void SmoothCameraMovement::findPlayer() {
   }
 }
 
+float SmoothCameraMovement::handOverDelay() const {
+  const FadeInImage* fade = fader.get();
+  return fade ? fade->fadeInTime + fade->delayTime : kHandOverDelay;
+}
+
 void SmoothCameraMovement::start() {
   findPlayer();
+  if (GameManager* gm = GameManager::instance.get()) gm->spawnCutSceneSkipBtn();
   world().forEachObject([this](GameObject* go) {
     if (LevelNumberScript) return;
     for (auto& c : go->components())
@@ -51,7 +57,7 @@ void SmoothCameraMovement::update() {
   if (f >= 1.0f && !arrived_) {
     arrived_ = true;
     if (FadeInImage* fade = fader.get()) fade->setEnabled(true);
-    invoke([this] { EnablePlayer(); }, kHandOverDelay);
+    invoke([this] { EnablePlayer(); }, handOverDelay());
   }
 }
 
@@ -68,8 +74,14 @@ void SmoothCameraMovement::EnablePlayer() {
     show(s->FaderCanvas, false);
   }
   if (GameManager* gm = GameManager::instance.get()) {
-    show(gm->UIControls, true);
-    show(gm->Target_Panel, true);
+    show(gm->CutScene_Skip_Btn, false);
+    // A level already over, or paused, keeps its controls hidden: its own screen is up and
+    // Resume brings them back.
+    auto up = [](const Handle<GameObject>& h) { return h && h->activeSelf(); };
+    if (!up(gm->GameOver_Menu) && !up(gm->Levelclear_menu) && !up(gm->Pause_Menu)) {
+      show(gm->UIControls, true);
+      show(gm->Target_Panel, true);
+    }
     if (Component* nav = gm->hUD.get()) nav->setEnabled(true);
     show(gm->RadarPanel, true);
   }

@@ -1,7 +1,9 @@
 #pragma once
 // The level intro: the intro camera glides from a start pose to an end pose, the screen
-// fades to black and back, and 3 s after arrival the player rig, the HUD, the board and the
-// radar are handed over to the player.
+// fades to black and back, and once the fade has covered the screen (its fade-in and hold,
+// 3 s with the fade's defaults) the player rig, the HUD, the board and the radar are handed
+// over to the player. The level controller's skip button, shown while it flies, hands over
+// at once.
 #include "platform/core/Object.h"
 
 namespace ws {
@@ -12,7 +14,7 @@ class FadeInImage;
 class SmoothCameraMovement : public Component {
   WS_COMPONENT(SmoothCameraMovement)
  public:
-  static constexpr float kHandOverDelay = 3.0f;  // game time after arrival
+  static constexpr float kHandOverDelay = 3.0f;  // game time after arrival, with no fade
 
   Handle<Transform> startingPosition;
   Handle<Transform> endingPosition;
@@ -27,6 +29,8 @@ class SmoothCameraMovement : public Component {
   void EnablePlayer();
 
   bool handedOver() const { return handedOver_; }
+  // Game seconds from arrival to the hand-over: while the fade holds the screen black.
+  float handOverDelay() const;
 
  private:
   void findPlayer();

@@ -259,7 +259,9 @@ void GameManager::RewardDoubled() {
   isRewarded++;
   raycastfire* rf = raycastfire::instance.get();
   int32_t points = rf ? rf->doublePoints() : 0;
-  if (Text* t = Scorepoints.get()) t->text = std::to_string(points);
+  // The doubling pays coins: the coins row counts on to what the level has credited, and the
+  // points row keeps the points the player scored.
+  if (CountUpText* c = coinCounterAnim.get()) c->addToGoal(static_cast<float>(points));
   if (isRewarded >= kMaxDoublings)
     if (Button* b = reward.get()) b->interactable = false;
 }

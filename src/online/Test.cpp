@@ -2,6 +2,7 @@
 
 #include <spdlog/spdlog.h>
 
+#include "frontend/Localisation.h"
 #include "online/AdPlatformRequest.h"
 #include "online/OnlineLog.h"
 #include "online/OnlineSettings.h"
@@ -22,6 +23,16 @@ void show(const Handle<GameObject>& go, bool on) {
 }
 void setText(const Handle<Text>& t, const std::string& s) {
   if (Text* x = t.get()) x->text = s;
+}
+// The platform answers in Chinese: the messages it is known to send are shown with their
+// English from the localisation table; any other is shown as it came.
+std::string shown(const std::string& msg) {
+  const char* s = localised("Platform." + msg);
+  return s ? s : msg;
+}
+std::string failureText() {
+  const char* s = localised("Platform.Failure");
+  return s ? s : Test::kFailureText;
 }
 }  // namespace
 
@@ -134,7 +145,7 @@ Routine Test::send(std::string address, bool setIdCardAnswer) {
 
 void Test::failed(bool setIdCardAnswer) {
   spdlog::info("Opps Something went wrong");
-  setText(LoadingText, kFailureText);
+  setText(LoadingText, failureText());
   if (setIdCardAnswer) {
     // "loading..." would otherwise stay on the form as if the submit still ran.
     if (Text* m = Message.get()) m->text.clear();
@@ -145,7 +156,7 @@ void Test::failed(bool setIdCardAnswer) {
 
 void Test::serviceError(const std::string& msg, bool setIdCardAnswer) {
   if (msg.empty()) return failed(setIdCardAnswer);
-  setText(LoadingText, msg);
+  setText(LoadingText, shown(msg));
   if (setIdCardAnswer) {
     if (Text* m = Message.get()) m->text.clear();
   } else {
@@ -198,7 +209,7 @@ void Test::ProcessJsonData2(const std::string& body) {
   if (answer->data.can_entry_game == 0) {
     if (Text* m = Message.get()) {
       m->color = kRed;
-      m->text = answer->data.msg.empty() ? std::string(kFailureText) : answer->data.msg;
+      m->text = answer->data.msg.empty() ? failureText() : shown(answer->data.msg);
     }
   } else if (answer->data.can_entry_game == 1) {
     enter();

@@ -181,7 +181,11 @@ void raycastfire::probeCrosshair() {
   if (!go) return;
   const bool animal = speciesFromTag(go->tag).has_value();
   if (store().getInt(keys::kLevelNumber) == 0 && (go->tag == "Duck" || go->tag == "Eagle") && isDuckHit_) {
-    if (GamePlayController* gpc = GamePlayController::instance.get()) show(gpc->TutFirePanel, true);
+    // One hint at a time: the crosshair on a bird is the aim hint done.
+    if (GamePlayController* gpc = GamePlayController::instance.get()) {
+      show(gpc->TutAimPanel, false);
+      show(gpc->TutFirePanel, true);
+    }
     isDuckHit_ = false;
   }
   setImageColor(aimSprite, animal ? kGreen : kRed);
@@ -194,9 +198,17 @@ void raycastfire::probeCrosshair() {
 void raycastfire::fire() { shot::fireAll(*this); }
 
 void raycastfire::firebullet() {
+  const int level = store().getInt(keys::kLevelNumber);
+  // A shot is the first level's lesson learnt: neither hint stays, and the fire hint never comes.
+  if (level == 0) {
+    if (GamePlayController* gpc = GamePlayController::instance.get()) {
+      show(gpc->TutAimPanel, false);
+      show(gpc->TutFirePanel, false);
+    }
+    isDuckHit_ = false;
+  }
   shot::Hit hit;
   if (!shot::cast(world(), force, damage, mask, hit)) return;
-  const int level = store().getInt(keys::kLevelNumber);
   if (std::optional<Species> s = speciesFromTag(hit.object->tag)) {
     hitAnimal(*s, hit.ray, *hit.object, level);
     return;
@@ -232,6 +244,9 @@ void raycastfire::plainKill(Species s, const RaycastHit& hit, GameObject& hitObj
   if (GameObject* c = hit.gameObject()) world().destroy(c, 3.0f);
   countKill(s);
   refreshBoardRowOf(s);
+  // The HUD's kill box counts every kill of the level, not only the bullet camera's.
+  if (GamePlayController* gpc = GamePlayController::instance.get())
+    if (Text* t = gpc->killCounterText.get()) t->text = std::to_string(KillTally::totalKills());
   if (level == 0 && s == Species::Duck)
     if (Text* t = KillCounter_Text.get()) t->text = std::to_string(DuckkillCounter);
   const Animal a = Animal::on(hitObject);

@@ -114,11 +114,20 @@ TEST_F(LevelCompleteTest, AZeroPointLevelEndsTheCountAtOnceAndTheCoinsStillFly) 
   for (const Handle<GameObject>& c : cm.coinsImg) EXPECT_LT(dist(c, cm.TargetPos), 1.0f);
 }
 
-TEST_F(LevelCompleteTest, ADoublingAfterThePanelLeavesTheCountsGoal) {
+TEST_F(LevelCompleteTest, ADoublingCountsTheCoinsRowOnAndLeavesThePoints) {
   LevelComplete& lc = shown();
-  gm().RewardDoubled();
-  EXPECT_EQ(gm().Scorepoints->text, "320");
-  EXPECT_FLOAT_EQ(lc.coinManager_Script->coinCount_Script->originalValue, 160.0f);
+  CountUpText& count = *lc.coinManager_Script->coinCount_Script;
+  seconds(6.0);  // the presentation and its count are done
+  ASSERT_TRUE(count.endedAnimation);
+  EXPECT_EQ(count.text->text, "160");
+  gm().RewardDoubled();  // credits 320
+  EXPECT_EQ(gm().Scorepoints->text, "160");
+  seconds(1.0);
+  EXPECT_EQ(count.text->text, "480");
+  gm().RewardDoubled();  // credits 640
+  seconds(1.0);
+  EXPECT_EQ(count.text->text, "1120");
+  EXPECT_EQ(gm().Scorepoints->text, "160");
 }
 
 // The counter on its own, as the shower drives it: 1300 a real second whatever the goal.

@@ -118,9 +118,9 @@ TEST_F(MenuTest, WinterLevelButtonStoresTheChoiceAndLoadsTheWinterScene) {
   seconds(0.6);
   click("WinterMode");
   frames(1);
-  GameObject* first = w().find("WinterLevelSelectionPanel/Grid/WinterLevel1/Selector");
+  GameObject* first = w().find("WinterLevelSelectionPanel/Grid/WinterLevel1Selector");
   ASSERT_NE(first, nullptr);  // the stored winter level starts highlighted
-  Handle<GameObject> third(w().find("WinterLevel3")->transform().find("Selector")->gameObject());
+  Handle<GameObject> third(w().find("WinterLevelSelectionPanel/Grid")->transform().find("WinterLevel3Selector")->gameObject());
   click("WinterLevelSelectionPanel/Grid/WinterLevel3");
   EXPECT_EQ(store().getInt(keys::kWinterLevelNumber), 2);
   EXPECT_EQ(m.winterLevelIndex(), 2);
@@ -234,7 +234,8 @@ TEST_F(MenuTest, LinksOpenTheirSettingsPagesAndQuitAsks) {
   click("MainPanel/Links/PrivacyButton");
   click("MoreGames");
   click("CrossPromoAButton");
-  click("CrossPromoBButton");  // not set: nothing opens
+  EXPECT_FALSE(w().find("CrossPromoBButton"));                                    // not set: no card for it
+  EXPECT_EQ(uiTextOf(w().find("CrossPromoCButton")), "推荐游戏\nTRY THIS GAME");  // no title set
   click("CrossPromoCButton");
   click("MoreGamesPanel/Card/CloseButton");
   EXPECT_EQ(appServices().openedUrls(),
@@ -249,6 +250,8 @@ TEST_F(MenuTest, LinksOpenTheirSettingsPagesAndQuitAsks) {
   click("YesButton");
   EXPECT_TRUE(appServices().quitRequested());
   for (const char* k : {"links.store_page", "links.privacy_page", "links.promo_a", "links.promo_c"}) settings().set(k, "");
+  menu();
+  EXPECT_FALSE(w().find("MainPanel/Links/MoreGames")) << "no other game's page set: no way to an empty card";
 }
 
 TEST_F(MenuTest, SettingsCardTakesTouchesOnlyOnceOpen) {

@@ -44,7 +44,7 @@ TEST_F(TutorialTest, FirstVisitWalksFromTheGunListToTheLevelSelection) {
   store().setInt(keys::kIsFirstTime, 0);  // a fresh install
   menu();
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel0"});
-  EXPECT_FALSE(levelSelect()->interactable);
+  EXPECT_TRUE(levelSelect()->interactable);
 
   click("ShopButton");
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel1"});
@@ -56,7 +56,6 @@ TEST_F(TutorialTest, FirstVisitWalksFromTheGunListToTheLevelSelection) {
   click("ModeButton");
   seconds(0.6);
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel5"});
-  EXPECT_FALSE(levelSelect()->isInteractable());
   click("JungleMode");
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel6"});
   click("LevelSlectButton");
@@ -132,6 +131,22 @@ TEST_F(TutorialTest, QuittingHalfwayStartsAgainAndAStepOutOfTurnLeavesNoHintBehi
   EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel5"});
   click("JungleMode");
   click("LevelSlectButton");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(store().getInt(keys::kIsFirstTime), 1);
+}
+
+// The green LEVELS button on the jungle card works as soon as it shows, card tapped or not.
+TEST_F(TutorialTest, OnAFirstVisitTheLevelsButtonOpensTheGridWithoutTheCardsTap) {
+  store().setInt(keys::kIsFirstTime, 0);
+  menu();
+  click("ShopButton");
+  click("ShopPanel/GunTile0");
+  click("CloseShop");
+  click("ModeButton");
+  seconds(0.6);
+  EXPECT_EQ(hints(), std::vector<std::string>{"TutorailPanel5"});
+  click("LevelSlectButton");
+  EXPECT_TRUE(active("LevelSelectionPanel"));
   EXPECT_TRUE(hints().empty());
   EXPECT_EQ(store().getInt(keys::kIsFirstTime), 1);
 }
@@ -225,6 +240,24 @@ TEST_F(TutorialTest, FirstReloadBringsTheNextPanelAndThreeDucksEndIt) {
   frames(2);
   EXPECT_TRUE(GameManager::instance);
   EXPECT_FALSE(active("SceneLoadingScreen"));
+}
+
+TEST_F(TutorialTest, TheTutorialLevelPausesByEscapeOrItsButtonAndLeavesForHome) {
+  w().loadScene("Level1");
+  seconds(1);
+  w().input().keyEvent("Escape");
+  frames(2);
+  EXPECT_TRUE(active("Pause_Menu/PausePanel"));
+  EXPECT_EQ(w().time().timeScale, 0.0f);
+  w().input().keyEvent("Escape");
+  frames(1);
+  EXPECT_FALSE(active("Pause_Menu/PausePanel"));
+  EXPECT_EQ(w().time().timeScale, 1.0f);
+  click("HUD_Canvas/PauseButton");
+  click("Pause_Menu/PausePanel/Card/HomeButton");
+  EXPECT_TRUE(active("LoadingPanel"));
+  seconds(3.2);
+  EXPECT_EQ(w().activeSceneName(), "MainMenu 1");
 }
 
 TEST_F(TutorialTest, SceneLoadingServiceRefusesUnknownScenesAndASecondLoad) {

@@ -178,7 +178,7 @@ TEST_F(ShopTest, PreviewingAGunNotOwnedKeepsTheLastOwnedOneForTheLevel) {
   EXPECT_FALSE(s.NextBtn->gameObject()->activeSelf());
   EXPECT_TRUE(s.Locked->activeSelf());
   EXPECT_EQ(s.GunPrice->text, "900");
-  EXPECT_EQ(s.GunRequireText->text, "REQUIRED FOR LEVEL 13");
+  EXPECT_EQ(s.GunRequireText->text, "第13关必备  REQUIRED FOR LEVEL 13");
   // The next start opens on the stored preview but takes the owned gun in.
   GameConstant::playerGunIndex = 0;
   GamePlayShopManager& l = levelShop(5);

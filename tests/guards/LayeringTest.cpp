@@ -1,6 +1,8 @@
 // Reads every #include under a source root and reports those that break the layering:
 //   - the engine (platform/) includes only the engine, and its core (platform/core/) only the
 //     core: the world runs the facilities it is given and includes none of them;
+//   - device code includes no other device folder (the program's main combines them), but
+//     for the SDL window drawing through the GL renderer into its GL context;
 //   - game code (progress level weapons wildlife frontend winter online scenery) and content
 //     include no device folder (platform/gl sdl bullet curl sqlite openal headless), no device
 //     library header (SDL, GL, OpenAL, Bullet, curl, SQLite) and nothing of app/;
@@ -39,6 +41,9 @@ std::string fault(const std::string& file, const std::string& target, bool angle
     const std::string inner = firstPart(file.substr(file.find('/') + 1));
     const std::string facility = firstPart(target.substr(target.find('/') + 1));
     if (inner == "core" && facility != "core") return "the core includes the facility platform/" + facility + "/";
+    if (kDeviceFolders.count(inner) && kDeviceFolders.count(facility) && inner != facility &&
+        !(inner == "sdl" && facility == "gl"))
+      return "the device folder platform/" + inner + "/ includes platform/" + facility + "/";
     return {};
   }
   if (!game && from != "content") return {};  // app/ wires everything
@@ -89,5 +94,7 @@ TEST(Layering, AWrongIncludeInTheFixtureTreeIsFound) {
                                      "level/GameManager.h:7: includes the device folder platform/gl/ (platform/gl/GlDevice.h)",
                                      "platform/core/Engine.h:5: the engine includes level/ (level/GameManager.h)",
                                      "platform/core/Engine.h:7: the core includes the facility platform/tween/ "
-                                     "(platform/tween/Tween.h)"));
+                                     "(platform/tween/Tween.h)",
+                                     "platform/sdl/Window.h:6: the device folder platform/sdl/ includes platform/openal/ "
+                                     "(platform/openal/OpenAlBackend.h)"));
 }

@@ -73,9 +73,9 @@ TEST_F(BoardInLevelTest, TheCountdownWaitsForTheIntroToHandOverTheGun) {
   const char* kTimer = "HUD_Canvas/Target_Panel/Heading/SimpleTimer";
   loadLevel(3);
   ws::GamePlayShopManager::instance->Select();
-  seconds(4.5);  // the camera still flies in
+  seconds(2.4);  // the camera still flies in
   EXPECT_EQ(text(kTimer), "60");
-  seconds(1);  // handed over about 5 s after Select
+  seconds(0.75);  // handed over 2.65 s after Select: the 2 s flight and the dip to black
   EXPECT_EQ(text(kTimer), "59");
   seconds(2);
   EXPECT_EQ(text(kTimer), "57");

@@ -362,18 +362,23 @@ TEST_F(LevelTest, RewardDoublingCreditsTheDoubledTotalAtMostTwice) {
   winLevel(0);
   raycastfire::instance->totalhitPoints = 100;
   store().setInt(keys::kTotalCoins, 0);
+  const std::string scored = gm().Scorepoints->text;
+  const float goal = gm().coinCounterAnim->originalValue;
   ReportCounter reports;
   gm().reward->click();
   sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 200);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 200);
-  EXPECT_EQ(gm().Scorepoints->text, "200");
+  // The coins row shows what was credited; the points row what was scored.
+  EXPECT_FLOAT_EQ(gm().coinCounterAnim->originalValue, goal + 200);
+  EXPECT_EQ(gm().Scorepoints->text, scored);
   EXPECT_TRUE(gm().reward->interactable);
   gm().reward->click();
   sdk->finish(true);
   EXPECT_EQ(raycastfire::instance->totalhitPoints, 400);
   EXPECT_EQ(store().getInt(keys::kTotalCoins), 600);
-  EXPECT_EQ(gm().Scorepoints->text, "400");
+  EXPECT_FLOAT_EQ(gm().coinCounterAnim->originalValue, goal + 600);
+  EXPECT_EQ(gm().Scorepoints->text, scored);
   EXPECT_FALSE(gm().reward->interactable);
   EXPECT_EQ(gm().isRewarded, 2);
   gm().GetReward();
@@ -560,7 +565,7 @@ TEST_F(LevelTest, TouchesReachTheButtonsOfEachScreen) {
   frames(1);
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/NextButton"));
   EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/Card/RewardButton"));
-  EXPECT_TRUE(hits("Levelclear_menu/LevelComp_Panel/MoreGames/CrossPromoAButton"));
+  EXPECT_FALSE(w().find("Levelclear_menu/LevelComp_Panel/MoreGames")) << "no link set, no row of other games";
 
   loadLevel(1);  // a level that previews no gun of its own, so the owned pistol shows
   frames(1);

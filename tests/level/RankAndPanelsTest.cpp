@@ -110,7 +110,7 @@ TEST_F(LevelTest, PanelManagersLoadWaitsInGameTime) {
   EXPECT_EQ(w().activeSceneName(), "FowlField");
 }
 
-TEST_F(LevelTest, LoadingPercentageFollowsTheLevelControllersLoad) {
+TEST_F(LevelTest, TheLoadingBarMovesUntilTheNextSceneIsThere) {
   loadLevel(2);
   gm().Restart();
   frames(1);
@@ -119,9 +119,32 @@ TEST_F(LevelTest, LoadingPercentageFollowsTheLevelControllersLoad) {
     if (go->name == "Percent" && go->activeInHierarchy()) percent = go->getComponent<Text>();
   });
   ASSERT_NE(percent, nullptr);
-  // The new scene is built and waits for the loading screen to let it in.
-  EXPECT_EQ(percent->text, "90%");
-  EXPECT_FLOAT_EQ(w().findObjectOfType<LoadingPercentage>()->Fill_Amount, 0.9f);
+  LoadingPercentage& bar = *w().findObjectOfType<LoadingPercentage>();
+  // The new scene is built at once and held for the screen's 5 real seconds: the bar follows
+  // the wait rather than standing at the built share.
+  EXPECT_LT(bar.Fill_Amount, 0.05f);
+  seconds(2.5);
+  EXPECT_NEAR(bar.Fill_Amount, 0.5f, 0.02f);
+  seconds(2.0);
+  EXPECT_NEAR(bar.Fill_Amount, 0.9f, 0.02f);
+  EXPECT_EQ(percent->text, std::to_string(static_cast<int>(bar.Fill_Amount * 100)) + "%");
+  EXPECT_EQ(w().activeSceneName(), "FowlField");
+}
+
+TEST(LoadingPercentage, ShowsTheSmallerOfBuiltAndWaited) {
+  struct Case {
+    float progress, waited, hold, shown;
+  };
+  const Case cases[] = {
+      {0.45f, 5.0f, 5.0f, 0.5f},  // still building: half built
+      {0.9f, 1.0f, 5.0f, 0.2f},   // built, held: a fifth of the wait
+      {0.9f, 9.0f, 5.0f, 1.0f},   // built and waited
+      {1.0f, 0.0f, 5.0f, 1.0f},   // active
+      {0.9f, 0.0f, 0.0f, 1.0f},   // no hold
+      {0.0f, 0.0f, 5.0f, 0.0f},
+  };
+  for (const Case& c : cases)
+    EXPECT_FLOAT_EQ(LoadingPercentage::shown(c.progress, c.waited, c.hold), c.shown) << c.progress << " " << c.waited;
 }
 
 TEST(MissionObjectiveText, NamesMissionsUpToTwentyNine) {

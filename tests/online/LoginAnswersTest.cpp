@@ -17,20 +17,28 @@ TEST_F(OnlineTest, UnknownAnswerValuesAreFailuresNeverAWait) {
     const char* storedId = "";
   };
   const Case cases[] = {
-      {"errno an object", false, R"({"errno":{"code":1},"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了", false},
-      {"no errno", false, R"({"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了", false},
-      {"errno 1 without data", false, R"({"errno":"1"})", "哦，出错了", false},
-      {"errno 1 with an empty id", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":""}})", "哦，出错了", false},
-      {"an id with a line break", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u1\nu2"}})", "哦，出错了", false},
-      {"an id with a space", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u 1"}})", "哦，出错了", false},
-      {"an id of invalid UTF-8", false, "{\"errno\":\"1\",\"data\":{\"need_real_name\":0,\"user_id\":\"u\xff\"}}", "哦，出错了",
-       false},
-      {"need as a word", false, R"({"errno":"1","data":{"need_real_name":"no","user_id":"u1"}})", "哦，出错了", false, "u1"},
-      {"need as true", false, R"({"errno":"1","data":{"need_real_name":true,"user_id":"u1"}})", "哦，出错了", false, "u1"},
-      {"errno 0 without msg", false, R"({"errno":"0"})", "哦，出错了", false},
-      {"submit can 7", true, R"({"errno":1,"data":{"can_entry_game":7}})", "哦，出错了", true},
-      {"submit errno an object", true, R"({"errno":{},"data":{"can_entry_game":1}})", "哦，出错了", true},
-      {"submit can as text", true, R"({"errno":1,"data":{"can_entry_game":"yes"}})", "哦，出错了", true},
+      {"errno an object", false, R"({"errno":{"code":1},"data":{"need_real_name":0,"user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"no errno", false, R"({"data":{"need_real_name":0,"user_id":"u1"}})", "哦，出错了  Oops, something went wrong", false},
+      {"errno 1 without data", false, R"({"errno":"1"})", "哦，出错了  Oops, something went wrong", false},
+      {"errno 1 with an empty id", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":""}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"an id with a line break", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u1\nu2"}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"an id with a space", false, R"({"errno":"1","data":{"need_real_name":0,"user_id":"u 1"}})",
+       "哦，出错了  Oops, something went wrong", false},
+      {"an id of invalid UTF-8", false, "{\"errno\":\"1\",\"data\":{\"need_real_name\":0,\"user_id\":\"u\xff\"}}",
+       "哦，出错了  Oops, something went wrong", false},
+      {"need as a word", false, R"({"errno":"1","data":{"need_real_name":"no","user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false, "u1"},
+      {"need as true", false, R"({"errno":"1","data":{"need_real_name":true,"user_id":"u1"}})",
+       "哦，出错了  Oops, something went wrong", false, "u1"},
+      {"errno 0 without msg", false, R"({"errno":"0"})", "哦，出错了  Oops, something went wrong", false},
+      {"submit can 7", true, R"({"errno":1,"data":{"can_entry_game":7}})", "哦，出错了  Oops, something went wrong", true},
+      {"submit errno an object", true, R"({"errno":{},"data":{"can_entry_game":1}})", "哦，出错了  Oops, something went wrong",
+       true},
+      {"submit can as text", true, R"({"errno":1,"data":{"can_entry_game":"yes"}})", "哦，出错了  Oops, something went wrong",
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,7 +79,7 @@ TEST_F(OnlineTest, ServerValuesAreBoundedBeforeTheyAreShownOrStored) {
   t->ProcessJsonData(R"({"errno":"1","data":{"need_real_name":0,"user_id":")" + hugeId + R"("}})");
   frames(2);
   EXPECT_EQ(store().getString(keys::kUserId), "");
-  EXPECT_EQ(text("LoadingText"), "哦，出错了");
+  EXPECT_EQ(text("LoadingText"), "哦，出错了  Oops, something went wrong");
 
   const std::string flood(300000, 'x');
   for (bool setIdCard : {false, true}) {
@@ -104,7 +112,7 @@ TEST_F(OnlineTest, RetryAfterAFailedLoginRunsItAgain) {
   platform->setBehaviour(StandinEndpoint::Login, StandinBehaviour{.serverError = true});
   startGame();
   click("Agree");
-  ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }));
+  ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了  Oops, something went wrong"; }));
   EXPECT_TRUE(active("Retry"));
   EXPECT_EQ(requestsTo(StandinEndpoint::Login).size(), 1u);
 

@@ -138,7 +138,7 @@ TEST_F(OnlineTest, BrokenServersNeverBlockAFrameAndShowTheFailureText) {
       type("EnterUserIdCard", kGoodId);
       click("Submit");
     }
-    ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了"; }, 5.0));
+    ASSERT_TRUE(until([&] { return text("LoadingText") == "哦，出错了  Oops, something went wrong"; }, 5.0));
     frames(10);
     EXPECT_EQ(scene(), "Start");
     // The hanging server is waited out by the 0.7 s time-out over many frames, not inside one.
@@ -176,7 +176,7 @@ TEST_F(OnlineTest, RealNameFormRefusesInRedThenEntersOnACorrectedSubmit) {
   EXPECT_NE(ws::Test::ins->JsonUrl.find(std::string("true_name=") + kNameEncoded), std::string::npos)
       << "the name travels UTF-8 percent-encoded";
   ASSERT_TRUE(until([&] { return colour("Message") == Vec4(1, 0, 0, 1); }));
-  EXPECT_EQ(text("Message"), "身份证信息有误，请重新输入");
+  EXPECT_EQ(text("Message"), "身份证信息有误，请重新输入  Wrong ID card details, please try again");
   EXPECT_TRUE(active("Verify"));
   EXPECT_EQ(scene(), "Start");
 
@@ -226,14 +226,17 @@ TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
   const Case cases[] = {
       {"numeric login errno 1", false, R"({"errno":1,"data":{"need_real_name":0,"user_id":"u1"}})", true, false, "", ""},
       {"need 1", false, R"({"errno":"1","data":{"need_real_name":1,"user_id":"u1"}})", false, true, "", ""},
-      {"need 2", false, R"({"errno":"1","data":{"need_real_name":2,"user_id":"u1"}})", false, false, "哦，出错了", ""},
-      {"login errno 2", false, R"({"errno":"2","msg":"签名错误","data":{"user_id":"u9"}})", false, false, "签名错误", ""},
-      {"login not an object", false, R"(["errno","1"])", false, false, "哦，出错了", ""},
+      {"need 2", false, R"({"errno":"1","data":{"need_real_name":2,"user_id":"u1"}})", false, false,
+       "哦，出错了  Oops, something went wrong", ""},
+      {"login errno 2", false, R"({"errno":"2","msg":"签名错误","data":{"user_id":"u9"}})", false, false,
+       "签名错误  The request's signature was refused", ""},
+      {"login not an object", false, R"(["errno","1"])", false, false, "哦，出错了  Oops, something went wrong", ""},
       {"submit errno text 1", true, R"({"errno":"1","data":{"can_entry_game":1}})", true, true, "", ""},
       {"submit refused", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})", false, true, "", "未成年"},
-      {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true, "哦，出错了", ""},
-      {"submit errno 0", true, R"({"errno":0,"msg":"用户不存在"})", false, true, "用户不存在", ""},
-      {"submit garbage", true, "<html>", false, true, "哦，出错了", ""},
+      {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true,
+       "哦，出错了  Oops, something went wrong", ""},
+      {"submit errno 0", true, R"({"errno":0,"msg":"用户不存在"})", false, true, "用户不存在  No such player", ""},
+      {"submit garbage", true, "<html>", false, true, "哦，出错了  Oops, something went wrong", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

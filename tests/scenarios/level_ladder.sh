@@ -18,7 +18,8 @@ def text(snap, name): return ui(snap, name)[0]["text"]
 loading = s["loading7"]
 assert loading["scene"] == "FowlField" and ui(loading, "Loading"), "still loading after 4.8 s"
 assert loading["store"]["Level_Number"] == 7 and loading["store"]["Current_Level"] == 7, loading["store"]
-assert text(loading, "Percent") == "90%"
+# Built at once and held for the screen's 5 s: the bar follows the wait, near its end by now.
+assert 90 < int(text(loading, "Percent").rstrip("%")) < 100, text(loading, "Percent")
 
 cases = [("level7", "Winter_Mode_Scripts", "Winter_Mode", 7, "水平 08"),
          ("level10", "FowlField", "Jungle_Mode", 10, "水平 11"),

@@ -26,7 +26,7 @@ assert sh["tally"]["points"] == 160
 p1 = s["paid"]
 assert not ui(p1, "AdClose")
 assert p1["tally"]["points"] == 320 and p1["store"]["TotalCoins"] == 480 and p1["level"]["isRewarded"] == 1
-assert ui(p1, "ScorePointsLevelCleared")[0]["text"] == "320"
+assert ui(p1, "ScorePointsLevelCleared")[0]["text"] == "160"  # the points scored; the coins row takes the credit
 assert ui(p1, "RewardButton")[0]["interactable"] is True
 p2 = s["paid2"]
 assert p2["tally"]["points"] == 640 and p2["store"]["TotalCoins"] == 1120 and p2["level"]["isRewarded"] == 2

@@ -21,7 +21,7 @@ cat > "$T/flow.json" <<J
   {"type": "$NAME", "into": "EnterUserId"},
   {"type": "$BAD_ID", "into": "EnterUserIdCard"},
   {"click": "Submit"},
-  {"until": "Message", "text": "身份证信息有误，请重新输入"},
+  {"until": "Message", "text": "身份证信息有误，请重新输入  Wrong ID card details, please try again"},
   {"type": "$GOOD_ID", "into": "EnterUserIdCard", "clear": true},
   {"click": "Submit"},
   {"until_scene": "MainMenu 1"},

@@ -6,6 +6,7 @@
 #include "frontend/HUDNavigation.h"
 #include "frontend/SmoothCameraMovement.h"
 #include "level/Level1_Handler.h"
+#include "platform/core/World.h"
 #include "platform/physics/Physics.h"
 #include "platform/ui/Ui.h"
 #include "wildlife/BirdsMoving.h"
@@ -21,7 +22,8 @@ class Intro : public LevelTest {
   Transform& end() { return w().find("IntroPoses/IntroEnd")->transform(); }
 };
 
-TEST_F(Intro, ArrivesAtTheEndPoseAfterTwoSecondsAndHandsOverThreeSecondsLater) {
+// The level's fade dips to black in 0.5 s and holds 0.15 s: the hand-over comes then.
+TEST_F(Intro, ArrivesAtTheEndPoseAfterTwoSecondsAndHandsOverOnceTheFadeIsBlack) {
   loadLevel(4);
   startPlay();
   SmoothCameraMovement* m = intro();
@@ -33,11 +35,12 @@ TEST_F(Intro, ArrivesAtTheEndPoseAfterTwoSecondsAndHandsOverThreeSecondsLater) {
   EXPECT_LT(math::distance(cam.position(), end().position()), 1e-3f);
   EXPECT_LT(math::angle(cam.rotation(), end().rotation()), 0.1f);
   Image* fade = w().find("FaderCanvas/Fade")->getComponent<Image>();
-  seconds(1.0);
+  seconds(0.3);
   EXPECT_LT(math::distance(cam.position(), end().position()), 1e-3f) << "stays at the end pose";
   EXPECT_GT(fade->color.a, 0.4f) << "the fade has begun";
   EXPECT_FALSE(m->handedOver());
-  seconds(2.05);
+  seconds(0.4);
+  EXPECT_EQ(fade->color.a, 1.0f);
   EXPECT_TRUE(m->handedOver());
   EXPECT_FALSE(m->gameObject()->activeSelf());
   EXPECT_TRUE(w().find("Player(Clone)"));
@@ -46,6 +49,31 @@ TEST_F(Intro, ArrivesAtTheEndPoseAfterTwoSecondsAndHandsOverThreeSecondsLater) {
   EXPECT_TRUE(shown(gm().RadarPanel));
   EXPECT_TRUE(gm().hUD->enabled());
   EXPECT_FALSE(w().find("FaderCanvas"));
+}
+
+// Without a fade the hand-over waits the 3 s after arrival.
+TEST(SmoothCameraMovement, HandsOverThreeSecondsAfterArrivalWithTheFadesDefaults) {
+  World w;
+  GameObject* go = w.createObject("Cam");
+  auto* m = go->addComponent<SmoothCameraMovement>();
+  EXPECT_FLOAT_EQ(m->handOverDelay(), 3.0f);
+  m->fader = w.createObject("Fade")->addComponent<FadeInImage>();
+  EXPECT_FLOAT_EQ(m->handOverDelay(), 3.0f);  // 2 s in, 1 s held
+}
+
+TEST_F(Intro, TheSkipButtonHandsOverInTheMiddleOfTheFlight) {
+  loadLevel(4);
+  startPlay();
+  frames(2);
+  GameObject* skip = w().find("HUD_Canvas/CutScene_Skip_Btn");
+  ASSERT_TRUE(skip && skip->activeInHierarchy());
+  seconds(0.5);
+  skip->getComponent<Button>()->click();
+  frames(1);
+  EXPECT_TRUE(w().find("Player(Clone)"));
+  EXPECT_TRUE(shown(gm().UIControls));
+  EXPECT_FALSE(w().find("FaderCanvas"));
+  EXPECT_FALSE(w().find("AnimCamera"));
 }
 
 TEST_F(Intro, HalfTimeScaleSlowsTheFlightAndTheHandOverAlike) {
@@ -57,7 +85,7 @@ TEST_F(Intro, HalfTimeScaleSlowsTheFlightAndTheHandOverAlike) {
   EXPECT_GT(math::distance(cam.position(), end().position()), 1e-3f);
   seconds(0.2);
   EXPECT_LT(math::distance(cam.position(), end().position()), 1e-3f);
-  seconds(5.8);
+  seconds(1.0);  // 1.3 s of real time make the fade's 0.65 s of game time
   EXPECT_FALSE(intro() ? intro()->handedOver() : true);
   seconds(0.4);
   EXPECT_TRUE(w().find("Player(Clone)"));

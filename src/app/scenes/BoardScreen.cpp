@@ -142,10 +142,10 @@ void buildTargetBoard(HuntingScene& s, GameObject* targetPanel) {
   TargetPanel_Enabler* board = boardObj->addComponent<TargetPanel_Enabler>();
   board->StarPoping = sound(w, boardObj, "StarPoping", "star_pop");
 
-  GameObject* heading = uib::rect(targetPanel, "Heading", kTop, Vec2(0, -40), Vec2(600, 60));
+  GameObject* heading = uib::rect(targetPanel, "Heading", kTop, Vec2(0, -48), Vec2(600, 60));
   label(heading, {.name = "Caption",
                   .anchor = kLeft,
-                  .pos = {140, 0},
+                  .pos = {170, 0},
                   .size = {260, 56},
                   .text = "目标 TARGETS",
                   .fontSize = 36,
@@ -205,9 +205,9 @@ void buildTargetBoard(HuntingScene& s, GameObject* targetPanel) {
   if (!a) return;
   label(heading, {.name = "TimeCaption",
                   .anchor = kRight,
-                  .pos = {-165, 0},
-                  .size = {80, 56},
-                  .text = "时间",
+                  .pos = {-210, 0},
+                  .size = {170, 56},
+                  .text = "时间 TIME",
                   .fontSize = 32,
                   .color = kGold,
                   .align = TextAnchor::MiddleRight});

@@ -58,6 +58,9 @@ GameObject* pauseMenu(World& w, Component* controller, const char* dedicated, bo
 // The level-complete screen's row of other games (CrossPromoA..C of the controller).
 void moreGamesRow(GameObject* parent, Component* controller);
 GameObject* loadingPanel(World& w);
+// Points the loading panel's bar at the controller whose loads it shows, and how long that
+// controller holds its loading screen (real seconds).
+void followLoads(GameObject* loading, Component* controller, float holdSeconds);
 // The controller's Load (the busy indicator) while the loading screen shows; off once it goes.
 void busyWhileShown(GameObject* loadingScreen, Component* controller);
 GameObject* levelFailedMenu(World& w, Component* controller, std::array<Handle<GameObject>, 3>& gameOverText);

@@ -2,6 +2,7 @@
 // the player's eye, the fade canvas, and the hand-over to the player with HUD and radar.
 #include "app/scenes/Animals.h"
 #include "app/scenes/HuntingScene.h"
+#include "app/scenes/HuntingUi.h"
 #include "frontend/FadeInImage.h"
 #include "frontend/GamePlayShopManager.h"
 #include "frontend/HUDNavigation.h"
@@ -41,6 +42,10 @@ void buildIntro(HuntingScene& s) {
   black->color.a = 0;  // clear until the fade starts at the end of the flight
   black->raycastTarget = false;
   FadeInImage* fade = black->gameObject()->addComponent<FadeInImage>();
+  // A quick dip to black: the hand-over comes once it is dark, and the view cuts to the player.
+  fade->fadeInTime = 0.5f;
+  fade->delayTime = 0.15f;
+  fade->fadeOutTime = 0.5f;
   fade->setEnabled(false);
   faderCanvas->setActive(false);
 
@@ -50,6 +55,20 @@ void buildIntro(HuntingScene& s) {
   move->fader = fade;
   move->AnimCam = cam->getComponent<Camera>();
   move->setEnabled(false);
+
+  // A tap skips the flight: the hand-over at once. On the HUD, so a pause or an end card over
+  // it takes the touches.
+  GameObject* skip = action(s.gm->HUD_Canvas.get(), {.name = "CutScene_Skip_Btn",
+                                                     .anchor = kBottom,
+                                                     .pos = {0, 100},
+                                                     .size = {340, 120},
+                                                     .text = "跳过 SKIP",
+                                                     .sprite = "ButtonGrey",
+                                                     .target = move,
+                                                     .operation = "EnablePlayer"})
+                         ->gameObject();
+  skip->setActive(false);
+  s.gm->CutScene_Skip_Btn = skip;
 
   if (GamePlayShopManager* shop = s.gunSelection) {
     shop->camAnim = move;

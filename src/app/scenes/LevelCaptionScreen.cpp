@@ -1,5 +1,6 @@
-// The level caption over the hunting ground: "关 N" in gold, scaled from nothing by its
-// animation once the intro hands over, with the spoken number; and the level's records.
+// The level caption over the hunting ground: "关 N" in gold under the level panel, clear of the
+// target board and the crosshair, scaled from nothing by its animation once the intro hands
+// over, with the spoken number; and the level's records.
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
 #include "content/Assets.h"
@@ -15,8 +16,9 @@ void buildLevelCaption(HuntingScene& s) {
   World& w = s.world;
   (void)s.level;  // the caption is written when it runs, from the stored level
   GameObject* canvas = uib::canvas(w, "LevelCaptionCanvas", 3);
-  Text* text = label(
-      canvas, {.name = "LevelNumberText", .anchor = kTop, .pos = {0, -330}, .size = {900, 220}, .fontSize = 170, .color = kGold});
+  Text* text =
+      label(canvas,
+            {.name = "LevelNumberText", .anchor = kLeft, .pos = {300, 10}, .size = {560, 200}, .fontSize = 170, .color = kGold});
   text->raycastTarget = false;
   GameObject* caption = text->gameObject();
   caption->transform().localScale = Vec3(0.0f);

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/scenes/HuntingScene.h"
 #include "app/scenes/HuntingUi.h"
+#include "app/scenes/PromoLinks.h"
 #include "frontend/CoinsManager.h"
 #include "frontend/CountUpText.h"
 #include "frontend/GunCatalogue.h"
@@ -19,6 +21,9 @@
 
 namespace ws::scenes::hunting {
 namespace {
+
+constexpr float kCardHeight = 720;
+constexpr float kCoinsRowY = 30;
 
 // The total-coins pulse, raised once the count-up has reached its goal.
 class PulseWhenCounted : public Component {
@@ -53,26 +58,28 @@ GameObject* marker(GameObject* parent, const std::string& name, Vec2 pos) {
 void buildPresentation(World& w, GameObject* panel, GameObject* card, GameObject* coin, Text* coinText) {
   LevelComplete* lc = panel->addComponent<LevelComplete>();
   // Rest places first, as the pieces are laid out; then the pieces move to their starts.
-  lc->BoxTarget = marker(panel, "BoxTarget", Vec2(0, -20));
+  lc->BoxTarget = marker(panel, "BoxTarget", Vec2(0, 0));
   lc->Box = card;
   card->getComponent<RectTransform>()->setAnchoredPosition(Vec2(0, -1250));
 
   GameObject* ribbon = card->transform().find("Header")->gameObject();
-  lc->RibbonTarget = marker(card, "RibbonTarget", Vec2(0, 315));
+  lc->RibbonTarget = marker(card, "RibbonTarget", Vec2(0, 285));
   lc->Ribbon = ribbon;
   RectTransform* rr = ribbon->getComponent<RectTransform>();
   rr->setAnchoredPosition(rr->anchoredPosition() + Vec2(0, 160));
   ribbon->transform().localScale = Vec3(0);
 
-  lc->CoinTarget = marker(card, "CoinTarget", Vec2(440, 45));
+  lc->CoinTarget = marker(card, "CoinTarget", Vec2(440, kCoinsRowY));
   lc->Coin = coin;
-  coin->getComponent<RectTransform>()->setAnchoredPosition(Vec2(1400, 45));
-  lc->CoinText_Target = marker(card, "CoinText_Target", Vec2(250, 45));
+  coin->getComponent<RectTransform>()->setAnchoredPosition(Vec2(1400, kCoinsRowY));
+  lc->CoinText_Target = marker(card, "CoinText_Target", Vec2(250, kCoinsRowY));
   lc->CoinText = coinText->gameObject();
-  coinText->getComponent<RectTransform>()->setAnchoredPosition(Vec2(-1400, 45));
+  coinText->getComponent<RectTransform>()->setAnchoredPosition(Vec2(-1400, kCoinsRowY));
 
-  const Vec2 starPos[3] = {{-210, 455}, {0, 490}, {210, 455}};
-  const float starSize[3] = {140, 170, 140};
+  // Over the card's top edge, clear of the ribbon's title: a phone's wide screen leaves the
+  // card about 980 units of height, and the stars must stay inside it.
+  const Vec2 starPos[3] = {{-200, 385}, {0, 405}, {200, 385}};
+  const float starSize[3] = {130, 150, 130};
   for (size_t i = 0; i < 3; ++i) {
     Image* star = uib::image(card, "Star" + std::to_string(i), kCenter, starPos[i], Vec2(starSize[i]), "StarFilled");
     star->raycastTarget = false;
@@ -101,6 +108,8 @@ void buildPresentation(World& w, GameObject* panel, GameObject* card, GameObject
   coinSound->loop = true;
   cm->CoinSound = coinSound;
   cm->coinCount_Script = coinText->gameObject()->getComponent<CountUpText>();
+  // The number counts as the coins fly: it is drawn over them.
+  coinText->transform().setAsLastSibling();
 
   // The coin icon pulses when the count is done.
   ClipPlayer* clips = coin->addComponent<ClipPlayer>();
@@ -127,7 +136,7 @@ void buildLevelComplete(HuntingScene& s) {
   GameObject* menu = canvasLayer(s.world, "Levelclear_menu", 10, false);
   gm->Levelclear_menu = menu;
   GameObject* card = nullptr;
-  GameObject* panel = modal(menu, "LevelComp_Panel", Vec2(1120, 780), "关卡完成  LEVEL COMPLETE", &card);
+  GameObject* panel = modal(menu, "LevelComp_Panel", Vec2(1120, kCardHeight), "关卡完成  LEVEL COMPLETE", &card);
   gm->LevelComp_Panel = panel;
 
   struct Row {
@@ -135,7 +144,7 @@ void buildLevelComplete(HuntingScene& s) {
     const char* caption;
     float y;
   };
-  const Row rows[] = {{"Hunted", "猎物  HUNTED", 205}, {"Score", "得分  POINTS", 125}, {"Coins", "金币  COINS", 45}};
+  const Row rows[] = {{"Hunted", "猎物  HUNTED", 170}, {"Score", "得分  POINTS", 100}, {"Coins", "金币  COINS", kCoinsRowY}};
   Text* values[3];
   for (int i = 0; i < 3; ++i) {
     label(card, {.name = std::string(rows[i].name) + "Caption",
@@ -154,13 +163,13 @@ void buildLevelComplete(HuntingScene& s) {
   gm->BirdsHunted = values[0];
   gm->Scorepoints = values[1];
   gm->coinCounterAnim = values[2]->gameObject()->addComponent<CountUpText>();
-  Image* coinIcon = uib::image(card, "CoinIcon", kCenter, Vec2(440, 45), Vec2(72), "IconCoin");
+  Image* coinIcon = uib::image(card, "CoinIcon", kCenter, Vec2(440, kCoinsRowY), Vec2(72), "IconCoin");
   coinIcon->raycastTarget = false;
-  label(card, {.name = "Rank", .pos = {0, -30}, .size = {1000, 60}, .fontSize = 36})->gameObject()->addComponent<RankLabel>();
+  label(card, {.name = "Rank", .pos = {0, -38}, .size = {1000, 60}, .fontSize = 36})->gameObject()->addComponent<RankLabel>();
 
   Button* reward = action(card, {.name = "RewardButton",
                                  .pos = {0, -130},
-                                 .size = {640, 120},
+                                 .size = {640, 110},
                                  .sprite = "ButtonYellow",
                                  .target = gm,
                                  .operation = "GetReward"});
@@ -175,24 +184,24 @@ void buildLevelComplete(HuntingScene& s) {
   gm->reward = reward;
   action(card, {.name = "HomeButton",
                 .anchor = kBottom,
-                .pos = {-350, 110},
-                .size = {300, 130},
+                .pos = {-350, 100},
+                .size = {300, 120},
                 .text = "主页 HOME",
                 .sprite = "ButtonBlue",
                 .target = gm,
                 .operation = "Home"});
   action(card, {.name = "RestartButton",
                 .anchor = kBottom,
-                .pos = {0, 110},
-                .size = {300, 130},
+                .pos = {0, 100},
+                .size = {300, 120},
                 .text = "重玩 REPLAY",
                 .sprite = "ButtonOrange",
                 .target = gm,
                 .operation = "Restart"});
   Button* next = action(card, {.name = "NextButton",
                                .anchor = kBottom,
-                               .pos = {350, 110},
-                               .size = {300, 130},
+                               .pos = {350, 100},
+                               .size = {300, 120},
                                .text = "下一关 NEXT",
                                .target = gm,
                                .operation = "Next"});
@@ -277,27 +286,40 @@ void buildLevelComplete(HuntingScene& s) {
   buildPresentation(s.world, panel, card, coinIcon->gameObject(), values[2]);
 }
 
-// Other games, along the bottom of the screen: CrossPromoA..C of the level controller.
+// Other games, along the bottom of the screen under the card (drawn before it, so a card
+// sliding in passes over the row), one button for each store page set; none set, no row.
 void moreGamesRow(GameObject* parent, Component* controller) {
-  GameObject* promo = uib::rect(parent, "MoreGames", kBottom, Vec2(0, 62), Vec2(1400, 100));
+  const std::vector<PromoLink> links = promoLinks();
+  if (links.empty()) return;
+  GameObject* promo = uib::rect(parent, "MoreGames", kBottom, Vec2(0, 52), Vec2(1400, 90));
+  // On a modal's dimmed backdrop it goes first, under the card; on a bare canvas it stays over
+  // the backdrop that would otherwise take its touches.
+  if (parent->getComponent<Image>()) promo->transform().setAsFirstSibling();
   label(promo, {.name = "Caption",
                 .anchor = kLeft,
                 .pos = {210, 0},
-                .size = {420, 90},
+                .size = {420, 80},
                 .text = "更多游戏 MORE GAMES",
                 .fontSize = 34,
                 .color = kWhite});
-  const char* promos[3][2] = {{"CrossPromoA", "游戏 A"}, {"CrossPromoB", "游戏 B"}, {"CrossPromoC", "游戏 C"}};
-  for (int i = 0; i < 3; ++i)
-    action(promo, {.name = std::string(promos[i][0]) + "Button",
-                   .anchor = kLeft,
-                   .pos = {570 + 290.0f * i, 0},
-                   .size = {260, 96},
-                   .text = promos[i][1],
-                   .fontSize = 36,
-                   .sprite = "ButtonGrey",
-                   .target = controller,
-                   .operation = promos[i][0]});
+  for (size_t i = 0; i < links.size(); ++i) {
+    Button* b = action(promo, {.name = links[i].operation + "Button",
+                               .anchor = kLeft,
+                               .pos = {570 + 290.0f * static_cast<float>(i), 0},
+                               .size = {270, 86},
+                               .text = "",
+                               .sprite = "ButtonGrey",
+                               .target = controller,
+                               .operation = links[i].operation});
+    uib::image(b->gameObject(), "Icon", kLeft, Vec2(38, 0), Vec2(50), links[i].icon)->raycastTarget = false;
+    label(b->gameObject(), {.name = "Text",
+                            .anchor = kLeft,
+                            .pos = {150, 0},
+                            .size = {190, 80},
+                            .text = links[i].title,
+                            .fontSize = 24,
+                            .color = kWhite});
+  }
 }
 
 }  // namespace ws::scenes::hunting

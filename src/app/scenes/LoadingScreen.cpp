@@ -26,11 +26,20 @@ class BusyWhileShown : public Component {
 
 void buildLoading(HuntingScene& s) {
   s.gm->LoadingPanel = loadingPanel(s.world);
+  followLoads(s.gm->LoadingPanel.get(), s.gm, GameManager::kLoadingScreenSeconds);
   busyWhileShown(s.gm->LoadingPanel.get(), s.gm);
 }
 
 void busyWhileShown(GameObject* loadingScreen, Component* controller) {
   loadingScreen->addComponent<BusyWhileShown>()->load = uib::operationCall(controller, "Load");
+}
+
+void followLoads(GameObject* loading, Component* controller, float holdSeconds) {
+  if (!loading) return;
+  for (LoadingPercentage* lp : loading->getComponentsInChildren<LoadingPercentage>(true)) {
+    lp->controller = controller;
+    lp->holdSeconds = holdSeconds;
+  }
 }
 
 GameObject* loadingPanel(World& w) {

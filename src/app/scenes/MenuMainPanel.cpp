@@ -4,6 +4,7 @@
 
 #include "app/scenes/MenuScene.h"
 #include "app/scenes/MenuUi.h"
+#include "app/scenes/PromoLinks.h"
 #include "frontend/MenuManager.h"
 #include "frontend/PlayAnim.h"
 #include "level/LevelCatalogue.h"
@@ -92,40 +93,48 @@ GameObject* mainPanel(GameObject* canvas, MenuManager* mm, MenuRefs& refs) {
   refs.shopButton = shop;
 
   // Small links along the bottom left.
+  // Rate, other games (only when a store page of one is set), privacy and quit, left to right.
   GameObject* links = uib::rect(p, "Links", kBottomLeft, Vec2(560, 80), Vec2(1080, 110));
+  float x = 130;
+  auto next = [&x] {
+    const float at = x;
+    x += 270;
+    return at;
+  };
   Button* rate = action(links, {.name = "RateUs",
                                 .anchor = kLeft,
-                                .pos = {130, 0},
+                                .pos = {next(), 0},
                                 .size = {250, 96},
                                 .text = "评分 RATE",
-                                .fontSize = 34,
+                                .fontSize = 28,
                                 .sprite = "ButtonYellow"});
   mm->RateUs = rate;
-  action(links, {.name = "MoreGames",
-                 .anchor = kLeft,
-                 .pos = {400, 0},
-                 .size = {250, 96},
-                 .text = "更多 MORE",
-                 .fontSize = 34,
-                 .sprite = "ButtonGrey",
-                 .target = mm,
-                 .operation = "Uimanager",
-                 .args = {7.0}});
+  if (!promoLinks().empty())
+    action(links, {.name = "MoreGames",
+                   .anchor = kLeft,
+                   .pos = {next(), 0},
+                   .size = {250, 96},
+                   .text = "更多 MORE",
+                   .fontSize = 28,
+                   .sprite = "ButtonGrey",
+                   .target = mm,
+                   .operation = "Uimanager",
+                   .args = {7.0}});
   action(links, {.name = "PrivacyButton",
                  .anchor = kLeft,
-                 .pos = {670, 0},
+                 .pos = {next(), 0},
                  .size = {250, 96},
                  .text = "隐私 PRIVACY",
-                 .fontSize = 34,
+                 .fontSize = 28,
                  .sprite = "ButtonGrey",
                  .target = mm,
                  .operation = "Privacy"});
   action(links, {.name = "QuitButton",
                  .anchor = kLeft,
-                 .pos = {940, 0},
+                 .pos = {next(), 0},
                  .size = {250, 96},
                  .text = "退出 QUIT",
-                 .fontSize = 34,
+                 .fontSize = 28,
                  .sprite = "ButtonRed",
                  .target = mm,
                  .operation = "Uimanager",

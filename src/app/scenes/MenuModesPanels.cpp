@@ -74,14 +74,14 @@ GameObject* modesPanel(GameObject* canvas, MenuManager* mm, LevelSelection* jung
   winter->addListener(enabler(winterSel));
   mm->WinterMode = winter;
   GameObject* lock =
-      uib::image(winter->gameObject(), "WinterModeLockImage", kCenter, Vec2(0), Vec2(640, 640), "PanelDark", Vec4(1, 1, 1, 0.86f))
+      uib::image(winter->gameObject(), "WinterModeLockImage", kCenter, Vec2(0), Vec2(640, 640), "PanelDark", Vec4(1, 1, 1, 0.97f))
           ->gameObject();
   lock->getComponent<Image>()->raycastTarget = false;
   uib::image(lock, "Icon", kCenter, Vec2(0, 40), Vec2(160), "IconLock")->raycastTarget = false;
   label(lock, {.name = "Text",
                .pos = {0, -110},
                .size = {600, 110},
-               .text = "玩到第10关解锁\nReach level 10 to open",
+               .text = "玩第10关或之后的关卡即可解锁\nPlay level 10 or later to open",
                .fontSize = 38,
                .color = kWhite});
   mm->WinterModeLockImage = lock;

@@ -93,14 +93,14 @@ GameObject* settingsPanel(World& w, GameObject* canvas, MenuManager* mm, AudioSo
                              .pos = {-390, 0},
                              .size = {360, 110},
                              .text = "教程 TUTORIAL",
-                             .fontSize = 38,
+                             .fontSize = 34,
                              .sprite = "ButtonGreen"});
   refs.tutorialButton = tut;
   action(row, {.name = "RateUsButton",
                .pos = {0, 0},
                .size = {360, 110},
                .text = "评分 RATE US",
-               .fontSize = 38,
+               .fontSize = 34,
                .sprite = "ButtonYellow",
                .target = mm,
                .operation = "RateUsPanel"});
@@ -108,7 +108,7 @@ GameObject* settingsPanel(World& w, GameObject* canvas, MenuManager* mm, AudioSo
                .pos = {390, 0},
                .size = {360, 110},
                .text = "隐私 PRIVACY",
-               .fontSize = 38,
+               .fontSize = 34,
                .sprite = "ButtonGrey",
                .target = mm,
                .operation = "Privacy"});

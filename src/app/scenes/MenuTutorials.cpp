@@ -85,8 +85,9 @@ void buildMenuTutorials(World& w, const MenuRefs& refs) {
     uib::bind(g, first, "GunButton");
     uib::bind(g, newGun, "GunButton");
   }
+  // The LEVELS button works from the first visit: a tap on it is the card's step as well
+  // (the card's own tap stays optional), so it never sits there looking live and doing nothing.
   first->LevelSlectButton = refs.levelSelect;
-  refs.levelSelect->interactable = false;  // the tutorial's start opens it when it is done
   uib::bind(refs.shopButton, first, "MainButton");
   uib::bind(refs.shopButton, newGun, "MainButton");
   if (closeShop) {
@@ -95,6 +96,7 @@ void buildMenuTutorials(World& w, const MenuRefs& refs) {
   }
   uib::bind(refs.modeButton, first, "ModeButton");
   uib::bind(refs.jungleMode, first, "LevelButton");
+  uib::bind(refs.levelSelect, first, "LevelButton");
   uib::bind(refs.levelSelect, first, "LevelSelectButton");
 }
 

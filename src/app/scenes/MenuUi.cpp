@@ -1,5 +1,6 @@
 #include "app/scenes/MenuUi.h"
 
+#include "frontend/Localisation.h"
 #include "frontend/MenuManager.h"
 #include "platform/ui/Ui.h"
 
@@ -70,13 +71,19 @@ SwitchRow switchRow(GameObject* card, const std::string& name, const std::string
                .fontSize = 40,
                .color = kInk,
                .align = TextAnchor::MiddleLeft});
-  Image* bg = sliced(uib::image(card, name + "Switch", kCenter, Vec2(-90, y), Vec2(180, 84), "BarBack"));
+  // A knob at the end the switch is at, and its word, in both languages, in the free half.
+  Image* bg = sliced(uib::image(card, name + "Switch", kCenter, Vec2(-95, y), Vec2(210, 84), "BarBack"));
   Toggle* t = bg->gameObject()->addComponent<Toggle>();
   t->targetGraphic = bg;
+  auto word = [](GameObject* knob, float x, const char* key, const char* english) {
+    const char* shown = localised(key);
+    label(knob,
+          {.name = "Text", .pos = {x, 0}, .size = {124, 70}, .text = shown ? shown : english, .fontSize = 28, .color = kWhite});
+  };
   GameObject* on = uib::image(bg->gameObject(), "OnDot", kRight, Vec2(-42, 0), Vec2(72), "RoundButtonGreen")->gameObject();
-  label(on, {.name = "Text", .pos = {0, 0}, .size = {72, 72}, .text = "开", .fontSize = 32, .color = kWhite});
+  word(on, -96, "Switch.On", "ON");
   GameObject* off = uib::image(bg->gameObject(), "OffDot", kLeft, Vec2(42, 0), Vec2(72), "RoundButtonDark")->gameObject();
-  label(off, {.name = "Text", .pos = {0, 0}, .size = {72, 72}, .text = "关", .fontSize = 32, .color = kWhite});
+  word(off, 96, "Switch.Off", "OFF");
   on->getComponent<Image>()->raycastTarget = false;
   off->getComponent<Image>()->raycastTarget = false;
   off->setActive(false);

@@ -101,7 +101,7 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   card->onValueChanged.push_back([h](const std::string&) {
     if (Test* t = h.get()) t->Id_Card();
   });
-  Text* message = uib::text(p, {.name = "Message", .pos = {0, -170}, .size = {1100, 70}, .fontSize = 34});
+  Text* message = uib::text(p, {.name = "Message", .pos = {0, -175}, .size = {1200, 90}, .fontSize = 34});
   uib::button(p, {.name = "Submit",
                   .pos = {0, -290},
                   .size = {440, 120},

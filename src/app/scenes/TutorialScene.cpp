@@ -11,6 +11,7 @@
 #include "app/scenes/Scenes.h"
 #include "frontend/TutorialLevel.h"
 #include "level/PanelManager.h"
+#include "level/PauseKey.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/render/RenderSettings.h"
@@ -47,6 +48,14 @@ class TutorialFlow : public Component {
 
  private:
   bool started_ = false, finished_ = false;
+};
+
+// The instruction panels set the time scale on real time; while the pause card is up the game
+// stays stopped whatever they set.
+class StopsTimeWhileShown : public Component {
+  WS_COMPONENT(StopsTimeWhileShown)
+ public:
+  void lateUpdate() override { world().setTimeScale(0); }
 };
 
 GameObject* holdControl(GameObject* parent, const std::string& name, Vec2 pos, float size, const std::string& icon,
@@ -161,6 +170,43 @@ void buildLevel1(World& w, Scene& s) {
   label(loading, {.name = "Loading", .size = {900, 80}, .text = "加载中…  LOADING", .fontSize = 52, .color = kWhite});
   loading->setActive(false);
   pm->LoadingPanel = loading;
+
+  // Pause, and a way home, as in every level: the button top left and Escape.
+  // Its own panel manager: the last panel's sits on an object hidden until the end.
+  GameObject* pause = uib::canvas(w, "Pause_Menu", 25);
+  PanelManager* pausing = pause->addComponent<PanelManager>();
+  pausing->LoadingPanel = loading;
+  GameObject* pausePanel = uib::panel(pause, "PausePanel", kDim);
+  GameObject* pauseCard = sliced(uib::image(pausePanel, "Card", kCenter, Vec2(0), Vec2(820, 600), "Panel"))->gameObject();
+  header(pauseCard, "暂停  PAUSED", 640);
+  Button* resume = action(pauseCard, {.name = "ResumeButton",
+                                      .pos = {0, 40},
+                                      .size = {560, 140},
+                                      .text = "继续 RESUME",
+                                      .target = pausing,
+                                      .operation = "Resume"});
+  Button* home = action(pauseCard, {.name = "HomeButton",
+                                    .pos = {0, -140},
+                                    .size = {560, 140},
+                                    .text = "主页 HOME",
+                                    .sprite = "ButtonBlue",
+                                    .target = pausing,
+                                    .operation = "Home"});
+  Button* pauseButton = roundAction(hud, {.name = "PauseButton",
+                                          .anchor = kTopLeft,
+                                          .pos = {95, -95},
+                                          .size = 130,
+                                          .icon = "IconPause",
+                                          .target = pausing,
+                                          .operation = "Pause"});
+  // The card goes with Home, so time runs for the loading screen's wait.
+  home->addListener([pausePanel] { pausePanel->setActive(false); });
+  pausePanel->addComponent<StopsTimeWhileShown>();
+  pausePanel->setActive(false);
+  pausing->PausePanel = pausePanel;
+  PauseKey* key = canvas->addComponent<PauseKey>();
+  key->pauseButton = pauseButton;
+  key->resumeButton = resume;
 
   tut->buttons = {controls, cursor, fire, tally, tally, tally, done};
   canvas->addComponent<TutorialFlow>()->counter = counter;

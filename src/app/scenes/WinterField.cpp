@@ -132,6 +132,7 @@ void buildWinterField(World& w, Scene& s) {
   gm->Pause_Menu = pauseMenu(w, gm, "第3关 LEVEL 3", false);
   gm->GameOver_Menu = levelFailedMenu(w, gm, gm->gameOverText);
   gm->LoadingPanel = loadingPanel(w);
+  followLoads(gm->LoadingPanel.get(), gm, WinterGameManager::kLoadingScreenSeconds);
   busyWhileShown(gm->LoadingPanel.get(), gm);
 
   bindPauseKey(*managerObj, gm->HUD_Canvas, gm->Pause_Menu);

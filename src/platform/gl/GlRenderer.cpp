@@ -13,7 +13,6 @@
 
 #include "platform/core/World.h"
 #include "platform/gl/GlShaders.h"
-#include "platform/headless/NullRenderer.h"
 #include "platform/render/Font.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"

@@ -15,7 +15,4 @@ class NullRenderer : public Renderer {
   FramePlan plan_;
 };
 
-// What one frame costs in draw calls, shared with the GL renderer's own counting.
-RenderStats countFrame(const FramePlan& plan, int uiBatches, int uiTriangles);
-
 }  // namespace ws

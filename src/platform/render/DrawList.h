@@ -71,6 +71,10 @@ class Renderer {
   virtual RenderStats render(World& w, int width, int height) = 0;
 };
 
+// What one frame costs in draw calls and triangles: the headless renderer's whole answer, and
+// the GL renderer's own count.
+RenderStats countFrame(const FramePlan& plan, int uiBatches, int uiTriangles);
+
 // The stats of the last frame any renderer drew (for --stats and the automation dump).
 RenderStats lastRenderStats();
 void setLastRenderStats(const RenderStats& s);

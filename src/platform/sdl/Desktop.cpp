@@ -19,7 +19,6 @@
 #include "platform/core/World.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
-#include "platform/openal/OpenAlBackend.h"
 #include "platform/app/Settings.h"
 #include "platform/render/ImageIo.h"
 #include "platform/render/RenderScale.h"
@@ -398,7 +397,6 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   if (web::softwareGl()) samples = 0;
 #endif
   spdlog::info("desktop: {}, anti-aliasing {}", renderer.info(), samples > 0 ? fmt::format("{}x", samples) : "off");
-  if (!world.audio().backend()) installOpenAlAudio(world);
   SDL_StopTextInput();
   bool textInput = false;
 

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop runtime: an SDL2 window with a GL 3.3 core context, real-time frames, input
-// from mouse (finger 0), touch (fingers 1..n) and keyboard, sound through OpenAL, focus
-// pause, screenshots and once-a-second stats.
+// from mouse (finger 0), touch (fingers 1..n) and keyboard, focus pause, screenshots and
+// once-a-second stats. Sound goes to the audio backend the caller installed first (the
+// desktop's main gives OpenAL).
 #include <functional>
 #include <memory>
 #include <string>

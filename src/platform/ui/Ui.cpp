@@ -411,6 +411,11 @@ bool UiSystem::isFingerOverUi(int finger) const {
   return it != overUi_.end() && it->second;
 }
 
+Selectable* UiSystem::pressedBy(int finger) const {
+  auto it = pressed_.find(finger);
+  return it == pressed_.end() ? nullptr : it->second.get();
+}
+
 bool UiSystem::isFingerOnControl(int finger) const {
   auto it = pressed_.find(finger);
   if (it == pressed_.end()) return false;

@@ -296,6 +296,8 @@ class UiSystem : public Facility {
   Selectable* hitTest(Vec2 screenPos, Graphic** graphicHit = nullptr) const;
   // Whether a finger currently presses some UI element (drag-look ignores those).
   bool isFingerOverUi(int fingerId) const;
+  // The selectable a finger went down on and still holds, if any.
+  Selectable* pressedBy(int fingerId) const;
   // Whether a finger holds down a control other than a trackpad (fire, scope, a button): the
   // drag look leaves such a finger out, so another finger can aim while it fires.
   bool isFingerOnControl(int fingerId) const;
