@@ -34,7 +34,8 @@ myConditions missionOf(const catalogue::LevelEntry& e, int level) {
 void buildMission(HuntingScene& s) {
   GamePlayShopManager* shop = s.gunSelection;
   GameObject* panel = shop ? shop->GunSelectionPanel.get() : nullptr;
-  if (!panel || !ladder::kMain.entry(s.level)) return;  // level 0 opens without a gun selection
+  // Level 0 opens without a gun selection, so without its mission card.
+  if (!panel || !shop->gameObject()->activeSelf() || !ladder::kMain.entry(s.level)) return;
 
   // On the gun selection's canvas, so the panel is live (and its gun name kept) from the start.
   ObjectivesPanel* op = shop->gameObject()->addComponent<ObjectivesPanel>();
@@ -43,6 +44,8 @@ void buildMission(HuntingScene& s) {
 
   GameObject* card = nullptr;
   GameObject* pop = modal(shop->gameObject(), "MissionPanel", Vec2(900, 760), "任务  MISSION", &card);
+  // The mission's lines are named in English; this says in Chinese what they are.
+  label(card, {.name = "Subtitle", .pos = {0, 262}, .size = {800, 50}, .text = "本关任务与装备", .fontSize = 32, .color = kInk});
   label(card, {.name = "MissionObjectiveText", .pos = {0, 210}, .size = {800, 80}, .fontSize = 50, .color = kInk})
       ->gameObject()
       ->addComponent<MissionObjectiveText>();
