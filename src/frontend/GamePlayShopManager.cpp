@@ -6,6 +6,7 @@
 #include "level/BirdSpawner.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
+#include "level/ObjectivesPanel.h"
 #include "online/AdAutoLoad.h"
 #include "platform/core/World.h"
 #include "platform/store/Store.h"
@@ -77,6 +78,13 @@ void GamePlayShopManager::GunPrewieu() {
   const bool own = guns::owned(gunIndex);
   if (own) GameConstant::playerGunIndex = gunIndex;
   const bool known = guns::valid(gunIndex);
+  // The gun carried into the level is the mission's equipment.
+  if (own && known) {
+    const std::string& name = GunName[static_cast<size_t>(gunIndex)];
+    store().setInt(keys::kGunSelected2, gunIndex);
+    store().setString(keys::kGunName, name);
+    if (ObjectivesPanel* p = ObjectivesPanel::instance.get()) p->gun = name;
+  }
   if (Text* t = GunPrice.get()) t->text = known ? std::to_string(playerGunPrice[static_cast<size_t>(gunIndex)]) : "";
   UpdateCoinsText();
 

@@ -4,6 +4,7 @@
 
 #include "frontend/LevelSelection.h"
 #include "frontend/WinterLevelSelection.h"
+#include "level/Ladder.h"
 #include "level/LevelScenery.h"
 #include "level/PlayerLeveler.h"
 #include "platform/app/AppServices.h"
@@ -96,7 +97,7 @@ void MenuManager::Uimanager(int index) {
 void MenuManager::LevelControler(int Level_index) {
   world().setTimeScale(1);
   Level_Index = Level_index;
-  store().setInt(keys::kLevelNumber, Level_index);
+  ladder::kMain.chooseLevel(Level_index);
   Loadbar(scenenames::kFowlField);
   playClick();
   startLevel();

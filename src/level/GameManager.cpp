@@ -233,7 +233,7 @@ void GameManager::Loadbar(std::string scenname) {
 }
 
 void GameManager::DedicatedLevel() {
-  store().setInt(ladder::kMain.keys.levelNumber, ladder::kMain.lastLevel());
+  ladder::kMain.chooseLevel(ladder::kMain.lastLevel());
   Loadbar(scenenames::kFowlField);
 }
 

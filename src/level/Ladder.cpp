@@ -6,6 +6,10 @@
 namespace ws::ladder {
 
 int Ladder::storedLevel() const { return store().getInt(keys.levelNumber); }
+void Ladder::chooseLevel(int level) const {
+  store().setInt(keys.levelNumber, level);
+  if (keys.mission) store().setInt(keys.mission, level);
+}
 int Ladder::storedUnlock() const { return store().getInt(keys.levelUnlock); }
 int Ladder::storedCurrent() const { return store().getInt(keys.currentLevel); }
 

@@ -20,6 +20,7 @@ struct Keys {
   const char* levelNumber;   // level being played or last chosen
   const char* levelUnlock;   // highest open level; the level count once all are won
   const char* currentLevel;  // copy of the unlock value taken on Next
+  const char* mission = nullptr;  // the mission its objective panels name, chosen with the level
 };
 
 struct Level {
@@ -53,6 +54,8 @@ struct Ladder {
 
   // Progress in the store, through this ladder's keys.
   int storedLevel() const;
+  // Chooses the level to play: its number and, where the ladder names missions, its mission.
+  void chooseLevel(int level) const;
   int storedUnlock() const;
   int storedCurrent() const;
   // A won level opens the next one only if it was the highest open level; a replay changes nothing.
@@ -90,7 +93,7 @@ inline constexpr std::array<Level, 25> kWinterLevels = winterLevels();
 }  // namespace detail
 
 inline constexpr Ladder kMain{
-    "main", detail::kMainLevels, catalogue::kLevels, {keys::kLevelNumber, keys::kLevelUnlock, keys::kCurrentLevel}};
+    "main", detail::kMainLevels, catalogue::kLevels, {keys::kLevelNumber, keys::kLevelUnlock, keys::kCurrentLevel, keys::kMissionSelected}};
 inline constexpr Ladder kWinter{
     "winter", detail::kWinterLevels, {}, {keys::kWinterLevelNumber, keys::kWinterLevelUnlock, keys::kWinterCurrentLevel}};
 

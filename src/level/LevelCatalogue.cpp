@@ -68,6 +68,18 @@ int Kills::of(Species s) const {
   return 0;
 }
 
+int goalTotal(const LevelEntry& e) {
+  int n = 0;
+  for (const KillGoal& g : e.goals) n += g.count;
+  return n;
+}
+
+int hitsTowardGoal(const LevelEntry& e, const Kills& k) {
+  int n = 0;
+  for (const KillGoal& g : e.goals) n += std::min(k.of(g.species), g.count);
+  return n;
+}
+
 Kills Kills::current() {
   return {KillTally::DuckkillCounter, KillTally::EaglekillCounter, KillTally::DeerkillCounter, KillTally::BearkillCounter};
 }

@@ -123,6 +123,11 @@ bool isWon(int level, const Kills& k);
 // row's total. Rows without a count (and unknown levels) give -1.
 int shownCount(int level, int row, const Kills& k);
 
+// The animals the win test asks for in all, and how many of the given kills count towards
+// them (none beyond a goal's count): the HUD's hits against the goal.
+int goalTotal(const LevelEntry& e);
+int hitsTowardGoal(const LevelEntry& e, const Kills& k);
+
 // Levels whose win also sets the level controller's newGunOpen.
 constexpr bool opensNewGun(int level) { return level == 6 || level == 10 || level == 14; }
 

@@ -37,11 +37,11 @@ bool advance(World& w, const ladder::Ladder& lad) {
   const int L = lad.storedLevel();
   lad.keepUnlockAsCurrent();
   if (lad.endsLadder(L)) {
-    store().setInt(lad.keys.levelNumber, 0);
+    lad.chooseLevel(0);
     if (Scene* s = w.activeScene()) w.loadScene(s->buildIndex());
     return true;
   }
-  store().setInt(lad.keys.levelNumber, L + 1);
+  lad.chooseLevel(L + 1);
   return false;
 }
 

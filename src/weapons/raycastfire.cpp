@@ -5,6 +5,7 @@
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "level/LevelCatalogue.h"
+#include "level/TotalBirdHits.h"
 #include "level/TotalCoins.h"
 #include "platform/core/World.h"
 #include "platform/physics/Physics.h"
@@ -308,6 +309,8 @@ void raycastfire::refreshBoardRowOf(Species s) {
     CurrentText1Updater();
   else
     CurrentText2Updater();
+  if (TotalBirdHits* h = TotalBirdHits::instance.get(); h && e)
+    h->UpdateBirdHitCount(catalogue::hitsTowardGoal(*e, catalogue::Kills::current()));
 }
 
 void raycastfire::CurrentText2Updater() {

@@ -61,7 +61,7 @@ class raycastfire : public Component, public KillTally {
   void CurrentText2Updater();
   // Refreshes the board row that counts species s on the stored level: row 1 holds the ducks
   // except where the catalogue's first row counts another species (level 11: the eagles).
-  // Every kill, plain or filmed, goes through here.
+  // Every kill, plain or filmed, goes through here, and so the HUD's hits against the goal.
   void refreshBoardRowOf(Species s);
 
   int lastCoins() const { return randomCoins_; }

@@ -206,7 +206,7 @@ void WinterGameManager::Loadbar(std::string scenname) {
 }
 
 void WinterGameManager::DedicatedLevel() {
-  store().setInt(ladder::kMain.keys.levelNumber, kDedicatedMainLevel);
+  ladder::kMain.chooseLevel(kDedicatedMainLevel);
   Loadbar(scenenames::kFowlField);
 }
 

@@ -246,8 +246,10 @@ TEST_F(LevelTest, NextAfterTheLastLevelReloadsAtOnceWithLevel0) {
   loadLevel(19);
   winLevel(19);
   Handle<GameManager> before = GameManager::instance;
+  store().setInt(keys::kMissionSelected, 7);
   gm().Next();
   EXPECT_EQ(store().getInt(keys::kLevelNumber), 0);
+  EXPECT_EQ(store().getInt(keys::kMissionSelected), 0) << "the mission is chosen with the level";
   EXPECT_EQ(store().getInt(keys::kCurrentLevel), 20);
   EXPECT_EQ(w().time().timeScale, 1.0f);
   EXPECT_FALSE(shown(gm().LoadingPanel));
@@ -272,6 +274,7 @@ TEST_F(LevelTest, NextLoadsTheHuntingSceneOfTheNextLevelBehindTheLoadingScreen) 
     winLevel(c.level);
     gm().Next();
     EXPECT_EQ(store().getInt(keys::kLevelNumber), c.level + 1);
+    EXPECT_EQ(store().getInt(keys::kMissionSelected), c.level + 1);
     EXPECT_EQ(store().getInt(keys::kCurrentLevel), c.level + 1);
     EXPECT_TRUE(shown(gm().LoadingPanel));
     EXPECT_FALSE(shown(gm().Levelclear_menu));
@@ -487,6 +490,7 @@ TEST_F(LevelTest, DedicatedLevelStoresTheLastLevelAndLoadsFowlField) {
   loadLevel(8, "Winter_Mode_Scripts");
   gm().DedicatedLevel();
   EXPECT_EQ(store().getInt(keys::kLevelNumber), 19);
+  EXPECT_EQ(store().getInt(keys::kMissionSelected), 19);
   seconds(5.1);
   EXPECT_EQ(w().activeSceneName(), "FowlField");
   frames(1);

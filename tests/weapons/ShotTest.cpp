@@ -6,6 +6,7 @@
 #include "../level/LevelFixture.h"
 #include "app/scenes/Animals.h"
 #include "level/LevelCatalogue.h"
+#include "level/TotalBirdHits.h"
 #include "level/TotalCoins.h"
 #include "platform/input/Input.h"
 #include "platform/physics/Physics.h"
@@ -42,6 +43,11 @@ class ShotTest : public LevelTest {
     for (int i = 0; i < 1800 && !w().find("FirePosition"); ++i) frames(1);
     seconds(1.5);  // the gun's ready clip
     ASSERT_NE(raycastfire::instance.get(), nullptr);
+  }
+  std::string text(const char* path) {
+    ws::GameObject* g = w().find(path);
+    ws::Text* t = g ? g->getComponent<ws::Text>() : nullptr;
+    return t ? t->text : "<none>";
   }
   ws::Transform& firePosition() { return w().find("FirePosition")->transform(); }
   // A box on the shot ray, `distance` ahead, with a tag; the caller adds the animal.
@@ -490,6 +496,7 @@ struct RowCase {
   Filmed shot;
   int row;             // the board row of the species
   const char* shows;   // what that row shows after the kill
+  int hits;            // the HUD's hits towards the goal after it (the HUD is hidden by the win)
 };
 
 class FilmedKillRow : public BulletCamera {
@@ -498,9 +505,9 @@ class FilmedKillRow : public BulletCamera {
 };
 
 TEST_F(FilmedKillRow, LandsOnTheRowOfItsSpecies) {
-  for (const RowCase& c : {RowCase{"level 11 duck", {"", 11, "Duck", 30}, 2, "6"},
-                           RowCase{"level 11 eagle", {"", 11, "Eagle", 30}, 1, "6"},
-                           RowCase{"level 2 bear", {"", 1, "Bear", 30}, 2, "1"}}) {
+  for (const RowCase& c : {RowCase{"level 11 duck", {"", 11, "Duck", 30}, 2, "6", 12},
+                           RowCase{"level 11 eagle", {"", 11, "Eagle", 30}, 1, "6", 12},
+                           RowCase{"level 2 bear", {"", 1, "Bear", 30}, 2, "1", 5}}) {
     SCOPED_TRACE(c.name);
     play(c.shot.level);
     allButOne(c.shot.level, speciesOf(c.shot.tag));
@@ -516,7 +523,27 @@ TEST_F(FilmedKillRow, LandsOnTheRowOfItsSpecies) {
     EXPECT_EQ(row(c.row)->text, c.shows);
     // The other row was not refreshed by this kill: it still shows the count of the level's start.
     EXPECT_EQ(row(3 - c.row)->text, "0");
+    ASSERT_NE(ws::TotalBirdHits::instance.get(), nullptr);
+    EXPECT_EQ(ws::TotalBirdHits::instance->totalHitBirds, c.hits);
   }
+}
+
+// The HUD's goal box counts the kills that count towards the win, none past a goal's count:
+// level 0 asks for 2 ducks and 2 eagles.
+TEST_F(ShotTest, TheGoalBoxCountsKillsTowardsTheWinOnly) {
+  play(0);
+  EXPECT_EQ(text("HUD_Canvas/GoalBox/TotalBirdHits"), "0/4");
+  animal<ws::BirdsMoving>(target("Duck"));
+  shoot();
+  frames(1);
+  EXPECT_EQ(text("HUD_Canvas/GoalBox/TotalBirdHits"), "1/4");
+  for (int i = 0; i < 4; ++i) KillTally::countKill(Species::Duck);
+  seconds(1.0);  // the gun's next round
+  animal<ws::BirdsMoving>(target("Duck", 12.0f));
+  shoot();
+  frames(1);
+  EXPECT_EQ(KillTally::DuckkillCounter, 6);
+  EXPECT_EQ(text("HUD_Canvas/GoalBox/TotalBirdHits"), "2/4");
 }
 
 // A tap during the shot skips the rest of it: the kill counts, the level is won, and the

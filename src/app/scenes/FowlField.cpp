@@ -76,6 +76,7 @@ void buildHuntingScene(World& w, Scene& s) {
   buildHud(scene);
   buildVictory(scene);
   buildGunSelection(scene);
+  buildMission(scene);
   buildLevelComplete(scene);
   buildPause(scene);
   buildLevelFailed(scene);

@@ -9,6 +9,7 @@
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "level/Ladder.h"
+#include "level/TotalBirdHits.h"
 #include "level/TotalCoins.h"
 #include "level/gamplaymanager.h"
 #include "platform/app/Settings.h"
@@ -166,6 +167,17 @@ void buildHud(HuntingScene& s) {
   label(kills, {.name = "Caption", .pos = {-60, 0}, .size = {180, 70}, .text = "猎物 KILLS", .fontSize = 30, .color = kWhite});
   s.hud->killCounterText =
       label(kills, {.name = "killCounterText", .pos = {90, 0}, .size = {100, 70}, .text = "0", .fontSize = 44, .color = kGold});
+  // Under it, the kills that count towards the win against all it asks for ("3/4").
+  if (const catalogue::LevelEntry* e = ladder::kMain.entry(s.level)) {
+    GameObject* goal =
+        sliced(uib::image(canvas, "GoalBox", kTopRight, Vec2(-380, -305), Vec2(320, 90), "PanelDark"))->gameObject();
+    label(goal, {.name = "Caption", .pos = {-70, 0}, .size = {160, 70}, .text = "目标 GOAL", .fontSize = 30, .color = kWhite});
+    TotalBirdHits* hits =
+        label(goal, {.name = "TotalBirdHits", .pos = {80, 0}, .size = {140, 70}, .text = "0/0", .fontSize = 44, .color = kGold})
+            ->gameObject()
+            ->addComponent<TotalBirdHits>();
+    hits->birdsCondition = catalogue::goalTotal(*e);
+  }
   leftHandedLayout(controls, gm->RadarPanel.get());
 }
 

@@ -37,6 +37,8 @@ void buildHud(HuntingScene& s);
 void buildTargetBoard(HuntingScene& s, GameObject* targetPanel);
 void buildVictory(HuntingScene& s);
 void buildGunSelection(HuntingScene& s);  // opens every level after the first
+// The mission card the gun selection opens (ObjectivesPanel, MissionObjectiveText).
+void buildMission(HuntingScene& s);
 void buildLevelComplete(HuntingScene& s);
 void buildPause(HuntingScene& s);
 void buildLevelFailed(HuntingScene& s);
