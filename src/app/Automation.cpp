@@ -8,6 +8,7 @@
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/render/Font.h"
+#include "platform/render/UiGeometry.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 
@@ -456,14 +457,7 @@ static Json inkOf(Font& font, const Text& t, const RectTransform& rt) {
   const int px = static_cast<int>(std::lround(t.fontSize * sy));
   if (t.text.empty() || px < 1 || sx <= 0 || sy <= 0) return nullptr;
   const Rect r = rt.rect();
-  TextLayoutOptions o;
-  o.width = (r.max.x - r.min.x) * sx;
-  o.height = (r.max.y - r.min.y) * sy;
-  o.alignment = t.alignment;
-  o.wrap = t.wrap;
-  o.pixelSize = px;
-  o.bold = t.bold;
-  TextLayout lay = layoutText(font, t.text, o);
+  TextLayout lay = layoutText(font, t.text, textLayoutOptions(t, r, sx, sy, px));
   if (lay.glyphs.empty()) return nullptr;
   const Vec2 origin = Vec2(m * Vec4(r.min, 0, 1));
   Vec2 lo(1e30f), hi(-1e30f);

@@ -8,6 +8,17 @@
 
 namespace ws {
 
+TextLayoutOptions textLayoutOptions(const Text& t, const Rect& r, float sx, float sy, int px) {
+  TextLayoutOptions o;
+  o.width = (r.max.x - r.min.x) * sx;
+  o.height = (r.max.y - r.min.y) * sy;
+  o.alignment = t.alignment;
+  o.wrap = t.wrap;
+  o.pixelSize = px;
+  o.bold = t.bold;
+  return o;
+}
+
 namespace {
 
 struct Builder {
@@ -198,14 +209,7 @@ void drawText(Builder& b, World& w, const Text& t, const Mat4& m, const Rect& r,
   float sx = glm::length(Vec3(m[0])), sy = glm::length(Vec3(m[1]));
   int px = static_cast<int>(std::lround(t.fontSize * sy));
   if (px < 1 || sx <= 0 || sy <= 0) return;
-  TextLayoutOptions o;
-  o.width = (r.max.x - r.min.x) * sx;
-  o.height = (r.max.y - r.min.y) * sy;
-  o.alignment = t.alignment;
-  o.wrap = t.wrap;
-  o.pixelSize = px;
-  o.bold = t.bold;
-  TextLayout lay = layoutText(font, t.text, o);
+  TextLayout lay = layoutText(font, t.text, textLayoutOptions(t, r, sx, sy, px));
   bool axisAligned = std::abs(m[0].y) < 1e-5f && std::abs(m[1].x) < 1e-5f;
   Vec2 originPx = apply(m, r.min);
   if (axisAligned) originPx = glm::round(originPx);

@@ -12,6 +12,10 @@ namespace ws {
 
 class World;
 
+// How a text is laid out at its drawn scale (sx, sy: the transform's scale; px: the font's
+// pixel size there), shared by the drawing and by whatever measures a text's ink.
+TextLayoutOptions textLayoutOptions(const Text& t, const Rect& r, float sx, float sy, int px);
+
 struct UiVertex {
   Vec2 pos;
   Vec2 uv;
