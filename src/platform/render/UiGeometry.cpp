@@ -8,17 +8,6 @@
 
 namespace ws {
 
-TextLayoutOptions textLayoutOptions(const Text& t, const Rect& r, float sx, float sy, int px) {
-  TextLayoutOptions o;
-  o.width = (r.max.x - r.min.x) * sx;
-  o.height = (r.max.y - r.min.y) * sy;
-  o.alignment = t.alignment;
-  o.wrap = t.wrap;
-  o.pixelSize = px;
-  o.bold = t.bold;
-  return o;
-}
-
 namespace {
 
 struct Builder {

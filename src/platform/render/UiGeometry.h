@@ -14,7 +14,16 @@ class World;
 
 // How a text is laid out at its drawn scale (sx, sy: the transform's scale; px: the font's
 // pixel size there), shared by the drawing and by whatever measures a text's ink.
-TextLayoutOptions textLayoutOptions(const Text& t, const Rect& r, float sx, float sy, int px);
+inline TextLayoutOptions textLayoutOptions(const Text& t, const Rect& r, float sx, float sy, int px) {
+  TextLayoutOptions o;
+  o.width = (r.max.x - r.min.x) * sx;
+  o.height = (r.max.y - r.min.y) * sy;
+  o.alignment = t.alignment;
+  o.wrap = t.wrap;
+  o.pixelSize = px;
+  o.bold = t.bold;
+  return o;
+}
 
 struct UiVertex {
   Vec2 pos;
