@@ -209,6 +209,33 @@ TEST_F(ShopTest, TheLevelShopOpensOnTheGunTheLevelAsksFor) {
 
 // The tile of the previewed gun, and only that one, wears its ring, and the ring shows round
 // the tile (not hidden inside it), in the menu's shop and in a level's gun selection alike.
+// The level's gun selection keeps its cards apart on a 16:9 screen and on a wide phone,
+// whose canvas is shorter: the stats card under the coin box, the objective between the
+// stats and the select button.
+TEST_F(ShopTest, TheLevelGunSelectionsCardsDoNotOverlap) {
+  auto overlap = [](const Rect& a, const Rect& b) {
+    return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+  };
+  for (auto [width, height] : {std::pair{1280, 720}, std::pair{2340, 1080}}) {
+    SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+    setStore(nullptr);
+    own("0", 0);
+    w().screenWidth = width, w().screenHeight = height;
+    levelShop(3);
+    frames(1);
+    const char* cards[] = {"CoinBox", "StatsCard", "ObjectiveCard", "SelectButton", "Header"};
+    std::vector<Rect> rects;
+    for (const char* name : cards) {
+      GameObject* go = w().find(std::string("GunSelectionPanel/") + name);
+      ASSERT_NE(go, nullptr) << name;
+      rects.push_back(go->getComponent<RectTransform>()->screenRect());
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+      for (size_t j = i + 1; j < rects.size(); ++j)
+        EXPECT_FALSE(overlap(rects[i], rects[j])) << cards[i] << " and " << cards[j];
+  }
+}
+
 TEST_F(ShopTest, ThePreviewedGunsTileIsRingedInBothShops) {
   for (bool inLevel : {false, true}) {
     SCOPED_TRACE(inLevel ? "level gun selection" : "main-menu shop");

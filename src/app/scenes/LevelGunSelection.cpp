@@ -82,12 +82,14 @@ GamePlayShopManager* buildLevelGunSelection(World& w, GameManager* gm, int level
   shop->GunRequireText =
       label(panel, "GunRequireText", kCenter, kWindowPos - Vec2(0, kWindowSize.y / 2 + 50), Vec2(900, 60), "", 36, kWhite);
 
-  Bars bars = statsCard(panel, Vec2(560, 170));
+  // Shorter than the shop's: on a wide phone the canvas is only about 890 units tall, and the
+  // card must stay under the coin box and above the objective.
+  Bars bars = statsCard(panel, Vec2(560, 115), 360);
   shop->scope = bars.scope, shop->range = bars.range, shop->stability = bars.stability, shop->damage = bars.damage;
   if (const catalogue::LevelEntry* e = ladder::kMain.entry(level)) {
     GameObject* obj =
-        sliced(uib::image(panel, "ObjectiveCard", kCenter, Vec2(560, -120), Vec2(700, 150), "PanelDark"))->gameObject();
-    label(obj, "Objective", kCenter, Vec2(0), Vec2(660, 140), catalogue::objectiveText(*e), 28, kWhite);
+        sliced(uib::image(panel, "ObjectiveCard", kCenter, Vec2(560, -142), Vec2(700, 140), "PanelDark"))->gameObject();
+    label(obj, "Objective", kCenter, Vec2(0), Vec2(660, 130), catalogue::objectiveText(*e), 28, kWhite);
   }
   BuyControls bc = buyControls(panel, shop, kWindowPos, kWindowSize, Vec2(560, -300), true);
   shop->Locked = bc.locked, shop->gunPriceImage = bc.priceImage, shop->GunPrice = bc.price, shop->gunVideoButton = bc.video;

@@ -148,14 +148,14 @@ void bands(GameObject* parent, Vec2 pos, Vec2 size, Vec4 c) {
   uib::image(parent, "BandRight", kCenter, Vec2(right + 2000, pos.y), Vec2(4000, size.y), "", c);
 }
 
-Bars statsCard(GameObject* parent, Vec2 pos) {
-  GameObject* card = sliced(uib::image(parent, "StatsCard", kCenter, pos, Vec2(700, 420), "PanelDark"))->gameObject();
+Bars statsCard(GameObject* parent, Vec2 pos, float height) {
+  GameObject* card = sliced(uib::image(parent, "StatsCard", kCenter, pos, Vec2(700, height), "PanelDark"))->gameObject();
   const char* names[4] = {"瞄准 SCOPE", "射程 RANGE", "稳定 STABILITY", "伤害 DAMAGE"};
   const char* objs[4] = {"Scope", "Range", "Stability", "Damage"};
   const Vec4 tints[4] = {{0.45f, 0.8f, 1, 1}, {0.5f, 1, 0.5f, 1}, {1, 0.85f, 0.35f, 1}, {1, 0.45f, 0.35f, 1}};
   Image* bars[4];
   for (int i = 0; i < 4; ++i) {
-    const float y = 135 - 90.0f * i;
+    const float y = (135 - 90.0f * i) * height / 420.0f;
     label(card, std::string(objs[i]) + "Caption", kCenter, Vec2(-185, y), Vec2(290, 60), names[i], 32, kWhite,
           TextAnchor::MiddleLeft);
     sliced(uib::image(card, std::string(objs[i]) + "Back", kCenter, Vec2(155, y), Vec2(340, 40), "BarBack"));

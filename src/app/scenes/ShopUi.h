@@ -82,7 +82,7 @@ struct Bars {
   Image *scope, *range, *stability, *damage;
 };
 // The four stat bars on a dark card at the right of the screen.
-Bars statsCard(GameObject* parent, Vec2 pos);
+Bars statsCard(GameObject* parent, Vec2 pos, float height = 420);
 // Coin balance, top right.
 Text* coinBox(GameObject* parent);
 // "Not enough coins", with its close button.
