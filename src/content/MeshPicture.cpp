@@ -56,8 +56,8 @@ ImageData renderMeshes(const std::vector<std::pair<MeshData, glm::mat4>>& meshes
         const glm::vec3 c = i < m.colors.size() ? glm::vec3(m.colors[i]) : glm::vec3(0.8f);
         const float lit = 0.45f + 0.65f * std::max(0.0f, glm::dot(n, sun));
         // Blinn highlight towards the viewer on metal.
-        const float spec = std::pow(std::max(0.0f, glm::dot(n, glm::normalize(sun - f))), 24.0f) * 0.55f * metalness(c);
-        col[k] = glm::min(c * lit + glm::vec3(spec), glm::vec3(1));
+        const float specular = std::pow(std::max(0.0f, glm::dot(n, glm::normalize(sun - f))), 24.0f) * 0.55f * metalness(c);
+        col[k] = glm::min(c * lit + glm::vec3(specular), glm::vec3(1));
       }
       // Back-face cull: clockwise from outside means the face normal points at the viewer.
       const glm::vec3 fn = glm::cross(wp[1] - wp[0], wp[2] - wp[0]);
