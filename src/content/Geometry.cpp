@@ -1,7 +1,11 @@
 #include "content/Geometry.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <map>
+#include <set>
+#include <tuple>
 #include <glm/gtc/matrix_transform.hpp>
 
 namespace ws::content {
@@ -322,6 +326,59 @@ MeshData icosphere(int subdivisions, const glm::vec4& color) {
     m.indices.insert(m.indices.end(), {a, b, c});
   }
   return m;
+}
+
+MeshData clusterVertices(const MeshData& m, float cell) {
+  MeshData out;
+  out.name = m.name + "_Far";
+  if (!(cell > 0.0f)) return m;
+  // Colours are keyed to a 1/32 step, so a beak or a wing band keeps its own vertices.
+  using Key = std::tuple<int, int, int, int, uint32_t>;
+  std::map<Key, uint32_t> cluster;
+  std::vector<uint32_t> remap(m.positions.size());
+  std::vector<int> count;
+  for (size_t i = 0; i < m.positions.size(); ++i) {
+    const glm::vec3 q = glm::floor(m.positions[i] / cell);
+    const glm::vec4 c = i < m.colors.size() ? m.colors[i] : glm::vec4(1.0f);
+    uint32_t rgba = 0;
+    for (int k = 0; k < 4; ++k) rgba = rgba << 8 | uint32_t(std::clamp(int(c[k] * 32.0f), 0, 255));
+    const int part = i < m.parts.size() ? m.parts[i] : 0;
+    auto [it, fresh] = cluster.try_emplace(Key{part, int(q.x), int(q.y), int(q.z), rgba}, uint32_t(out.positions.size()));
+    if (fresh) {
+      out.positions.push_back(glm::vec3(0.0f));
+      out.normals.push_back(glm::vec3(0.0f));
+      if (!m.colors.empty()) out.colors.push_back(glm::vec4(0.0f));
+      if (!m.uvs.empty()) out.uvs.push_back(glm::vec2(0.0f));
+      if (!m.parts.empty()) out.parts.push_back(uint8_t(part));
+      count.push_back(0);
+    }
+    const uint32_t v = it->second;
+    remap[i] = v;
+    out.positions[v] += m.positions[i];
+    if (i < m.normals.size()) out.normals[v] += m.normals[i];
+    if (!m.colors.empty()) out.colors[v] += c;
+    if (!m.uvs.empty() && i < m.uvs.size()) out.uvs[v] += m.uvs[i];
+    ++count[v];
+  }
+  for (size_t v = 0; v < out.positions.size(); ++v) {
+    const float n = float(count[v]);
+    out.positions[v] /= n;
+    const float l = glm::length(out.normals[v]);
+    out.normals[v] = l > 1e-6f ? out.normals[v] / l : glm::vec3(0, 1, 0);
+    if (!out.colors.empty()) out.colors[v] /= n;
+    if (!out.uvs.empty()) out.uvs[v] /= n;
+  }
+  // One of each triangle, whichever corner it starts from.
+  std::set<std::array<uint32_t, 3>> kept;
+  for (size_t t = 0; t + 2 < m.indices.size(); t += 3) {
+    std::array<uint32_t, 3> tri{remap[m.indices[t]], remap[m.indices[t + 1]], remap[m.indices[t + 2]]};
+    if (tri[0] == tri[1] || tri[1] == tri[2] || tri[0] == tri[2]) continue;
+    std::array<uint32_t, 3> key = tri;
+    std::rotate(key.begin(), std::min_element(key.begin(), key.end()), key.end());
+    if (!kept.insert(key).second) continue;
+    out.indices.insert(out.indices.end(), tri.begin(), tri.end());
+  }
+  return out;
 }
 
 void flatShade(MeshData& m) {

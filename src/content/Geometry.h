@@ -59,6 +59,9 @@ MeshData ellipsoid(const glm::vec3& radii, int segments, int rings, const glm::v
 // Subdivided icosahedron of radius 1 with outward triangles.
 MeshData icosphere(int subdivisions, const glm::vec4& color);
 
+// A coarser copy for drawing far away: vertices of the same part and colour that fall in one
+// cube of side `cell` become one (their average), and triangles left without area go.
+MeshData clusterVertices(const MeshData& m, float cell);
 // Rebuilds the mesh so every triangle has its own vertices and face normal.
 void flatShade(MeshData& m);
 void setColor(MeshData& m, const glm::vec4& color);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <set>
 
 #include "ContentFixtures.h"
@@ -196,6 +197,40 @@ TEST(PropTest, LayoutKeepsTheStandClearAndTheLakeEmpty) {
     EXPECT_EQ(stands, 1);
     EXPECT_GT(layout.size(), 300u);
   }
+}
+
+// Merging never joins two parts or two colours (a wing would be dragged by the body, a
+// beak painted brown), and a fine enough cell changes nothing.
+TEST(ClusterTest, MergesWithinAPartAndAColourOnly) {
+  MeshData m = ellipsoid({1, 1, 1}, 12, 8, glm::vec4(1, 0, 0, 1));
+  m.parts.assign(m.positions.size(), 0);
+  MeshData wing = ellipsoid({1, 1, 1}, 12, 8, glm::vec4(0, 0, 1, 1));  // the same place, another part
+  const size_t first = m.positions.size();
+  appendMesh(m, wing);
+  m.parts.resize(m.positions.size(), 1);
+  MeshData beak = ellipsoid({1, 1, 1}, 12, 8, glm::vec4(1, 1, 0, 1));  // same part as the body, another colour
+  appendMesh(m, beak);
+  m.parts.resize(m.positions.size(), 0);
+  ASSERT_EQ(first * 3, m.positions.size());
+
+  const MeshData coarse = clusterVertices(m, 0.5f);
+  EXPECT_EQ(meshProblem(coarse), "");
+  EXPECT_LT(coarse.triangleCount(), m.triangleCount());
+  std::set<std::pair<int, std::array<float, 4>>> kinds;
+  for (size_t i = 0; i < coarse.positions.size(); ++i) {
+    const glm::vec4 c = coarse.colors[i];
+    kinds.insert({coarse.parts[i], {c.r, c.g, c.b, c.a}});
+  }
+  const std::set<std::pair<int, std::array<float, 4>>> expected = {
+      {0, {1, 0, 0, 1}}, {1, {0, 0, 1, 1}}, {0, {1, 1, 0, 1}}};
+  EXPECT_EQ(kinds, expected) << "every vertex keeps one part and one colour";
+  for (size_t t = 0; t < coarse.indices.size(); t += 3)
+    EXPECT_TRUE(coarse.parts[coarse.indices[t]] == coarse.parts[coarse.indices[t + 1]] &&
+                coarse.parts[coarse.indices[t]] == coarse.parts[coarse.indices[t + 2]])
+        << "triangle " << t / 3 << " spans two parts";
+
+  const MeshData same = clusterVertices(m, 1e-4f);
+  EXPECT_EQ(same.triangleCount(), m.triangleCount());
 }
 
 TEST(CreatureTest, PartsPivotsAndPointsAreWhereClipsExpectThem) {

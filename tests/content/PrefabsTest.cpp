@@ -5,6 +5,7 @@
 #include <cmath>
 #include <set>
 
+#include "ContentFixtures.h"
 #include "PrefabFixture.h"
 #include "app/scenes/HuntingScene.h"
 #include "content/Guns.h"
@@ -207,6 +208,33 @@ TEST_F(Prefabs, FlyingBirdsMeetTheWallsAndTheTerrainOfTheHuntingGround) {
     w().destroy(b);
     frames(1);
   }
+}
+
+// A far bird is drawn from a coarser hull: under two thirds of the triangles, the same size, every
+// vertex still on a part of the near hull, and chosen only while the bird looks small.
+TEST_F(Prefabs, FlyingBirdsHaveACoarserHullForFarAway) {
+  const PrefabRef birds[] = {duckPrefab(DuckVariant::Brown), duckPrefab(DuckVariant::Mallard), duckPrefab(DuckVariant::White),
+                             eaglePrefab()};
+  for (const PrefabRef& prefab : birds) {
+    GameObject* b = w().instantiate(prefab, Vec3(300, 40, 300), math::identity());
+    const MeshRenderer* hull = nullptr;
+    for (const MeshRenderer* r : b->getComponentsInChildren<MeshRenderer>())
+      if (r->gameObject()->name == "Hull") hull = r;
+    ASSERT_TRUE(hull && hull->farMesh) << b->name;
+    const MeshData &near = *hull->mesh, &far = *hull->farMesh;
+    EXPECT_EQ(meshProblem(far), "") << b->name;
+    EXPECT_LE(far.triangleCount() * 10, near.triangleCount() * 6) << b->name << ": " << far.triangleCount() << " of "
+                                                                    << near.triangleCount();
+    EXPECT_GE(far.triangleCount() * 4, near.triangleCount()) << b->name;
+    const Vec3 nearSize = near.boundsMax() - near.boundsMin(), farSize = far.boundsMax() - far.boundsMin();
+    // Merging pulls the tips in by at most a cell (a twelfth of the middle side) each way.
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(farSize[k], nearSize[k], 0.15f * nearSize[k] + 0.1f) << b->name << " axis " << k;
+    const std::set<uint8_t> nearParts(near.parts.begin(), near.parts.end()), farParts(far.parts.begin(), far.parts.end());
+    EXPECT_EQ(farParts, nearParts) << b->name << ": the wings keep their own vertices";
+    EXPECT_GT(hull->farBelowPixels, 40.0f) << "a duck at its usual 30-60 px is drawn coarse";
+    w().destroy(b);
+  }
+  frames(1);
 }
 
 TEST_F(Prefabs, ThePlayerRigHasItsCamerasFirePositionAndNineGunsInCatalogueOrder) {

@@ -124,6 +124,35 @@ TEST_F(RenderWorld, DrawListCullsByLayerAndFrustumAndSortsForDrawing) {
   EXPECT_EQ(names(plan.passes[0].opaque), (std::vector<std::string>{"OnHiddenLayer"}));
 }
 
+// A renderer's far mesh is drawn while its bounds span fewer pixels of the camera's height
+// than it asks, at whatever screen size: a unit cube under a 60-degree camera spans
+// 0.866 * H / d pixels.
+TEST_F(RenderWorld, TheFarMeshIsDrawnWhileTheObjectLooksSmall) {
+  auto coarse = std::make_shared<const MeshData>(primitives::box(Vec3(1)));
+  content = [&](World& w, Scene&) {
+    camera(w, Vec3(0), Vec3(0));
+    for (float z : {5.0f, 10.0f, 20.0f}) {
+      MeshRenderer* r = cube(w, "Cube" + std::to_string(int(z)), Vec3(0, 0, z));
+      r->farMesh = coarse;
+      r->farBelowPixels = 40.0f;
+    }
+  };
+  load();
+  Camera::main()->fieldOfView = 60.0f;
+  struct Case {
+    int height;
+    std::vector<std::string> far;
+  };
+  // At 360 px high a cube spans 62, 31 and 16 px; at 1080, 187, 94 and 47.
+  for (const Case& c : {Case{360, {"Cube10", "Cube20"}}, Case{1080, {}}}) {
+    FramePlan plan = collectDrawList(world, c.height * 16 / 9, c.height);
+    std::vector<std::string> far;
+    for (const DrawItem& d : plan.passes[0].opaque)
+      if (d.mesh == coarse.get()) far.push_back(d.renderer->gameObject()->name);
+    EXPECT_EQ(far, c.far) << c.height;
+  }
+}
+
 TEST_F(RenderWorld, CamerasDrawInDepthOrderAndDisabledOnesNotAtAll) {
   content = [&](World& w, Scene&) {
     GameObject* gun = camera(w, Vec3(0), Vec3(0), "Untagged");

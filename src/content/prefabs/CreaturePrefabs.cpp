@@ -1,9 +1,11 @@
 #include "content/prefabs/CreaturePrefabs.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
 #include <set>
 
+#include "content/Geometry.h"
 #include "content/prefabs/ContentCache.h"
 #include "content/prefabs/LayerTable.h"
 #include "platform/audio/Audio.h"
@@ -256,6 +258,21 @@ MeshPtr flyingBirdMesh(Creature c) {
   return made.emplace(c, std::make_shared<const MeshData>(std::move(merged))).first->second;
 }
 
+// The flying bird for far away: its hull merged to cubes of a twelfth of its middle side,
+// two fifths of the triangles, which a bird under kFarBirdPixels is too small to show.
+constexpr float kFarBirdPixels = 72.0f;
+MeshPtr farBirdMesh(Creature c) {
+  static std::mutex lock;
+  static std::map<Creature, MeshPtr> made;
+  MeshPtr near = flyingBirdMesh(c);
+  std::lock_guard<std::mutex> hold(lock);
+  if (auto it = made.find(c); it != made.end()) return it->second;
+  glm::vec3 size = near->boundsMax() - near->boundsMin();
+  std::sort(&size[0], &size[0] + 3);  // the middle side: a wingspan would make an eagle a blob
+  MeshData far = clusterVertices(*near, size[1] / 12.0f);
+  return made.emplace(c, std::make_shared<const MeshData>(std::move(far))).first->second;
+}
+
 // The model's parts as child objects of "Model", the two named points, the clip player.
 // With `hull`, the body's mesh sits on a child "Hull" of the Body part, which carries the
 // outline (so the beating wings, its siblings, are drawn once each).
@@ -283,6 +300,8 @@ void buildBody(GameObject& root, Creature c, float scale, int layer, bool hull =
   if (hull) {
     // One draw a bird: the hull's mesh carries the wings, which follow their own parts.
     MeshRenderer* r = made["Body"]->transform().find("Hull")->gameObject()->getComponent<MeshRenderer>();
+    r->farMesh = farBirdMesh(c);
+    r->farBelowPixels = kFarBirdPixels;
     r->addPart(&r->transform());
     for (size_t i = 0; i < m.parts.size(); ++i)
       if (m.parts[i].parent == "Body") r->addPart(&made[m.parts[i].name]->transform());

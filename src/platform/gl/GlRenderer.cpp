@@ -300,16 +300,21 @@ struct GlRenderer::Impl {
     boundTex[unit] = tex;
   }
 
-  GpuMesh* mesh(const MeshRenderer* r) {
-    const MeshData* md = r->mesh.get();
+  GpuMesh* mesh(const MeshRenderer* r) { return mesh(r->mesh); }
+  // The mesh a draw chose: the renderer's own, or its far one.
+  GpuMesh* mesh(const DrawItem& d) {
+    return d.renderer->farMesh && d.mesh == d.renderer->farMesh.get() ? mesh(d.renderer->farMesh) : mesh(d.renderer);
+  }
+  GpuMesh* mesh(const MeshPtr& owner) {
+    const MeshData* md = owner.get();
     auto it = meshes.find(md);
     if (it != meshes.end()) {
-      if (it->second.ref.lock() == r->mesh) return &it->second;
+      if (it->second.ref.lock() == owner) return &it->second;
       freeMesh(it->second);
       meshes.erase(it);
     }
     GpuMesh g;
-    g.ref = r->mesh;
+    g.ref = owner;
     upload(*md, g);
     return &(meshes[md] = g);
   }
@@ -453,26 +458,32 @@ struct GlRenderer::Impl {
     bind(0, tex ? texture(tex, true) : white);
     setParams(*p, &m);
     if (m.doubleSided()) glDisable(GL_CULL_FACE);
-    GpuMesh* g = mesh(d.renderer);
+    GpuMesh* g = mesh(d);
     glBindVertexArray(g->vao);
     glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
     if (m.doubleSided()) glEnable(GL_CULL_FACE);
-    if (d.outline) {
-      Program* o = program("outline", "", glsl::kOutlineVertex, glsl::kOutlineFragment);
-      if (!o) return;
-      glUseProgram(o->id);
-      passUniforms(*o, plan, pass);
-      glUniformMatrix4fv(o->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
-      partUniforms(*o, d.renderer);
-      glUniformMatrix3fv(o->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
-      Vec4 oc = d.outline->color;
-      glUniform4f(o->loc("ws_color"), oc.r, oc.g, oc.b, oc.a);
-      glUniform1f(o->loc("ws_width"), d.outline->width);
-      // The hull's back faces show only round the silhouette.
-      glCullFace(GL_FRONT);
-      glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
-      glCullFace(GL_BACK);
-    }
+  }
+
+  // A pass's outlines come after its opaque meshes: one program for them all (each switch
+  // costs a software renderer), and each hull's inside is hidden by the depth its mesh left.
+  void drawOutline(const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
+    Program* o = program("outline", "", glsl::kOutlineVertex, glsl::kOutlineFragment);
+    if (!o) return;
+    glUseProgram(o->id);
+    passUniforms(*o, plan, pass);
+    glUniformMatrix4fv(o->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+    partUniforms(*o, d.renderer);
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix3fv(o->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+    Vec4 oc = d.outline->color;
+    glUniform4f(o->loc("ws_color"), oc.r, oc.g, oc.b, oc.a);
+    glUniform1f(o->loc("ws_width"), d.outline->width);
+    GpuMesh* g = mesh(d);
+    glBindVertexArray(g->vao);
+    // The hull's back faces show only round the silhouette.
+    glCullFace(GL_FRONT);
+    glDrawElements(GL_TRIANGLES, g->count, GL_UNSIGNED_INT, nullptr);
+    glCullFace(GL_BACK);
   }
 
   void drawSky(const FramePlan& plan, const CameraPass& pass, const Material& m, const MeshRenderer* meshRenderer) {
@@ -1009,6 +1020,8 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
     if (clear) glClear(clear);
     glDisable(GL_SCISSOR_TEST);
     for (const DrawItem& d : pass.opaque) m.drawMesh(plan, pass, d);
+    for (const DrawItem& d : pass.opaque)
+      if (d.outline) m.drawOutline(plan, pass, d);
     // The sky sits on the far plane: drawn after the opaque meshes, it shades only what they left.
     if (pass.drawSky) m.drawSky(plan, pass, plan.settings->skybox, nullptr);
     for (const DrawItem& d : pass.sky) m.drawSky(plan, pass, *d.material, d.renderer);
@@ -1016,7 +1029,10 @@ RenderStats GlRenderer::render(World& w, int width, int height) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
       glDepthMask(GL_FALSE);
-      for (const DrawItem& d : pass.transparent) m.drawMesh(plan, pass, d);
+      for (const DrawItem& d : pass.transparent) {
+        m.drawMesh(plan, pass, d);
+        if (d.outline) m.drawOutline(plan, pass, d);
+      }
       glDepthMask(GL_TRUE);
       glDisable(GL_BLEND);
     }

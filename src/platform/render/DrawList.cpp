@@ -28,6 +28,14 @@ bool boxInFrustum(const Mat4& mvp, const Bounds& b) {
   return true;
 }
 
+// How many pixels of the pass's height a box's largest side spans at a distance (a sphere's
+// worth, whichever way it turns).
+float spanPixels(const Bounds& b, const Mat4& model, const CameraPass& pass, float distance) {
+  const Vec3 size = b.size() * Vec3(glm::length(Vec3(model[0])), glm::length(Vec3(model[1])), glm::length(Vec3(model[2])));
+  const float side = std::max(size.x, std::max(size.y, size.z));
+  return side * pass.projection[1][1] * 0.5f * float(pass.height) / std::max(distance, 0.001f);
+}
+
 FramePlan collectDrawList(World& w, int width, int height) {
   FramePlan plan;
   plan.width = width;
@@ -99,6 +107,9 @@ FramePlan collectDrawList(World& w, int width, int height) {
       }
       Vec3 centre = Vec3(models[i] * Vec4(r->localBounds().center(), 1.0f));
       item.distance = glm::length(centre - pass.position);
+      if (r->farMesh && !r->farMesh->indices.empty() &&
+          spanPixels(r->localBounds(), models[i], pass, item.distance) < r->farBelowPixels)
+        item.mesh = r->farMesh.get();
       (r->material.transparent() ? pass.transparent : pass.opaque).push_back(item);
     }
     std::sort(pass.opaque.begin(), pass.opaque.end(),

@@ -58,6 +58,9 @@ struct FramePlan {
 bool boxInFrustum(const Mat4& mvp, const Bounds& b);
 
 FramePlan collectDrawList(World& w, int width, int height);
+// How many pixels of a pass's height the largest side of a box spans at a distance; a
+// renderer's farMesh is drawn below its farBelowPixels.
+float spanPixels(const Bounds& b, const Mat4& model, const CameraPass& pass, float distance);
 
 // The pass whose picture the frame shows: the last in drawing order that clears colour over
 // the whole screen (a gun camera only adds to it). Null when no camera draws.

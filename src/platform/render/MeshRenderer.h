@@ -31,6 +31,11 @@ class MeshRenderer : public Component {
   Mat4 partMatrix(size_t k) const;
   // Mesh bounds in the object's own space (cached per mesh).
   const Bounds& localBounds() const;
+  // A coarser mesh of the same shape (and parts), drawn instead while the mesh's bounds span
+  // fewer than farBelowPixels of a camera's height: a far animal's triangles cost the
+  // software renderer as much as a near one's.
+  MeshPtr farMesh;
+  float farBelowPixels = 0;
 
  private:
   struct Part {
