@@ -1,6 +1,7 @@
 #include <spdlog/spdlog.h>
 
 #include <fstream>
+#include <future>
 #include <iostream>
 #include <nlohmann/json.hpp>
 
@@ -35,9 +36,6 @@ bool headlessScreenshot(World& w, const std::string& path, std::string& error) {
 int runWindowed(const RunOptions& o) {
   nlohmann::json steps;
   if (!loadScenario(o, steps)) return 2;
-  std::unique_ptr<Game> game = startGame(o, false);
-  World& w = game->world();
-
   DesktopOptions d;
   d.width = o.width;
   d.height = o.height;
@@ -46,6 +44,19 @@ int runWindowed(const RunOptions& o) {
   d.screenshot = o.screenshot;
   d.quitAfterScreenshot = o.scenario.empty() && !o.screenshot.empty();
   d.msaa = settings().getInt("render.msaa", -1, 0, 16);
+
+  // The window and its GL context take longer to make than the game takes to start: the
+  // game starts on a thread of its own meanwhile (it touches nothing of SDL or GL), and is
+  // handed back before its first frame.
+#ifdef __EMSCRIPTEN__  // no threads in the page
+  std::unique_ptr<Game> game = startGame(o, false);
+  DesktopWindow window = openDesktopWindow(d);
+#else
+  std::future<std::unique_ptr<Game> > starting = std::async(std::launch::async, [&o] { return startGame(o, false); });
+  DesktopWindow window = openDesktopWindow(d);
+  std::unique_ptr<Game> game = starting.get();
+#endif
+  World& w = game->world();
 
   // A scenario in a window: its steps run inside the loop, one frame at a time, so the
   // picture is real; screenshot steps wait for the frame to be drawn.
@@ -75,7 +86,7 @@ int runWindowed(const RunOptions& o) {
   }
   // The desktop loop draws and takes input through SDL; the sound device is given here.
   if (!w.audio().backend()) installOpenAlAudio(w);
-  int r = runDesktop(w, d, perFrame);
+  int r = runDesktop(w, d, perFrame, std::move(window));
   if (!o.dumpState.empty()) {
     std::ofstream f(o.dumpState);
     f << automation.dump().dump(2) << "\n";

@@ -1,5 +1,6 @@
 #include "frontend/BuyNewGunTutorial.h"
 
+#include "frontend/GunCatalogue.h"
 #include "platform/store/Store.h"
 #include "platform/ui/Ui.h"
 #include "progress/StoredKeys.h"
@@ -12,7 +13,7 @@ BuyNewGunTutorial::BuyNewGunTutorial() {
   publish("GunSelectButton", &BuyNewGunTutorial::GunSelectButton);
 }
 
-bool BuyNewGunTutorial::pending() const { return store().getInt(keys::kBuynewGun) == 1; }
+bool BuyNewGunTutorial::pending() const { return running_ && store().getInt(keys::kBuynewGun) == 1; }
 
 void BuyNewGunTutorial::show(int i, bool on) {
   if (i >= 0 && static_cast<size_t>(i) < Panels.size())
@@ -27,12 +28,15 @@ void BuyNewGunTutorial::gunsClickable(bool on) {
 
 void BuyNewGunTutorial::start() {
   for (size_t i = 0; i < Panels.size(); ++i) show(static_cast<int>(i), false);
+  // A walk to a locked gun would end on a tile that selects nothing: it keeps its flag and
+  // runs on the first visit after the gun is owned.
+  running_ = store().getInt(keys::kBuynewGun) == 1 && guns::owned(kGun);
   // Not pending: the guns are left to the first visit's tutorial, which locks all but one
   // while it runs and opens them all once it is done.
   if (!pending()) return;
   gunsClickable(false);
-  if (Guns.size() > 1)
-    if (Button* b = Guns[1].get()) b->interactable = true;
+  if (Guns.size() > static_cast<size_t>(kGun))
+    if (Button* b = Guns[static_cast<size_t>(kGun)].get()) b->interactable = true;
   show(0, true);
 }
 

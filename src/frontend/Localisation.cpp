@@ -6,7 +6,7 @@
 namespace ws {
 namespace {
 
-constexpr std::array<std::pair<std::string_view, const char*>, 25> kStrings = {{
+constexpr std::array<std::pair<std::string_view, const char*>, 26> kStrings = {{
     {"Guns.RequiredForLevel03", "第3关必备  REQUIRED FOR LEVEL 3"},
     {"Guns.RequiredForLevel05", "第5关必备  REQUIRED FOR LEVEL 5"},
     {"Guns.RequiredForLevel07", "第7关必备  REQUIRED FOR LEVEL 7"},
@@ -35,6 +35,9 @@ constexpr std::array<std::pair<std::string_view, const char*>, 25> kStrings = {{
     {"Platform.用户不存在", "用户不存在  No such player"},
     {"Platform.请输入真实姓名", "请输入真实姓名  Please enter your real name"},
     {"Platform.身份证信息有误，请重新输入", "身份证信息有误，请重新输入  Wrong ID card details, please try again"},
+    // The line under any other message of the platform, which is shown as it came (a key
+    // outside the messages' own, so no message can stand for it).
+    {"Online.PlatformMessage", "游戏服务的消息  Message from the game service"},
 }};
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "level/LevelEndCues.h"
 
+#include "frontend/BuyNewGunTutorial.h"
+#include "frontend/GunCatalogue.h"
 #include "level/GameManager.h"
 #include "level/GamePlayController.h"
 #include "platform/store/Store.h"
@@ -45,6 +47,16 @@ void LevelEndCues::update() {
     promptShown_ = true;
     openPrompt();
   }
+  askForWalkOnceTaken();
+}
+
+// The walk leads to the gun in the shop, so it is worth asking for only once the gun is the
+// player's; asked for on the offer alone, a turned-down gun would be its locked last step.
+void LevelEndCues::askForWalkOnceTaken() {
+  if (!walkGunOffered_ || !guns::owned(BuyNewGunTutorial::kGun)) return;
+  walkGunOffered_ = false;
+  if (store().getInt(keys::kNewGunOffered) == 0)
+    store().setAll({{keys::kNewGunOffered, int32_t{1}}, {keys::kBuynewGun, int32_t{1}}});
 }
 
 void LevelEndCues::openPrompt() {
@@ -54,10 +66,7 @@ void LevelEndCues::openPrompt() {
   if (gun > 0 && store().getInt(keys::gunOwnedKey(gun)) != 1) {
     Handle<GameObject> popUps[] = {gm->NewGun_PopUp, gm->NewGun2_PopUp, gm->NewGun3_PopUp, gm->NewGun4_PopUp};
     if (GameObject* p = popUps[gun - 1].get()) p->setActive(true);
-    // The first offer also asks for the menu's walk to the shop's gun list, once.
-    if (store().getInt(keys::kNewGunOffered) == 0) {
-      store().setAll({{keys::kNewGunOffered, int32_t{1}}, {keys::kBuynewGun, int32_t{1}}});
-    }
+    walkGunOffered_ = gun == BuyNewGunTutorial::kGun;
     return;
   }
   if (asksForRating(L) && gm->RateUsPanel) {

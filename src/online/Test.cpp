@@ -25,10 +25,12 @@ void setText(const Handle<Text>& t, const std::string& s) {
   if (Text* x = t.get()) x->text = s;
 }
 // The platform answers in Chinese: the messages it is known to send are shown with their
-// English from the localisation table; any other is shown as it came.
+// English from the localisation table; any other keeps its own text, with a line below
+// that says in both languages where it came from.
 std::string shown(const std::string& msg) {
-  const char* s = localised("Platform." + msg);
-  return s ? s : msg;
+  if (const char* s = localised("Platform." + msg)) return s;
+  const char* from = localised("Online.PlatformMessage");
+  return msg + "\n" + (from ? from : "Message from the game service");
 }
 std::string failureText() {
   const char* s = localised("Platform.Failure");

@@ -49,8 +49,8 @@ inline constexpr const char* kRewardJournal = "RewardJournal";
 // One-time tutorials and pop-ups (int flags, 1 = done/shown).
 inline constexpr const char* kIsFirstTime = "isFirstTime";        // main-menu tutorial completed
 inline constexpr const char* kBuynewGun = "buynewGun";            // buy-new-gun tutorial pending
-// Our own key: a level-complete screen has offered a new gun, so the buy-new-gun walk is
-// asked for once.
+// Our own key: the new-gun walk's gun has been taken from a level-complete screen's offer,
+// so the buy-new-gun walk has been asked for (once).
 inline constexpr const char* kNewGunOffered = "NewGunOffered";
 inline constexpr const char* kFirstTymeScope = "FirstTymeScope";  // scope tutorial shown
 inline constexpr const char* kIsFirstScope = "isFirstScope";      // first pistol scope used (written only)

@@ -153,6 +153,7 @@ TEST_F(TutorialTest, OnAFirstVisitTheLevelsButtonOpensTheGridWithoutTheCardsTap)
 
 TEST_F(TutorialTest, NewGunWalkRunsOnlyWhileItsFlagHoldsOne) {
   store().setInt(keys::kBuynewGun, 1);
+  store().setInt(keys::gunOwnedKey(1), 1);
   menu();
   EXPECT_EQ(hints(), std::vector<std::string>{"NewGunPanel0"});
   click("ShopButton");
@@ -166,6 +167,27 @@ TEST_F(TutorialTest, NewGunWalkRunsOnlyWhileItsFlagHoldsOne) {
   click("ShopButton");
   EXPECT_EQ(clickableGuns().size(), 9u);
   EXPECT_TRUE(hints().empty());
+}
+
+// A flag left by an older game for a gun the player turned down: the walk would end on a
+// locked tile, so it waits, with every gun open, until the gun is the player's.
+TEST_F(TutorialTest, NewGunWalkWaitsWhileItsGunIsLocked) {
+  store().setInt(keys::kBuynewGun, 1);
+  menu();
+  EXPECT_TRUE(hints().empty());
+  click("ShopButton");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(clickableGuns().size(), 9u);
+  click("ShopPanel/GunTile1");
+  click("CloseShop");
+  EXPECT_TRUE(hints().empty());
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 1);
+
+  store().setInt(keys::gunOwnedKey(1), 1);
+  menu();
+  EXPECT_EQ(hints(), std::vector<std::string>{"NewGunPanel0"});
+  click("ShopButton");
+  EXPECT_EQ(clickableGuns(), std::vector<int>{1});
 }
 
 TEST_F(TutorialTest, TheTutorialLevelIsReachedFromSettings) {

@@ -458,11 +458,24 @@ TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
   winLevel(1);
   EXPECT_TRUE(shown(gm().NewGun_PopUp));
-  // The first offer asks for the menu's new-gun walk; the walk's end clears it, and later
-  // offers do not ask again.
-  EXPECT_EQ(store().getInt(keys::kBuynewGun), 1);
-  store().setInt(keys::kBuynewGun, 0);
+  // The menu's new-gun walk leads to this gun, so an offer turned down asks for nothing and
+  // leaves the once-only ask to a later take.
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
+  gm().ContinueButton();
+  frames(2);
+  EXPECT_FALSE(shown(gm().NewGun_PopUp));
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
+  EXPECT_EQ(store().getInt(keys::kNewGunOffered), 0);
+
+  loadLevel(1);
+  winLevel(1);
+  ASSERT_TRUE(shown(gm().NewGun_PopUp));  // offered again, still locked
   gm().BuyButton();
+  frames(1);
+  // Taken: the walk is asked for; the walk's end clears it, and later offers do not ask again.
+  EXPECT_EQ(store().getInt(keys::kBuynewGun), 1);
+  EXPECT_EQ(store().getInt(keys::kNewGunOffered), 1);
+  store().setInt(keys::kBuynewGun, 0);
   EXPECT_TRUE(shown(gm().UnlockedGunPanel));
   gm().ContinueButton();
   EXPECT_FALSE(shown(gm().NewGun_PopUp));
@@ -475,7 +488,10 @@ TEST_F(LevelTest, TheLevelCompleteScreenOffersAMissingGunOrAsksForARating) {
   loadLevel(3);
   winLevel(3);
   EXPECT_TRUE(shown(gm().NewGun2_PopUp));
+  gm().BuyButton2();
+  frames(1);
   EXPECT_EQ(store().getInt(keys::kBuynewGun), 0);
+  gm().ContinueButton2();
 
   loadLevel(4);
   winLevel(4);

@@ -81,16 +81,18 @@ TEST_F(OnlineTest, ServerValuesAreBoundedBeforeTheyAreShownOrStored) {
   EXPECT_EQ(store().getString(keys::kUserId), "");
   EXPECT_EQ(text("LoadingText"), "哦，出错了  Oops, something went wrong");
 
+  // The platform's own text is cut; the line saying what it is follows it whole.
   const std::string flood(300000, 'x');
+  const std::string cut = std::string(adplatform::kMaxShownChars, 'x') + "\n游戏服务的消息  Message from the game service";
   for (bool setIdCard : {false, true}) {
     SCOPED_TRACE(setIdCard ? "submit" : "login");
     if (setIdCard) {
       t->Verify->setActive(true);
       t->ProcessJsonData2(R"({"errno":1,"data":{"can_entry_game":0,"msg":")" + flood + R"("}})");
-      EXPECT_EQ(text("Message"), std::string(adplatform::kMaxShownChars, 'x'));
+      EXPECT_EQ(text("Message"), cut);
     } else {
       t->ProcessJsonData(R"({"errno":"0","msg":")" + flood + R"("})");
-      EXPECT_EQ(text("LoadingText"), std::string(adplatform::kMaxShownChars, 'x'));
+      EXPECT_EQ(text("LoadingText"), cut);
     }
   }
   // Cut at a character, never inside one.

@@ -87,7 +87,8 @@ TEST_F(OnlineTest, RefusedLoginShowsTheServiceTextAndKeepsTheStoredId) {
   platform->setBehaviour(StandinEndpoint::Login, refuse);
   startGame([] { store().setString(keys::kUserId, "0123456789abcdef"); });
   click("Agree");
-  ASSERT_TRUE(until([&] { return text("LoadingText") == "服务器维护中"; }));
+  // A message the game does not know keeps its own text, with a line that says what it is.
+  ASSERT_TRUE(until([&] { return text("LoadingText") == "服务器维护中\n游戏服务的消息  Message from the game service"; }));
   frames(30);
   EXPECT_EQ(scene(), "Start");
   EXPECT_TRUE(active("Loading"));
@@ -232,10 +233,17 @@ TEST_F(OnlineTest, AnswerReadersFollowTheStateTable) {
        "签名错误  The request's signature was refused", ""},
       {"login not an object", false, R"(["errno","1"])", false, false, "哦，出错了  Oops, something went wrong", ""},
       {"submit errno text 1", true, R"({"errno":"1","data":{"can_entry_game":1}})", true, true, "", ""},
-      {"submit refused", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})", false, true, "", "未成年"},
+      {"login errno 3 with an unknown msg", false, R"({"errno":"3","msg":"账号已封禁"})", false, false,
+       "账号已封禁\n游戏服务的消息  Message from the game service", ""},
+      {"submit refused", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"未成年"}})", false, true, "",
+       "未成年\n游戏服务的消息  Message from the game service"},
+      {"submit refused with a known msg", true, R"({"errno":1,"data":{"can_entry_game":0,"msg":"请输入真实姓名"}})", false, true,
+       "", "请输入真实姓名  Please enter your real name"},
       {"submit can 5", true, R"({"errno":1,"data":{"can_entry_game":5,"msg":"x"}})", false, true,
        "哦，出错了  Oops, something went wrong", ""},
       {"submit errno 0", true, R"({"errno":0,"msg":"用户不存在"})", false, true, "用户不存在  No such player", ""},
+      {"submit errno 0 with an unknown msg", true, R"({"errno":0,"msg":"Service busy"})", false, true,
+       "Service busy\n游戏服务的消息  Message from the game service", ""},
       {"submit garbage", true, "<html>", false, true, "哦，出错了  Oops, something went wrong", ""},
   };
   for (const Case& c : cases) {

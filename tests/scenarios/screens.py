@@ -3,12 +3,14 @@
 # the aim and shoot steps, writes its screenshots (into $WS_SHOTS when set, to be looked at)
 # and checks what the UI's own rectangles and strings say, never pixels.
 #   screens.py GAME [CASE ...]
+import http.server
 import json
 import os
 import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import zlib
 
 SHAPES = [(1280, 720), (2340, 1080)]
@@ -316,6 +318,68 @@ def board_heading(game, shape):
             check(inside(u["ink"], panel["rect"], 24 * k), "%s clear of the board's edge" % u["path"])
 
 
+# ------------------------------------ a message of the game service the game does not know
+
+FROM_SERVICE = "游戏服务的消息  Message from the game service"
+
+
+class UnknownMessages(http.server.BaseHTTPRequestHandler):
+    """A game service that asks for the real-name check, then answers in its own words: "login"
+    refuses the login, "submit" fails the submit, "refuse" refuses the name."""
+    mode = "login"
+
+    def do_GET(self):
+        mode = UnknownMessages.mode
+        if "/login" in self.path:
+            body = ({"errno": "3", "msg": "服务器维护中，请稍后再试"} if mode == "login" else
+                    {"errno": "1", "msg": "success", "data": {"need_real_name": 1, "user_id": "0123456789abcdef"}})
+        elif mode == "submit":
+            body = {"errno": 0, "msg": "实名认证服务暂不可用"}
+        else:
+            body = {"errno": 1, "msg": "success", "data": {"can_entry_game": 0, "msg": "该身份证号码已绑定其他账号"}}
+        raw = json.dumps(body, ensure_ascii=False).encode()
+        self.send_response(200)
+        self.send_header("Content-Type", "application/json")
+        self.send_header("Content-Length", str(len(raw)))
+        self.end_headers()
+        self.wfile.write(raw)
+
+    def log_message(self, *args):
+        pass
+
+
+def service_message(game, shape):
+    server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), UnknownMessages)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    domain = "adplatform.domain=http://127.0.0.1:%d" % server.server_address[1]
+    try:
+        for mode, label, text in (("login", "LoadingText", "服务器维护中，请稍后再试"),
+                                  ("submit", "LoadingText", "实名认证服务暂不可用"),
+                                  ("refuse", "Message", "该身份证号码已绑定其他账号")):
+            UnknownMessages.mode = mode
+            steps = [{"click": "Agree"}]
+            if mode != "login":
+                steps += [{"until": "Verify", "timeout": 10}, {"click": "Submit"}]
+            steps += [{"until": label, "text": text + "\n" + FROM_SERVICE, "timeout": 10}, {"frames": 2},
+                      {"dump": "shown"}, {"screenshot": mode}]
+            s = run(game, "service", steps, shape, sets=(domain,))["shown"]
+            shown = one(s, label)
+            check(shown and shown.get("ink") and inside(shown["ink"], shown["rect"]),
+                  "%s: the message and its line fit their box: %s" % (mode, shown))
+            if not (shown and shown.get("ink")):
+                continue
+            # Clear of what shares the screen with it: the status line keeps under the form's
+            # card, the form's own line between the ID field and the submit button.
+            neighbours = ((("Retry", "Loading"), ("Card", "Verify")) if label == "LoadingText" else
+                          (("Submit", "Verify"), ("EnterUserIdCard", "Verify")))
+            for other, under in neighbours:
+                o = one(s, other, under)
+                if o and drawn(o):
+                    check(not meets(shown["ink"], o["rect"]), "%s: %s is clear of %s" % (mode, label, other))
+    finally:
+        server.shutdown()
+
+
 CASES = {
     "hud": lambda g: [hud(g, sh) for sh in SHAPES],
     "gunsel": lambda g: [gun_selection(g, sh) for sh in SHAPES],
@@ -324,6 +388,7 @@ CASES = {
     "tutorial": lambda g: [tutorial_and_loading(g, sh) for sh in SHAPES],
     "menu": lambda g: [menu(g, sh) for sh in SHAPES],
     "board": lambda g: [board_heading(g, sh) for sh in SHAPES],
+    "service": lambda g: [service_message(g, sh) for sh in SHAPES],
 }
 
 if __name__ == "__main__":

@@ -75,23 +75,24 @@ GameObject* consentPanel(GameObject* canvas, LoadScene* consent) {
 }
 
 GameObject* verifyPanel(GameObject* canvas, Test* login) {
-  // Opaque: the consent screen behind it is done with.
+  // Opaque: the consent screen behind it is done with. The card sits a little above the
+  // middle: the strip under it is the status line's, which a submit's failure uses.
   GameObject* p = uib::panel(canvas, "Verify", Vec4(0.12f, 0.22f, 0.14f, 1));
-  uib::image(p, "Card", uib::kCenter, Vec2(0, -20), Vec2(1200, 780), "PanelDark", Vec4(1));
+  uib::image(p, "Card", uib::kCenter, Vec2(0, 20), Vec2(1200, 780), "PanelDark", Vec4(1));
   uib::text(p, {.name = "VerifyTitle",
-                .pos = {0, 290},
+                .pos = {0, 330},
                 .size = {1100, 90},
                 .text = "实名认证  Real-name check",
                 .fontSize = 56,
                 .color = kGold});
-  uib::text(p, {.name = "VerifyText", .pos = {0, 185}, .size = {1100, 110}, .text = kVerifyText, .fontSize = 32});
+  uib::text(p, {.name = "VerifyText", .pos = {0, 225}, .size = {1100, 110}, .text = kVerifyText, .fontSize = 32});
   InputField* name =
-      uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 60), Vec2(900, 100), "请输入真实姓名  True name", 38);
+      uib::inputField(p, "EnterUserId", uib::kCenter, Vec2(0, 100), Vec2(900, 100), "请输入真实姓名  True name", 38);
   name->characterLimit = 30;
   name->contentType = ContentType::Name;
   name->personal = true;
   InputField* card =
-      uib::inputField(p, "EnterUserIdCard", uib::kCenter, Vec2(0, -70), Vec2(900, 100), "请输入身份证号  ID-card number", 38);
+      uib::inputField(p, "EnterUserIdCard", uib::kCenter, Vec2(0, -30), Vec2(900, 100), "请输入身份证号  ID-card number", 38);
   card->characterLimit = 18;
   card->personal = true;
   Handle<Test> h(login);
@@ -101,9 +102,9 @@ GameObject* verifyPanel(GameObject* canvas, Test* login) {
   card->onValueChanged.push_back([h](const std::string&) {
     if (Test* t = h.get()) t->Id_Card();
   });
-  Text* message = uib::text(p, {.name = "Message", .pos = {0, -175}, .size = {1200, 90}, .fontSize = 34});
+  Text* message = uib::text(p, {.name = "Message", .pos = {0, -135}, .size = {1200, 90}, .fontSize = 34});
   uib::button(p, {.name = "Submit",
-                  .pos = {0, -290},
+                  .pos = {0, -250},
                   .size = {440, 120},
                   .label = "提交 Submit",
                   .fontSize = 44,
@@ -162,9 +163,15 @@ void buildStart(World& w, Scene&) {
   consentPanel(c, consent);
   verifyPanel(c, login);
   GameObject* loading = loadingPanel(c, login);
-  // Above the form and the loading panel, so a failure shows on either.
-  Text* status = uib::text(
-      c, {.name = "LoadingText", .anchor = uib::kBottom, .pos = {0, 150}, .size = {1600, 80}, .color = Vec4(1, 0.85f, 0.4f, 1)});
+  // Above the form and the loading panel, so a failure shows on either: under the form's
+  // card, with room for two lines (a service message and the line saying what it is) on a
+  // wide phone's shorter canvas too.
+  Text* status = uib::text(c, {.name = "LoadingText",
+                               .anchor = uib::kBottom,
+                               .pos = {0, 60},
+                               .size = {1600, 104},
+                               .fontSize = 36,
+                               .color = Vec4(1, 0.85f, 0.4f, 1)});
 
   login->Loading = loading;
   login->LoadingText = status;

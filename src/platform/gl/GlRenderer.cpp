@@ -88,7 +88,10 @@ struct GlRenderer::Impl {
   bool es = false;
   std::map<std::string, Program> programs;  // by variant key
   std::unordered_map<const MeshData*, GpuMesh> meshes;
-  std::map<std::pair<const ImageData*, bool>, GpuTexture> textures;  // (image, repeat)
+  // How an image is sampled; each use has its own upload. The UI's pictures are drawn near
+  // their own size and have no smaller levels (see fontTexels).
+  enum TextureUse : int { kClamped, kRepeated, kUi };
+  std::map<std::pair<const ImageData*, int>, GpuTexture> textures;  // (image, use)
   std::vector<GLuint> fontPages;
   std::vector<uint64_t> fontRevision;  // per page: the font revision uploaded
   uint64_t fontGeneration = 0;
@@ -238,9 +241,14 @@ struct GlRenderer::Impl {
   bool software = false;  // a CPU rasteriser (isSoftwareRenderer)
 
   GLuint texture(const ImagePtr& img, bool repeat, bool* opaque = nullptr) {
+    return upload(img, repeat ? kRepeated : kClamped, opaque);
+  }
+  GLuint uiTexture(const ImagePtr& img, bool* opaque = nullptr) { return upload(img, kUi, opaque); }
+
+  GLuint upload(const ImagePtr& img, TextureUse use, bool* opaque) {
     if (opaque) *opaque = true;  // the white texture
     if (!img || img->width <= 0 || img->height <= 0 || img->rgba.size() < size_t(img->width) * img->height * 4) return white;
-    auto key = std::make_pair(img.get(), repeat);
+    auto key = std::make_pair(img.get(), int(use));
     auto it = textures.find(key);
     if (it != textures.end()) {
       if (it->second.ref.lock() == img) {
@@ -250,15 +258,15 @@ struct GlRenderer::Impl {
       glDeleteTextures(1, &it->second.id);
       textures.erase(it);
     }
-    GpuTexture t{img, makeTexture(*img, repeat, true), allOpaque(*img)};
+    GpuTexture t{img, makeTexture(*img, use == kRepeated, use != kUi), allOpaque(*img)};
     textures[key] = t;
     if (opaque) *opaque = t.opaque;
     return t.id;
   }
 
-  // The UI's upload of an image (clamped), after texture() has made it.
+  // The UI's upload of an image, after uiTexture() has made it.
   GpuTexture* textureEntry(const ImagePtr& img) {
-    auto it = textures.find(std::make_pair(img.get(), false));
+    auto it = textures.find(std::make_pair(img.get(), int(kUi)));
     return it != textures.end() && it->second.ref.lock() == img ? &it->second : nullptr;
   }
 
@@ -600,9 +608,9 @@ struct GlRenderer::Impl {
     if (coverage) {
       bind(0, fontPages.empty() ? white : fontPages[0]);
     } else {
-      bind(0, texture(img, false, &opaque));
+      bind(0, uiTexture(img, &opaque));
     }
-    glUniform1f(p->loc("ws_coverage"), coverage ? 1.0f : 0.0f);
+    glUniform2f(p->loc("ws_uvScale"), 1.0f, coverage ? fontUvScale : 1.0f);
     setBlend(true);
     warmTriangle(sizeof(UiVertex));
     if (opaque) {
@@ -725,6 +733,23 @@ struct GlRenderer::Impl {
     glDisable(GL_BLEND);
   }
 
+  // The font's coverage as white texels with the coverage in alpha, so text and images are
+  // drawn alike: a software renderer compiles a program for each kind of texture it samples
+  // (its format, whether mipmapped, whether each side is a power of two), and the first
+  // screen should need one. So the pages are also one row taller than the glyphs use (a
+  // side that is not a power of two, as most of the skin's pictures have) and, like the
+  // UI's pictures, have no smaller levels.
+  std::vector<uint8_t> fontRgba;
+  static constexpr float fontUvScale = float(Font::kPageSize) / float(Font::kPageSize + 1);
+  void fontTexels(const uint8_t* coverage, size_t n) {
+    fontRgba.resize(n * 4);
+    for (size_t k = 0; k < n; ++k) {
+      uint8_t* o = &fontRgba[k * 4];
+      o[0] = o[1] = o[2] = 255;
+      o[3] = coverage[k];
+    }
+  }
+
   // Brings this context's atlas textures up to the font's revision. The font is shared by
   // every context in the process; what this one has is its own.
   void syncFont(const Font& font) {
@@ -744,8 +769,10 @@ struct GlRenderer::Impl {
         GLuint t = 0;
         glGenTextures(1, &t);
         bind(0, t);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kPageSize, Font::kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE,
-                     pages[i].pixels.data());
+        fontTexels(pages[i].pixels.data(), size_t(Font::kPageSize) * Font::kPageSize);
+        fontRgba.resize(fontRgba.size() + size_t(Font::kPageSize) * 4, 0);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Font::kPageSize, Font::kPageSize + 1, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                     fontRgba.data());
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -757,8 +784,8 @@ struct GlRenderer::Impl {
       int y0 = 0, y1 = -1;
       if (!font.changedRows(int(i), fontRevision[i], y0, y1)) continue;
       bind(0, fontPages[i]);
-      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, Font::kPageSize, y1 - y0 + 1, GL_RED, GL_UNSIGNED_BYTE,
-                      &pages[i].pixels[size_t(y0) * Font::kPageSize]);
+      fontTexels(&pages[i].pixels[size_t(y0) * Font::kPageSize], size_t(y1 - y0 + 1) * Font::kPageSize);
+      glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y0, Font::kPageSize, y1 - y0 + 1, GL_RGBA, GL_UNSIGNED_BYTE, fontRgba.data());
       fontRevision[i] = font.revision();
     }
   }
@@ -789,7 +816,7 @@ struct GlRenderer::Impl {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    GLint coverage = p->loc("ws_coverage");
+    GLint uvScale = p->loc("ws_uvScale");
     bool blending = false;
     for (const UiBatch& b : ui.batches) {
       if (b.indexCount == 0) continue;
@@ -815,13 +842,13 @@ struct GlRenderer::Impl {
       const uint32_t end = b.firstIndex + b.indexCount;
       if (b.fontPage >= 0) {
         bind(0, b.fontPage < int(fontPages.size()) ? fontPages[b.fontPage] : white);
-        glUniform1f(coverage, 1.0f);
+        glUniform2f(uvScale, 1.0f, fontUvScale);
         setBlending(true);
         draw(b.firstIndex, b.indexCount);
         continue;
       }
-      bind(0, texture(b.image, false));
-      glUniform1f(coverage, 0.0f);
+      bind(0, uiTexture(b.image));
+      glUniform2f(uvScale, 1.0f, 1.0f);
       GpuTexture* t = b.image ? textureEntry(b.image) : nullptr;
       // Quads that cover only opaque texels with an opaque colour (a panel's middle, an
       // icon's square) are drawn without blending, in runs kept in order: the same pixels,

@@ -333,10 +333,11 @@ layout(location = 0) in vec2 a_pos;
 layout(location = 1) in vec2 a_uv;
 layout(location = 2) in vec4 a_color;
 uniform vec2 ws_screen;
+uniform vec2 ws_uvScale;  // the font's pages are taller than the page the glyphs were placed on
 out vec2 v_uv;
 out vec4 v_color;
 void main() {
-  v_uv = a_uv;
+  v_uv = a_uv * ws_uvScale;
   v_color = a_color;
   gl_Position = vec4(a_pos / ws_screen * 2.0 - 1.0, 0.0, 1.0);
 }
@@ -346,11 +347,9 @@ inline constexpr const char* kUiFragment = R"(
 in vec2 v_uv;
 in vec4 v_color;
 uniform sampler2D ws_tex;
-uniform float ws_coverage;
 out vec4 o_color;
 void main() {
-  vec4 t = texture(ws_tex, v_uv);
-  o_color = ws_coverage > 0.5 ? vec4(v_color.rgb, v_color.a * t.r) : t * v_color;
+  o_color = texture(ws_tex, v_uv) * v_color;  // text: white texels, the coverage in alpha
 }
 )";
 

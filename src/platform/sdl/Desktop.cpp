@@ -15,11 +15,11 @@
 #include <typeinfo>
 
 #include "platform/app/AppServices.h"
+#include "platform/app/Settings.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/World.h"
 #include "platform/gl/GlRenderer.h"
 #include "platform/input/Input.h"
-#include "platform/app/Settings.h"
 #include "platform/render/ImageIo.h"
 #include "platform/render/RenderScale.h"
 #include "platform/sdl/SdlGl.h"
@@ -343,7 +343,22 @@ bool presentFrame() {
   return !L->closing;
 }
 
-int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
+struct OpenedWindow {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  std::unique_ptr<GlRenderer> renderer;
+  int samples = 0;
+};
+
+void OpenedWindowClose::operator()(OpenedWindow* w) const {
+  if (!w) return;
+  w->renderer.reset();  // frees its GL objects while the context is still there
+  if (w->context) SDL_GL_DeleteContext(w->context);
+  if (w->window) SDL_DestroyWindow(w->window);
+  delete w;
+}
+
+DesktopWindow openDesktopWindow(const DesktopOptions& o) {
   std::string why;
 #ifdef __EMSCRIPTEN__
   // Keys typed into the page's text input are the input's, not the game's.
@@ -351,7 +366,7 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
 #endif
   if (!sdl::initVideo(&why)) {
     spdlog::error("desktop: {}", why);
-    return 1;
+    return nullptr;
   }
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_GLContext context = nullptr;
@@ -365,8 +380,31 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   SDL_Window* window = sdl::createGlWindow(o.title.c_str(), o.width, o.height, flags, 0, &context, &why, kGles);
   if (!window) {
     spdlog::error("desktop: {}", why);
-    return 1;
+    return nullptr;
   }
+  DesktopWindow opened(new OpenedWindow{window, context, std::make_unique<GlRenderer>(), 0});
+  if (!opened->renderer->init()) {
+    spdlog::error("desktop: the GL context cannot run the renderer");
+    return nullptr;
+  }
+  opened->samples = chooseMsaaSamples(opened->renderer->info(), o.msaa);
+#ifdef __EMSCRIPTEN__
+  // WebGL names no renderer; the page asks the browser whether it draws in software.
+  if (web::softwareGl()) opened->samples = 0;
+#endif
+  spdlog::info("desktop: {}, anti-aliasing {}", opened->renderer->info(),
+               opened->samples > 0 ? fmt::format("{}x", opened->samples) : "off");
+  return opened;
+}
+
+int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame) {
+  return runDesktop(world, o, std::move(perFrame), openDesktopWindow(o));
+}
+
+int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perFrame, DesktopWindow opened) {
+  if (!opened) return 1;
+  SDL_Window* window = opened->window;
+  SDL_GLContext context = opened->context;
   if (typeid(appServices()) == typeid(AppServices)) {
     // Keep what the headless services were told.
     AppServices& old = appServices();
@@ -382,21 +420,11 @@ int runDesktop(World& world, const DesktopOptions& o, std::function<bool()> perF
   int displayHz = 60;
   if (SDL_DisplayMode mode; SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window), &mode) == 0 && mode.refresh_rate > 0)
     displayHz = mode.refresh_rate;
-  auto rendererOwner = std::make_unique<GlRenderer>();
+  std::unique_ptr<GlRenderer> rendererOwner = std::move(opened->renderer);
   GlRenderer& renderer = *rendererOwner;
-  if (!renderer.init()) {
-    rendererOwner.reset();
-    spdlog::error("desktop: the GL context cannot run the renderer");
-    SDL_GL_DeleteContext(context);
-    SDL_DestroyWindow(window);
-    return 1;
-  }
-  int samples = chooseMsaaSamples(renderer.info(), o.msaa);
-#ifdef __EMSCRIPTEN__
-  // WebGL names no renderer; the page asks the browser whether it draws in software.
-  if (web::softwareGl()) samples = 0;
-#endif
-  spdlog::info("desktop: {}, anti-aliasing {}", renderer.info(), samples > 0 ? fmt::format("{}x", samples) : "off");
+  const int samples = opened->samples;
+  opened->window = nullptr, opened->context = nullptr;  // the loop closes them now
+  opened.reset();
   SDL_StopTextInput();
   bool textInput = false;
 

@@ -33,6 +33,20 @@ struct DesktopOptions {
 // 1 when no window or GL context could be made.
 int runDesktop(World& world, const DesktopOptions& options, std::function<bool()> perFrame = {});
 
+// The window, its GL context and the renderer readied in it, made before the world it will
+// show: making them takes longer than starting the game, so the desktop's main does both at
+// once. Closed when dropped, unless runDesktop took it.
+struct OpenedWindow;
+struct OpenedWindowClose {
+  void operator()(OpenedWindow* w) const;
+};
+using DesktopWindow = std::unique_ptr<OpenedWindow, OpenedWindowClose>;
+// Null (the reason logged) when no window or GL context could be made. Call it on the thread
+// that will run the loop.
+DesktopWindow openDesktopWindow(const DesktopOptions& options);
+// As above, in a window already opened (1 when it is null).
+int runDesktop(World& world, const DesktopOptions& options, std::function<bool()> perFrame, DesktopWindow window);
+
 // While runDesktop runs (from perFrame): draws the world as it is now into the window and
 // shows it, with pending screenshots and window events, paced like the loop's own frames.
 // For work inside perFrame that advances the world itself, so each of its frames is seen.
