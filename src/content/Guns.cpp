@@ -14,21 +14,25 @@ namespace {
 using glm::vec3;
 using glm::vec4;
 
-vec4 rgb(float r, float g, float b) { return {r, g, b, 1.0f}; }
+// The colour's alpha is the part's gloss, which the guns' material reads as how sharp and
+// bright its sun highlight is (1: polished steel; lower for finished metal, polymer and wood;
+// 0: rubber, bores). The guns are opaque, so it is never opacity.
+vec4 rgb(float r, float g, float b, float gloss = 1.0f) { return {r, g, b, gloss}; }
 
-const vec4 kBlack = rgb(0.11f, 0.11f, 0.12f);
-const vec4 kDark = rgb(0.22f, 0.22f, 0.24f);
+const vec4 kBlack = rgb(0.11f, 0.11f, 0.12f, 0.8f);
+const vec4 kDark = rgb(0.22f, 0.22f, 0.24f, 0.6f);
 const vec4 kBlued = rgb(0.16f, 0.17f, 0.20f);
 const vec4 kSteel = rgb(0.47f, 0.48f, 0.51f);
-// Walnut: a deep red brown, so the grain texture reads as wood and not as orange paint.
-const vec4 kWood = rgb(0.37f, 0.19f, 0.09f);
-const vec4 kWoodDark = rgb(0.24f, 0.12f, 0.06f);
-const vec4 kRubber = rgb(0.07f, 0.07f, 0.07f);
-const vec4 kTan = rgb(0.62f, 0.54f, 0.38f);
-const vec4 kOlive = rgb(0.31f, 0.35f, 0.22f);
+// Walnut: a deep red brown, so the grain texture reads as wood and not as orange paint. Oiled
+// wood has a soft, wide sheen.
+const vec4 kWood = rgb(0.37f, 0.19f, 0.09f, 0.3f);
+const vec4 kWoodDark = rgb(0.24f, 0.12f, 0.06f, 0.3f);
+const vec4 kRubber = rgb(0.07f, 0.07f, 0.07f, 0.0f);
+const vec4 kTan = rgb(0.62f, 0.54f, 0.38f, 0.2f);
+const vec4 kOlive = rgb(0.31f, 0.35f, 0.22f, 0.2f);
 const vec4 kLens = rgb(0.16f, 0.36f, 0.56f);
 const vec4 kGlint = rgb(0.62f, 0.82f, 0.95f);
-const vec4 kBrass = rgb(0.85f, 0.66f, 0.28f);
+const vec4 kBrass = rgb(0.85f, 0.66f, 0.28f, 0.9f);
 
 // A part: a box with its edges bevelled, by a fifth of its thinnest side up to 4 mm.
 void bx(MeshData& m, const vec3& c, const vec3& s, const vec4& col, const vec3& euler = vec3(0)) {
@@ -390,7 +394,7 @@ GunModel shotgun() {
 GunModel cq() {
   GunModel g;
   MeshData& m = g.body;
-  const vec4 grey = rgb(0.40f, 0.41f, 0.40f);
+  const vec4 grey = rgb(0.40f, 0.41f, 0.40f, 0.6f);
   arBody(m, 0.44f, grey, kBlack);
   barrel(m, 0.062f, 0.44f, 0.62f, 0.009f, kBlack);
   muzzleBrake(m, 0.062f, 0.6f, 0.665f, 0.0145f);
@@ -476,7 +480,7 @@ GunModel machineGun() {
   // Ammunition box on the left side.
   g.magazinePos = {-0.04f, 0.02f, 0.08f};
   bx(g.magazine, {-0.02f, -0.04f, 0}, {0.07f, 0.1f, 0.11f}, kOlive);
-  bx(g.magazine, {-0.02f, 0.012f, 0}, {0.074f, 0.008f, 0.114f}, rgb(0.26f, 0.29f, 0.19f));
+  bx(g.magazine, {-0.02f, 0.012f, 0}, {0.074f, 0.008f, 0.114f}, rgb(0.26f, 0.29f, 0.19f, 0.2f));
   bx(g.magazine, {-0.056f, -0.04f, 0}, {0.004f, 0.02f, 0.06f}, kBlack);  // handle
   g.muzzlePos = {0, 0.06f, 0.8f};
   g.shellPos = {0.04f, 0.06f, 0.04f};
@@ -534,12 +538,10 @@ GunModel makeGun(int index) {
       break;
   }
   g.name = "Gun" + std::to_string(index) + "_" + gunCatalogue()[size_t(index)].modelName;
-  // The magazine is built relative to the gun origin in a few builders;
-  // keep all parts flat-shaded and opaque.
+  // The magazine is built relative to the gun origin in a few builders; all parts are
+  // flat-shaded, and their colour alpha is their gloss (see rgb).
   flatShade(g.body);
   flatShade(g.magazine);
-  setAlpha(g.body, 1.0f);
-  setAlpha(g.magazine, 1.0f);
   // The grain runs along the gun: u slowly down its length, v quickly across it. Only the
   // wood (a red brown) gets the fine streaks; on metal and polymer the texture is stretched
   // across into a soft brushed sheen, so a tan or olive body does not read as pine.
@@ -562,7 +564,7 @@ MeshData shellMesh(GunKind kind) {
   switch (kind) {
     case GunKind::Shotgun:
       latheZ(m, 0, 0, {{0.0105f, 0.0f}, {0.0105f, 0.016f}}, 10, kBrass);
-      latheZ(m, 0, 0, {{0.0098f, 0.016f}, {0.0098f, 0.065f}}, 10, rgb(0.80f, 0.12f, 0.10f));
+      latheZ(m, 0, 0, {{0.0098f, 0.016f}, {0.0098f, 0.065f}}, 10, rgb(0.80f, 0.12f, 0.10f, 0.5f));
       break;
     case GunKind::Pistol:
     case GunKind::Revolver:

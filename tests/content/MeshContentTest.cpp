@@ -302,5 +302,34 @@ TEST(GunTest, CatalogueOrderKindsAndFirePoints) {
             2.5f * (makeGun(0).body.boundsMax().z - makeGun(0).body.boundsMin().z));
 }
 
+// A gun's colour alpha is each part's gloss: whole on the polished steel, low on the walnut,
+// none on rubber, never outside 0..1 (an alpha reset to opaque would make wood shine).
+TEST(GunTest, SteelIsGlossierThanWoodAndRubberIsMatt) {
+  // A red brown, not the red of a sight's dot or a shotgun shell.
+  auto walnut = [](const glm::vec4& c) { return c.r > 1.6f * c.g && c.r > 2.5f * c.b && c.g > 0.4f * c.r; };
+  for (int i = 0; i < kGunCount; ++i) {
+    const GunModel m = makeGun(i);
+    float steel = 2, wood = -1, rubber = -1;  // the least glossy steel, the glossiest wood and rubber
+    for (const MeshData* part : {&m.body, &m.magazine})
+      for (const glm::vec4& c : part->colors) {
+        ASSERT_GE(c.a, 0.0f) << m.name;
+        ASSERT_LE(c.a, 1.0f) << m.name;
+        const float hi = std::max({c.r, c.g, c.b}), lo = std::min({c.r, c.g, c.b});
+        if (hi - lo < 0.05f && lo > 0.45f) steel = std::min(steel, c.a);
+        if (walnut(c)) wood = std::max(wood, c.a);
+        if (hi < 0.08f) rubber = std::max(rubber, c.a);
+      }
+    if (steel <= 1) EXPECT_EQ(steel, 1.0f) << m.name;
+    if (wood >= 0) EXPECT_LE(wood, 0.4f) << m.name;
+    if (wood >= 0) EXPECT_GT(wood, 0.0f) << m.name << ": oiled wood keeps a sheen";
+    if (rubber >= 0) EXPECT_EQ(rubber, 0.0f) << m.name;
+  }
+  // The walnut guns: the revolver, the marksman rifle, the shotgun.
+  for (int i : {1, 4, 5}) {
+    const MeshData& b = makeGun(i).body;
+    EXPECT_TRUE(std::any_of(b.colors.begin(), b.colors.end(), walnut)) << i;
+  }
+}
+
 }  // namespace
 }  // namespace ws::content

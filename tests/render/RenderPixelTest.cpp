@@ -1,5 +1,5 @@
 // The GL renderer's pictures: culling masks and camera order, fog, fill amounts, Chinese
-// text, the turning sky and the wind globals. Goldens sit in tests/golden.
+// text, the turning sky, the wind globals and the gloss highlight. Goldens sit in tests/golden.
 #include "RenderFixture.h"
 #include "platform/render/Primitives.h"
 #include "platform/render/Sprites.h"
@@ -236,6 +236,79 @@ TEST_F(RenderWorld, VegetationSwaysWithTheWindGlobalsOnly) {
   ImageData still = shot(160, 90);
   ShaderGlobals::setGlobalFloat("AGW_WindToggle", 0);
   EXPECT_EQ(compareImages(still, shot(160, 90), 0).differing, 0);
+}
+
+// A grey ball lit from behind the camera: the sun's highlight lands on its middle. Only a
+// material with "_Glossiness" shines, each vertex by its colour alpha: a steel vertex (1) a
+// bright spot that stops short of white, a wooden one (0.3) a fainter, wider sheen; without
+// it the alpha changes nothing, and the ground and plants never shine. Metal also mirrors
+// the sky (the ambient light): its upper half, which reflects it, brightens, and its lower
+// half, which reflects the ground, does not.
+TEST_F(RenderWorld, OnlyGlossyMaterialsShineAndEachVertexByItsGloss) {
+  WS_REQUIRE_GL();
+  MeshRenderer* ball = nullptr;
+  Light* sun = nullptr;
+  content = [&](World& w, Scene&) {
+    addCamera(w, "Main Camera", Vec3(0), Vec4(0, 0, 0, 1));
+    GameObject* go = w.createObject("Ball");
+    go->transform().localPosition = Vec3(0, 0, 4);
+    ball = addMesh(go, primitives::sphere(1, 48, 32, glm::vec4(0.3f, 0.3f, 0.3f, 1)), Material(ShaderKind::Standard));
+    sun = w.createObject("Sun")->addComponent<Light>();
+    sun->color = Vec4(1);
+  };
+  load();
+  // The sun's lobe alone first: no sky to mirror.
+  renderSettings().ambientLight = Vec4(0, 0, 0, 1);
+  auto withGloss = [&](float gloss) {
+    auto mesh = std::make_shared<MeshData>(*ball->mesh);
+    for (auto& c : mesh->colors) c.a = gloss;
+    ball->mesh = mesh;
+  };
+  auto lum = [](const ImageData& img, int x, int y = 45) { return int(px(img, x, y)[0]); };
+  const int mid = 80, off = 86;  // the middle, and a little way out from it
+
+  ImageData plain = shot(160, 90);
+  ASSERT_GT(plain.width, 0);
+  withGloss(0.3f);
+  EXPECT_EQ(compareImages(plain, shot(160, 90), 0).differing, 0) << "vertex alpha alone does nothing";
+  ball->material.setFloat("_Glossiness", 0.0f);
+  EXPECT_EQ(compareImages(plain, shot(160, 90), 0).differing, 0) << "a zero strength skips the highlight";
+
+  ball->material.setFloat("_Glossiness", 0.6f);
+  const ImageData wood = shot(160, 90);
+  withGloss(1.0f);
+  const ImageData steel = shot(160, 90);
+  withGloss(0.0f);
+  EXPECT_EQ(compareImages(plain, shot(160, 90), 0).differing, 0) << "a part with no gloss (rubber) stays matt";
+
+  EXPECT_GT(lum(steel, mid), lum(plain, mid) + 60) << "steel shines";
+  EXPECT_LT(lum(steel, mid), 250) << "without blowing out to white";
+  EXPECT_GT(lum(wood, mid), lum(plain, mid) + 10) << "wood has a sheen";
+  EXPECT_LT(lum(wood, mid), lum(steel, mid) - 30) << "fainter than steel";
+  // Steel's spot is tight, wood's wide: a little way out steel has lost more of its peak.
+  const float steelKeeps = float(lum(steel, off) - lum(plain, off)) / float(lum(steel, mid) - lum(plain, mid));
+  const float woodKeeps = float(lum(wood, off) - lum(plain, off)) / float(lum(wood, mid) - lum(plain, mid));
+  EXPECT_LT(steelKeeps, woodKeeps - 0.2f);
+
+  // The sky, with the sun gone: above the middle the ball reflects it, below it the ground.
+  sun->intensity = 0;
+  renderSettings().ambientLight = Vec4(0.5f, 0.5f, 0.5f, 1);
+  const int above = 33, below = 57;
+  ball->material.setFloat("_Glossiness", 0.0f);
+  const ImageData matt = shot(160, 90);
+  ball->material.setFloat("_Glossiness", 0.6f);
+  withGloss(1.0f);
+  const ImageData mirror = shot(160, 90);
+  EXPECT_GT(lum(mirror, mid, above), lum(matt, mid, above) + 20);
+  EXPECT_LE(lum(mirror, mid, below), lum(matt, mid, below) + 2);
+
+  // The same strength on the other lit kinds changes nothing.
+  for (ShaderKind k : {ShaderKind::Terrain, ShaderKind::Vegetation}) {
+    Material m(k);
+    const ImageData without = (ball->material = m, shot(160, 90));
+    m.setFloat("_Glossiness", 0.6f);
+    EXPECT_EQ(compareImages(without, shot(160, 90), 0).differing, 0) << int(k);
+  }
 }
 
 // Below full size the scene draws into its own target and is stretched onto the frame; the

@@ -211,6 +211,8 @@ Material guns() {
     m = Material(ShaderKind::Standard);
     m.setName("Guns");
     m.setTexture(std::make_shared<const ImageData>(gunGrainTexture()));
+    // A sun highlight, each part's gloss in its colour alpha: sharp on steel, soft on wood.
+    m.setFloat("_Glossiness", 0.6f);
   }
   return m;
 }

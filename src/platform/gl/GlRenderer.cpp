@@ -171,6 +171,8 @@ struct GlRenderer::Impl {
     std::string d;
     if (cutoff) d += "#define CUTOFF\n";
     if (m.lit()) d += "#define LIT\n";
+    // Only plain lit meshes may shine; the ground, plants and water never pay for it.
+    if (k == ShaderKind::Standard) d += "#define GLOSS\n";
     if (k == ShaderKind::Vegetation) d += "#define VEGETATION\n";
     if (k == ShaderKind::Terrain) d += "#define TERRAIN\n";
     if (k == ShaderKind::Water) d += "#define WATER\n";

@@ -104,6 +104,11 @@ uniform float SNOW_CONTRAST;
 uniform float AGT_SnowArrow;
 #endif
 #endif
+#ifdef GLOSS
+// The highlight's strength; 0 (any material that does not set it) skips it. Where it is
+// set the vertex colour alpha is each part's gloss and the material is opaque.
+uniform float _Glossiness;
+#endif
 #ifdef VEGETATION
 uniform float AG_TintToggle;
 uniform sampler2D AG_TintNoiseTexture;
@@ -173,6 +178,20 @@ void main() {
   float facing = 1.0 - max(dot(n, v), 0.0);
   float rim = facing * facing * facing * 0.18;
   col = base.rgb * (ws_ambient + ws_sunColor * ndl) + base.rgb * rim * (ws_ambient + ws_sunColor);
+#ifdef GLOSS
+  if (_Glossiness > 0.0) {
+    // Blinn towards the sun, tight on steel (gloss 1) and wide on wood, fading as the face
+    // turns from the sun rather than cutting off at its edge; and the sky mirrored, so faces
+    // that reflect it brighten while those that reflect the ground stay dark, the contrast
+    // polished metal shows.
+    float gloss = clamp(v_color.a, 0.0, 1.0);
+    float nh = max(dot(n, normalize(v - ws_sunDir)), 0.0);
+    float sun = pow(nh, 4.0 + 40.0 * gloss * gloss) * min(ndl * 4.0, 1.0);
+    float sky = smoothstep(-0.1, 0.4, reflect(-v, n).y);
+    col += (ws_sunColor * sun + ws_ambient * (sky * 0.5)) * (gloss * _Glossiness);
+    base.a = ws_color.a;
+  }
+#endif
 #ifdef VEGETATION
   float back = max(dot(-v, -ws_sunDir), 0.0);
   back *= back;

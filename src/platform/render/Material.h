@@ -12,7 +12,8 @@
 namespace ws {
 
 enum class ShaderKind {
-  Standard,    // lit: ambient + sun, vertex colour x colour x texture
+  Standard,    // lit: ambient + sun, vertex colour x colour x texture; with "_Glossiness" a
+               // highlight, the vertex colour alpha its gloss (opaque materials only)
   Unlit,       // colour only, still fogged
   Vegetation,  // lit, sways with the wind globals by vertex colour alpha (which is not opacity)
   Terrain,     // lit ground, vertex colours, optional tiling detail texture
