@@ -442,16 +442,21 @@ struct GlRenderer::Impl {
     if (GLint l = p.loc("ws_parts[0]"); l >= 0) glUniformMatrix4fv(l, n, GL_FALSE, &m[0][0][0]);
   }
 
+  // A program in use for one object of a pass: the pass's uniforms, its place and parts.
+  void useFor(Program& p, const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
+    glUseProgram(p.id);
+    passUniforms(p, plan, pass);
+    glUniformMatrix4fv(p.loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
+    partUniforms(p, d.renderer);
+    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
+    glUniformMatrix3fv(p.loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+  }
+
   void drawMesh(const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
     const Material& m = *d.material;
     Program* p = sceneProgram(m);
     if (!p) return;
-    glUseProgram(p->id);
-    passUniforms(*p, plan, pass);
-    glUniformMatrix4fv(p->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
-    partUniforms(*p, d.renderer);
-    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(p->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+    useFor(*p, plan, pass, d);
     Vec4 c = m.color();
     glUniform4f(p->loc("ws_color"), c.r, c.g, c.b, c.a);
     ImagePtr tex = m.resolveTexture();
@@ -471,12 +476,7 @@ struct GlRenderer::Impl {
   void drawOutline(const FramePlan& plan, const CameraPass& pass, const DrawItem& d) {
     Program* o = program("outline", "", glsl::kOutlineVertex, glsl::kOutlineFragment);
     if (!o) return;
-    glUseProgram(o->id);
-    passUniforms(*o, plan, pass);
-    glUniformMatrix4fv(o->loc("ws_model"), 1, GL_FALSE, &d.model[0][0]);
-    partUniforms(*o, d.renderer);
-    glm::mat3 nm = glm::transpose(glm::inverse(glm::mat3(d.model)));
-    glUniformMatrix3fv(o->loc("ws_normalMat"), 1, GL_FALSE, &nm[0][0]);
+    useFor(*o, plan, pass, d);
     Vec4 oc = d.outline->color;
     glUniform4f(o->loc("ws_color"), oc.r, oc.g, oc.b, oc.a);
     glUniform1f(o->loc("ws_width"), d.outline->width);
