@@ -368,6 +368,12 @@ DesktopWindow openDesktopWindow(const DesktopOptions& o) {
     spdlog::error("desktop: {}", why);
     return nullptr;
   }
+#ifndef __EMSCRIPTEN__
+  // Held once more than the windows hold it, so closing the last window does not unload the
+  // GL driver: a software driver unloaded then leaves what it allocated behind, unreachable.
+  static const bool glHeld = SDL_GL_LoadLibrary(nullptr) == 0;
+  (void)glHeld;
+#endif
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
   SDL_GLContext context = nullptr;
 #ifdef __EMSCRIPTEN__
