@@ -9,7 +9,8 @@ older commit with bench/windowed.cpp copied in). Per round and build it runs, at
   - bench_windowed main / winter: the busiest main and winter level for F frames;
   - bench_windowed hitch: level 1's frames after its first interactive one, a shot and the
     victory screen, with Mesa's shader cache off;
-  - wildscope in a window: when its first frame (the consent screen) was shown;
+  - wildscope in a window: when its first frame (the consent screen) was shown, over several
+    starts (--starts), each beside a bare window's start;
   - wildscope --headless --run-seconds 0: exec to exit, on a data folder already made.
 Prints the medians over the rounds and the paired ratios (new / base, and each level against
 the same run's references). CPU is summed over every thread of the process, the software
@@ -76,6 +77,7 @@ def main():
     ap.add_argument("new")
     ap.add_argument("--rounds", type=int, default=3)
     ap.add_argument("--frames", type=int, default=300)
+    ap.add_argument("--starts", type=int, default=4, help="windowed starts a round and build")
     a = ap.parse_args()
     load0 = open("/proc/loadavg").read().split()[:3]
     builds = {"base": a.base, "new": a.new}
@@ -99,7 +101,11 @@ def main():
             add(b, "hitch.shot", j["worst_after_shot_ms"])
             add(b, "hitch.victory", j["worst_after_victory_ms"])
             add(b, "hitch.over3x", len(j["frames_over_3x_median"]))
-            add(b, "game.first", first_frame(d))
+            # The first frame varies by a quarter from one start to the next (window and
+            # context creation): several starts a round, each against a bare window's.
+            for _ in range(a.starts):
+                add(b, "game.first", first_frame(d))
+                add(b, "bare.first", bench(d, "bare", 10)["first_frame_ms"])
             for t in headless_start(d, 3):
                 add(b, "headless.start", t)
         print("round %d of %d done" % (n + 1, a.rounds), file=sys.stderr)
